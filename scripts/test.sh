@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Every suite: native (ctest on the sanitizer build), front-end logic, browser
+# pages and the real window; ends with one line adding them all up.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+results=build/results
+rm -rf "$results"
+mkdir -p "$results"
+status=0
+fail() { echo "$1" > "$results/$2.crashed"; status=1; }
+
+(cd frontend && npm run --silent build) || fail "front-end build failed" frontend-build
+
+if cmake --preset dev >/dev/null && cmake --build --preset dev; then
+  ASAN_OPTIONS=detect_leaks=0 ctest --preset dev --output-junit "$PWD/$results/ctest.xml" || status=1
+else
+  fail "native dev build failed" native-build
+fi
+
+cmake --preset release >/dev/null && cmake --build --preset release || fail "release build failed" release-build
+
+vitest() {
+  local config=$1 name=$2
+  [ -f "frontend/$config" ] || return 0
+  (cd frontend && npx vitest run --config "$config" --reporter=default \
+      --reporter=junit --outputFile.junit="../$results/$name.xml") || status=1
+  [ -f "$results/$name.xml" ] || fail "$name wrote no results" "$name"
+}
+vitest vitest.config.ts unit
+vitest vitest.browser.config.ts browser
+vitest vitest.window.config.ts window
+
+node scripts/summary.mjs "$results" || status=1
+exit $status

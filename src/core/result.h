@@ -1,0 +1,31 @@
+#pragma once
+// A value or an error text: errors cross module boundaries as values.
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace tarnel {
+
+struct Error {
+  std::string text;
+};
+
+template <class T>
+class Result {
+ public:
+  Result(T value) : v_(std::move(value)) {}
+  Result(Error error) : v_(std::move(error)) {}
+
+  bool ok() const { return v_.index() == 0; }
+  explicit operator bool() const { return ok(); }
+  T& value() { return std::get<0>(v_); }
+  const T& value() const { return std::get<0>(v_); }
+  T& operator*() { return value(); }
+  const T& operator*() const { return value(); }
+  const std::string& error() const { return std::get<1>(v_).text; }
+
+ private:
+  std::variant<T, Error> v_;
+};
+
+}  // namespace tarnel

@@ -1,0 +1,52 @@
+#include "core/runners.h"
+
+#include "json/text.h"
+#include "platform/process.h"
+
+namespace tarnel::core {
+namespace {
+
+// The runners without a limit of their own still end a hung program; no
+// specified query comes near this.
+constexpr auto kSafetyLimit = std::chrono::minutes(5);
+
+std::optional<platform::ChildOutput> run(const std::string& program, const std::vector<std::string>& args,
+                                         std::chrono::steady_clock::duration deadline) {
+  auto out = platform::run_child(program, args, {.deadline = deadline});
+  if (!out || out->timed_out) return std::nullopt;
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::string> run_hidden(const std::string& program, const std::vector<std::string>& args) {
+  auto out = run(program, args, kSafetyLimit);
+  if (!out) return std::nullopt;
+  if (out->exit_code != 0 && out->out.empty()) return std::nullopt;
+  return text::valid_utf8(out->out);
+}
+
+std::string run_capture(const std::string& program, const std::vector<std::string>& args) {
+  auto out = run(program, args, kSafetyLimit);
+  return out ? text::valid_utf8(out->out) : std::string();
+}
+
+std::optional<std::string> run_with_timeout(const std::string& program, const std::vector<std::string>& args,
+                                            std::uint64_t limit_secs) {
+  // Beyond a century the limit is no limit; keeps the clock arithmetic finite.
+  constexpr std::uint64_t kMaxSecs = 100ull * 365 * 24 * 3600;
+  auto secs = std::chrono::seconds(limit_secs > kMaxSecs ? kMaxSecs : limit_secs);
+  auto out = run(program, args, secs);
+  if (!out) return std::nullopt;
+  return text::valid_utf8(out->out);
+}
+
+std::vector<std::string> powershell_short(const std::string& script) {
+  return {"-NoProfile", "-Command", script};
+}
+
+std::vector<std::string> powershell_long(const std::string& script) {
+  return {"-NoProfile", "-ExecutionPolicy", "Bypass", "-Command", script};
+}
+
+}  // namespace tarnel::core

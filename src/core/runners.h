@@ -1,0 +1,30 @@
+#pragma once
+// Running external programs. Every inspection command starts its children
+// through these; none reports why a program failed.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tarnel::core {
+
+// Standard output (invalid UTF-8 replaced) when the exit code is 0 or the
+// output is not empty; nothing when the program cannot start, or fails
+// without printing anything.
+std::optional<std::string> run_hidden(const std::string& program, const std::vector<std::string>& args);
+
+// Standard output whatever the exit code; the empty text when it cannot start.
+std::string run_capture(const std::string& program, const std::vector<std::string>& args);
+
+// Standard output whatever the exit code; nothing when it cannot start or
+// is still running at the deadline (it is then killed with its children).
+std::optional<std::string> run_with_timeout(const std::string& program,
+                                            const std::vector<std::string>& args,
+                                            std::uint64_t limit_secs);
+
+// PowerShell's two call forms; the script is always the last argument.
+std::vector<std::string> powershell_short(const std::string& script);
+std::vector<std::string> powershell_long(const std::string& script);
+inline constexpr const char* kPowershell = "powershell";
+
+}  // namespace tarnel::core

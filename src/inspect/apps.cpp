@@ -1,0 +1,7 @@
+#include "inspect/apps.h"
+
+namespace tarnel::inspect {
+
+Json list_apps() { return Json::array(); }
+
+}  // namespace tarnel::inspect

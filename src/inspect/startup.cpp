@@ -1,0 +1,7 @@
+#include "inspect/startup.h"
+
+namespace tarnel::inspect {
+
+Json startup_items() { return Json::array(); }
+
+}  // namespace tarnel::inspect

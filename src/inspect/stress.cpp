@@ -1,0 +1,7 @@
+#include "inspect/stress.h"
+
+namespace tarnel::inspect {
+
+Json stress_cpu(std::uint64_t) { return Json::array(); }
+
+}  // namespace tarnel::inspect

@@ -1,0 +1,32 @@
+#pragma once
+// Reading script output member by member: a missing, null or mistyped member
+// is absent and never fails the whole reply.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "json/json.h"
+
+namespace tarnel::json {
+
+// Trims the output (and skips leading byte-order marks when asked) and parses
+// it; nothing when it is empty or not JSON.
+std::optional<Json> parse_output(std::string_view output, bool skip_bom = false);
+
+// null gives no items, an array its items, anything else that one value
+// (PowerShell prints a collection of one as a single object).
+std::vector<Json> json_as_list(const Json& value);
+
+const Json* member(const Json& object, std::string_view key);
+std::optional<std::string> member_text(const Json& object, std::string_view key);
+std::optional<bool> member_bool(const Json& object, std::string_view key);
+// Any JSON number, integer or not.
+std::optional<double> member_number(const Json& object, std::string_view key);
+// A JSON integer (signed or unsigned) that fits an int64.
+std::optional<std::int64_t> member_int(const Json& object, std::string_view key);
+// A JSON integer of 0 or more.
+std::optional<std::uint64_t> member_u64(const Json& object, std::string_view key);
+
+}  // namespace tarnel::json

@@ -1,0 +1,23 @@
+#pragma once
+// Text helpers shared by every reader of program output.
+#include <string>
+#include <string_view>
+
+namespace tarnel::text {
+
+// Replaces every ill-formed UTF-8 sequence with U+FFFD.
+std::string valid_utf8(std::string_view bytes);
+
+// Trims Unicode white space (as UTF-8) at both ends.
+std::string_view trim(std::string_view s);
+
+// Skips every leading U+FEFF.
+std::string_view skip_boms(std::string_view s);
+
+// Number of Unicode scalar values in valid UTF-8.
+std::size_t char_count(std::string_view s);
+
+bool iequals_ascii(std::string_view a, std::string_view b);
+std::string lower_ascii(std::string_view s);
+
+}  // namespace tarnel::text

@@ -1,0 +1,7 @@
+#include "phones/ios.h"
+
+namespace tarnel::phones {
+
+Json ios_devices() { return Json::array(); }
+
+}  // namespace tarnel::phones

@@ -1,0 +1,187 @@
+#include "platform/process.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <sstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace tarnel::platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool is_executable_file(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+class Fd {
+ public:
+  explicit Fd(int fd = -1) : fd_(fd) {}
+  ~Fd() { reset(); }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  void assign(int fd) {
+    reset();
+    fd_ = fd;
+  }
+  void reset() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_;
+};
+
+struct Pipe {
+  Fd read, write;
+  bool open() {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) return false;
+    read.assign(fds[0]);
+    write.assign(fds[1]);
+    return true;
+  }
+};
+
+std::optional<pid_t> spawn(const std::string& path, const std::vector<std::string>& args, int out_fd,
+                           int err_fd, bool own_group) {
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(path.c_str()));
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attr;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawnattr_init(&attr);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  if (out_fd >= 0) posix_spawn_file_actions_adddup2(&actions, out_fd, 1);
+  if (err_fd >= 0) posix_spawn_file_actions_adddup2(&actions, err_fd, 2);
+  short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+  if (own_group) {
+    flags |= POSIX_SPAWN_SETPGROUP;
+    posix_spawnattr_setpgroup(&attr, 0);
+  }
+  sigset_t none, all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_setsigmask(&attr, &none);
+  posix_spawnattr_setsigdefault(&attr, &all);
+  posix_spawnattr_setflags(&attr, flags);
+  pid_t pid = 0;
+  int rc = ::posix_spawn(&pid, path.c_str(), &actions, &attr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attr);
+  if (rc != 0) return std::nullopt;
+  return pid;
+}
+
+int poll_ms_until(Clock::time_point t) {
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(t - Clock::now()).count();
+  if (ms < 0) return 0;
+  return ms > 150 ? 150 : static_cast<int>(ms);
+}
+
+// Reads what is ready on the two pipes; closes a pipe at its end.
+void drain(Fd& out, Fd& err, std::string& buffer, int timeout_ms) {
+  pollfd fds[2] = {{out.get(), POLLIN, 0}, {err.get(), POLLIN, 0}};
+  if (::poll(fds, 2, timeout_ms) <= 0) return;
+  char chunk[65536];
+  for (int i = 0; i < 2; ++i) {
+    if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+    ssize_t n = ::read(fds[i].fd, chunk, sizeof chunk);
+    if (n > 0 && i == 0) buffer.append(chunk, static_cast<std::size_t>(n));
+    if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) (i == 0 ? out : err).reset();
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> find_program(const std::string& name) {
+  if (name.empty()) return std::nullopt;
+  if (name.find('/') != std::string::npos)
+    return is_executable_file(name) ? std::optional(name) : std::nullopt;
+  const char* path = std::getenv("PATH");
+  if (!path) return std::nullopt;
+  std::stringstream entries(path);
+  std::string dir;
+  while (std::getline(entries, dir, ':')) {
+    if (dir.empty() || dir[0] != '/') continue;
+    std::string candidate = dir + "/" + name;
+    if (is_executable_file(candidate)) return candidate;
+  }
+  return std::nullopt;
+}
+
+std::optional<ChildOutput> run_child(const std::string& program, const std::vector<std::string>& args,
+                                     const RunLimits& limits) {
+  auto path = find_program(program);
+  if (!path) return std::nullopt;
+  Pipe out, err;
+  if (!out.open() || !err.open()) return std::nullopt;
+  auto pid = spawn(*path, args, out.write.get(), err.write.get(), true);
+  if (!pid) return std::nullopt;
+  out.write.reset();
+  err.write.reset();
+
+  ChildOutput result;
+  const auto deadline = Clock::now() + limits.deadline;
+  std::optional<Clock::time_point> drain_until;
+  bool exited = false;
+  while (out.read.get() >= 0 || err.read.get() >= 0 || !exited) {
+    auto now = Clock::now();
+    if (!exited && now >= deadline) {
+      ::kill(-*pid, SIGKILL);
+      ::waitpid(*pid, nullptr, 0);
+      result.timed_out = true;
+      return result;
+    }
+    if (drain_until && now >= *drain_until) break;
+    if (!exited) {
+      int status = 0;
+      pid_t r = ::waitpid(*pid, &status, WNOHANG);
+      if (r == *pid) {
+        exited = true;
+        result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        drain_until = Clock::now() + limits.drain_after_exit;
+      } else if (r < 0) {
+        ::kill(-*pid, SIGKILL);
+        return std::nullopt;
+      }
+    }
+    if (out.read.get() >= 0 || err.read.get() >= 0) {
+      drain(out.read, err.read, result.out, poll_ms_until(drain_until.value_or(deadline)));
+    } else if (!exited) {
+      ::usleep(20000);
+    }
+  }
+  // Grandchildren left in the group must not outlive the call.
+  ::kill(-*pid, SIGKILL);
+  return result;
+}
+
+bool start_detached(const std::string& program, const std::vector<std::string>& args) {
+  auto path = find_program(program);
+  if (!path) return false;
+  auto pid = spawn(*path, args, -1, -1, true);
+  if (!pid) return false;
+  // Reap it in the background so no zombie is left behind.
+  pid_t child = *pid;
+  std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
+  return true;
+}
+
+}  // namespace tarnel::platform

@@ -1,0 +1,7 @@
+#include "usb/volumes.h"
+
+namespace tarnel::usb {
+
+Json usb_list() { return Json::array(); }
+
+}  // namespace tarnel::usb
