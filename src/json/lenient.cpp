@@ -7,7 +7,9 @@ namespace tarnel::json {
 std::optional<Json> parse_output(std::string_view output, bool skip_bom) {
   std::string_view body = text::trim(output);
   if (skip_bom) body = text::trim(text::skip_boms(body));
-  if (body.empty()) return std::nullopt;
+  // Only the readers that ask for it accept a leading byte-order mark (the
+  // JSON reader would otherwise skip one on its own).
+  if (body.empty() || text::skip_boms(body).size() != body.size()) return std::nullopt;
   Json parsed = Json::parse(body, nullptr, false);
   if (parsed.is_discarded()) return std::nullopt;
   return parsed;

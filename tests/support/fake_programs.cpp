@@ -99,7 +99,12 @@ void FakePrograms::respond_file(const std::string& program, const std::string& w
 
 void FakePrograms::script(const std::string& program, const std::string& body) {
   fs::path exe = dir_ / program;
-  write_file(exe, body);
+  // The fake itself may use the standard tools, whatever PATH the test set.
+  std::string text = body;
+  auto eol = text.find('\n');
+  if (text.rfind("#!", 0) == 0 && eol != std::string::npos)
+    text.insert(eol + 1, "PATH=\"$PATH:/usr/bin:/bin\"\n");
+  write_file(exe, text);
   make_executable(exe);
 }
 

@@ -25,7 +25,8 @@ class FakePrograms {
   // Like respond, but the output is read from a fixture file under tests/.
   void respond_file(const std::string& program, const std::string& word,
                     const std::filesystem::path& fixture, int exit_code = 0);
-  // A fake whose whole body is the given shell script text.
+  // A fake whose whole body is the given shell script text; it finds the
+  // standard tools (/usr/bin, /bin) whatever PATH the test set.
   void script(const std::string& program, const std::string& body);
 
   // The arguments of every call of the program, in call order.

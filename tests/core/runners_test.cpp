@@ -1,0 +1,146 @@
+#include "core/runners.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include "support/fake_programs.h"
+
+namespace tarnel::core {
+namespace {
+
+using testing::FakePrograms;
+using Clock = std::chrono::steady_clock;
+
+struct ExitCase {
+  const char* name;
+  const char* body;
+  std::optional<std::string> hidden;
+  std::string capture;
+  std::optional<std::string> timed;
+};
+
+TEST(Runners, ExitCodeMatrix) {
+  const ExitCase cases[] = {
+      {"ok-silent", "exit 0", "", "", ""},
+      {"fail-silent", "exit 1", std::nullopt, "", ""},
+      {"fail-printing", "printf out; exit 3", "out", "out", "out"},
+      {"ok-printing", "printf 'a b\\n'", "a b\n", "a b\n", "a b\n"},
+      {"stderr-only", "printf err >&2; exit 2", std::nullopt, "", ""},
+      {"invalid-utf8", "printf 'a\\377b'", "a\xEF\xBF\xBD" "b", "a\xEF\xBF\xBD" "b", "a\xEF\xBF\xBD" "b"},
+  };
+  FakePrograms fakes;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fakes.script(c.name, std::string("#!/bin/sh\n") + c.body + "\n");
+    EXPECT_EQ(run_hidden(c.name, {"x"}), c.hidden);
+    EXPECT_EQ(run_capture(c.name, {"x"}), c.capture);
+    EXPECT_EQ(run_with_timeout(c.name, {"x"}, 20), c.timed);
+  }
+}
+
+TEST(Runners, MissingProgramGivesNothing) {
+  FakePrograms fakes;
+  EXPECT_EQ(run_hidden("tarnel-no-such-program", {"x"}), std::nullopt);
+  EXPECT_EQ(run_capture("tarnel-no-such-program", {"x"}), "");
+  EXPECT_EQ(run_with_timeout("tarnel-no-such-program", {"x"}, 5), std::nullopt);
+}
+
+TEST(Runners, BareNamesAreNotSearchedInTheWorkingFolder) {
+  FakePrograms fakes;
+  auto dir = fakes.dir() / "cwd";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "local-tool") << "#!/bin/sh\necho hijacked\n";
+  std::filesystem::permissions(dir / "local-tool", std::filesystem::perms::owner_all);
+  auto old = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  ::setenv("PATH", (".:" + fakes.dir().string() + ":cwd").c_str(), 1);
+  EXPECT_EQ(run_hidden("local-tool", {"x"}), std::nullopt);
+  std::filesystem::current_path(old);
+}
+
+TEST(Runners, ArgumentsArriveIntact) {
+  FakePrograms fakes;
+  fakes.respond("powershell", "Get-Thing", "[]");
+  const std::string script = "$x = \"a b\"\n'quoted' \\\\ \"tail\\\" \t end";
+  EXPECT_EQ(run_hidden(kPowershell, powershell_long(script + " Get-Thing")), "[]");
+  auto calls = fakes.calls("powershell");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0], (std::vector<std::string>{"-NoProfile", "-ExecutionPolicy", "Bypass", "-Command",
+                                                script + " Get-Thing"}));
+}
+
+TEST(Runners, LargeOutputOnBothStreamsDoesNotDeadlock) {
+  FakePrograms fakes;
+  fakes.script("chatty",
+               "#!/bin/sh\n"
+               "i=0; while [ $i -lt 4 ]; do head -c 1048576 /dev/zero | tr '\\0' e >&2;"
+               " head -c 1048576 /dev/zero | tr '\\0' o; i=$((i+1)); done\n");
+  auto hidden = run_hidden("chatty", {"x"});
+  ASSERT_TRUE(hidden);
+  EXPECT_EQ(hidden->size(), 4u * 1048576u);
+  EXPECT_EQ(run_capture("chatty", {"x"}).size(), 4u * 1048576u);
+  auto timed = run_with_timeout("chatty", {"x"}, 30);
+  ASSERT_TRUE(timed);
+  EXPECT_EQ(timed->size(), 4u * 1048576u);
+}
+
+// A killed process whose parent is gone may linger as a zombie until reaped.
+bool alive(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return false;
+  auto close = line.rfind(')');
+  return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+}
+
+TEST(Runners, DeadlineKillsTheChildAndItsChildren) {
+  FakePrograms fakes;
+  auto pids = fakes.dir() / "pids";
+  fakes.script("slow", "#!/bin/sh\nsleep 10 & echo $! > " + pids.string() +
+                           "\necho $$ >> " + pids.string() + "\nwait\n");
+  auto start = Clock::now();
+  EXPECT_EQ(run_with_timeout("slow", {"x"}, 1), std::nullopt);
+  auto took = Clock::now() - start;
+  EXPECT_GE(took, std::chrono::milliseconds(950));
+  EXPECT_LT(took, std::chrono::milliseconds(1600));
+  std::ifstream in(pids);
+  pid_t grandchild = 0, child = 0;
+  in >> grandchild >> child;
+  ASSERT_GT(grandchild, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(alive(grandchild));
+  EXPECT_FALSE(alive(child));
+}
+
+TEST(Runners, ZeroLimitKillsAtTheFirstPoll) {
+  FakePrograms fakes;
+  fakes.script("slow", "#!/bin/sh\nsleep 5\n");
+  auto start = Clock::now();
+  EXPECT_EQ(run_with_timeout("slow", {"x"}, 0), std::nullopt);
+  EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(500));
+}
+
+TEST(Runners, AGrandchildHoldingThePipeDoesNotHoldTheCall) {
+  FakePrograms fakes;
+  fakes.script("leaver", "#!/bin/sh\nprintf done\n(sleep 30) &\nexit 0\n");
+  auto start = Clock::now();
+  EXPECT_EQ(run_with_timeout("leaver", {"x"}, 20), "done");
+  EXPECT_EQ(run_hidden("leaver", {"x"}), "done");
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
+}
+
+TEST(Runners, ChildReadsEndOfInputAtOnce) {
+  FakePrograms fakes;
+  fakes.script("reader", "#!/bin/sh\ncat; printf end\n");
+  EXPECT_EQ(run_with_timeout("reader", {"x"}, 5), "end");
+  EXPECT_EQ(run_hidden("reader", {"x"}), "end");
+}
+
+}  // namespace
+}  // namespace tarnel::core

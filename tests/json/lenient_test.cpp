@@ -1,0 +1,41 @@
+#include "json/lenient.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnel::json {
+namespace {
+
+TEST(ParseOutput, TrimsAndSkipsMarksOnlyWhenAsked) {
+  EXPECT_TRUE(parse_output("  {\"a\":1}\r\n"));
+  EXPECT_FALSE(parse_output("\xEF\xBB\xBF{\"a\":1}"));
+  EXPECT_TRUE(parse_output("\xEF\xBB\xBF\xEF\xBB\xBF {\"a\":1}", true));
+  EXPECT_FALSE(parse_output(""));
+  EXPECT_FALSE(parse_output("WARNING: not json"));
+}
+
+TEST(JsonAsList, TreatsOneValueAsAListOfOne) {
+  EXPECT_TRUE(json_as_list(Json()).empty());
+  EXPECT_EQ(json_as_list(Json::parse("[1,2]")).size(), 2u);
+  EXPECT_EQ(json_as_list(Json::parse("{\"a\":1}")).size(), 1u);
+}
+
+TEST(Members, MistypedOrNullIsAbsent) {
+  Json o = Json::parse(R"({"s":"x","n":null,"i":-3,"u":5,"f":2.5,"b":true,"big":18446744073709551615})");
+  EXPECT_EQ(member_text(o, "s"), "x");
+  EXPECT_FALSE(member_text(o, "i"));
+  EXPECT_FALSE(member_text(o, "n"));
+  EXPECT_FALSE(member_text(o, "missing"));
+  EXPECT_EQ(member_int(o, "i"), -3);
+  EXPECT_FALSE(member_int(o, "f"));
+  EXPECT_FALSE(member_int(o, "big"));
+  EXPECT_FALSE(member_u64(o, "i"));
+  EXPECT_EQ(member_u64(o, "big"), 18446744073709551615u);
+  EXPECT_EQ(member_number(o, "f"), 2.5);
+  EXPECT_EQ(member_number(o, "u"), 5.0);
+  EXPECT_FALSE(member_bool(o, "s"));
+  EXPECT_EQ(member_bool(o, "b"), true);
+  EXPECT_FALSE(member_text(Json::parse("[1]"), "s"));
+}
+
+}  // namespace
+}  // namespace tarnel::json
