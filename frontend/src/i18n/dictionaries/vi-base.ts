@@ -1,0 +1,30 @@
+import type { TextTable } from '../lookup';
+
+/** Older Vietnamese texts; the area tables override them. */
+export const viBase: TextTable = {
+  "bat.realHealth": "sức khoẻ thật",
+  "and.screenlock": "Khoá màn hình",
+  "and.frp": "Khoá tài khoản Google (FRP)",
+  "and.notChecked": "Chưa kiểm tra được trên Android",
+  "st.on": "Bật",
+  "st.off": "Tắt",
+  "st.old": "Cũ",
+  "st.notDetected": "Không phát hiện",
+  "st.set": "Đã đặt",
+  "st.pass": "Đạt",
+  "item.driver": "Driver",
+  "item.disk": "Ổ cứng",
+  "item.battery": "Pin",
+  "item.patchFull": "Bản vá bảo mật",
+  "purpose.buy": "Mua máy cũ",
+  "purpose.quick": "Kiểm tra nhanh",
+  "purpose.sell": "Chuẩn bị bán",
+  "grp.notChecked": "Không kiểm tra được (không trừ điểm)",
+  "grp.hw": "Phần cứng",
+  "grp.lock": "Khoá & an toàn",
+  "nav.reports": "Báo cáo",
+  "nav.settings": "Cài đặt",
+  "src.auto": "Tự động",
+  "src.try": "Bạn thử",
+  "share.copy": "Sao chép link",
+};

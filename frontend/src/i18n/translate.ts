@@ -1,0 +1,32 @@
+import { dictionary } from './dictionary';
+import { currentLang } from './lang';
+import { fillPlaceholders, lookupText, type PlaceholderValues } from './lookup';
+
+export { currentLang, currentLocale, setLang, onLangChange, type Lang } from './lang';
+export { formatDate, formatNumber } from './format';
+export { useLang } from './use-lang';
+export type { PlaceholderValues } from './lookup';
+
+/** The parts of an inventory row that decide its display text. */
+export interface InventoryRowText {
+  value: string;
+  fmt?: string | null;
+  args?: readonly (string | number)[] | null;
+}
+
+export function translate(key: string, vars?: PlaceholderValues): string {
+  return fillPlaceholders(lookupText(dictionary, currentLang(), key) ?? key, vars);
+}
+
+export function translateValue(value: string): string {
+  return lookupText(dictionary, currentLang(), `val.${value}`) ?? value;
+}
+
+export function rowText(row: InventoryRowText): string {
+  if (!row.fmt) return translateValue(row.value);
+  const vars: Record<string, string> = {};
+  (row.args ?? []).forEach((arg, i) => {
+    vars[`a${i}`] = String(arg);
+  });
+  return translate(row.fmt, vars);
+}

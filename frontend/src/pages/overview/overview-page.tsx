@@ -1,0 +1,42 @@
+import { translate } from '../../i18n/translate';
+import type { PageProps } from '../../shell/page-props';
+import { NetworkCard } from '../../speed/network-card';
+import { PageHeader } from '../../ui/display/page-header';
+import { BatteryStatCard } from './battery-stat-card';
+import { CpuCard } from './cpu-card';
+import { FanCard } from './fan-card';
+import { GraphicsCard } from './graphics-card';
+import { liveVerdict } from './live-verdict';
+import { MemoryCard } from './memory-card';
+import { StorageCard } from './storage-card';
+import { TopAppsCard } from './top-apps-card';
+import { VerdictCard } from './verdict-card';
+
+type OverviewProps = Pick<
+  PageProps,
+  'device' | 'deep' | 'details' | 'checks' | 'win' | 'live' | 'hist' | 'last' | 'mac' | 'nav' | 'open'
+>;
+
+const GRID = { display: 'grid', gridTemplateColumns: 'repeat(auto-fill, minmax(280px, 1fr))', gap: 14 } as const;
+
+export function OverviewPage(props: OverviewProps) {
+  const { device, deep, details, live, hist, last } = props;
+  const eyebrow = [deep?.model_name || device?.model, device?.os_version].filter(Boolean).join(' · ');
+  const fromReport = last?.net ? { net: last.net, at: last.createdAt } : null;
+  return (
+    <div className="stack" style={{ gap: 18 }}>
+      <PageHeader eyebrow={eyebrow} title={translate('ov3.title')} />
+      <VerdictCard verdict={liveVerdict(props)} device={device} last={last} nav={props.nav} open={props.open} />
+      <div style={GRID}>
+        <CpuCard device={device} live={live} hist={hist} />
+        <MemoryCard device={device} live={live} hist={hist} />
+        <BatteryStatCard device={device} deep={deep} />
+        <StorageCard device={device} details={details} />
+        <GraphicsCard win={props.win} details={details} mac={props.mac} />
+        <NetworkCard live={live} hist={hist} deep={deep} fromReport={fromReport} />
+        <FanCard />
+      </div>
+      <TopAppsCard live={live} />
+    </div>
+  );
+}

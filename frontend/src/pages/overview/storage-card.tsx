@@ -1,0 +1,30 @@
+import type { DeviceInfo, HardwareDetails } from '../../bridge/records';
+import { translate } from '../../i18n/translate';
+import { BarMeter } from '../../ui/display/bar-meter';
+import { formatBytes } from '../../ui/display/format-bytes';
+import { StatCard } from '../../ui/display/stat-card';
+import { toneColour } from '../../ui/display/status-line';
+import { storageTone } from './card-tones';
+
+export function StorageCard({ device, details }: { device: DeviceInfo | null; details: HardwareDetails | null }) {
+  const disk = device?.disks[0];
+  const health = details?.disk_health;
+  const tone = storageTone(disk, health);
+  const hasFree = disk != null && disk.avail_gb != null;
+  const freePct = hasFree && disk.total_gb > 0 ? (disk.avail_gb / disk.total_gb) * 100 : 0;
+  const smart = health && health !== 'unknown' ? ` · SMART ${translate(`disk.${health}`)}` : '';
+  return (
+    <StatCard
+      testId="disk"
+      icon="disk"
+      colour="#0d9488"
+      label={translate('ov3.disk')}
+      big={hasFree ? translate('ov3.diskFree', { n: formatBytes(disk.avail_gb * 1e9) }) : '…'}
+      tone={disk ? tone : null}
+      status={disk ? translate(`ov3.disk.${tone}`) : null}
+      sub={disk ? `${disk.kind.toUpperCase()} ${formatBytes(disk.total_gb * 1e9)}${smart}` : null}
+    >
+      {hasFree && <BarMeter value={100 - freePct} colour={toneColour(tone)} />}
+    </StatCard>
+  );
+}

@@ -1,0 +1,56 @@
+import type { DeviceInfo } from '../../bridge/records';
+import { translate } from '../../i18n/translate';
+import type { Report } from '../../report/report';
+import { Icon } from '../../ui/icon';
+import { agoText, unixSeconds } from '../../ui/display/ago-text';
+import { toneColour } from '../../ui/display/status-line';
+import { HEADLINES, type LiveVerdict } from './live-verdict';
+
+interface VerdictCardProps {
+  verdict: LiveVerdict;
+  device: DeviceInfo | null;
+  last: Report | null;
+  nav: (page: string) => void;
+  open: (report: Report) => void;
+}
+
+const upperFirst = (text: string) => text.charAt(0).toUpperCase() + text.slice(1);
+
+export function VerdictCard({ verdict, device, last, nav, open }: VerdictCardProps) {
+  const { tone, result } = verdict;
+  const top = result?.deductions.slice(0, 3) ?? [];
+  return (
+    <section className={`card verdict row gap16${tone !== 'ok' ? ' warn' : ''}`} style={{ padding: 22, flexWrap: 'wrap' }} data-card="verdict">
+      <span style={{ width: 56, height: 56, borderRadius: 14, background: toneColour(tone), color: '#fff', display: 'grid', placeItems: 'center', flex: 'none' }}>
+        <Icon name={tone === 'ok' ? 'check' : 'warn'} size={30} />
+      </span>
+      <div className="grow stack gap4" style={{ minWidth: 220 }}>
+        <h2 style={{ fontSize: 26, fontWeight: 700, letterSpacing: '-0.02em' }}>
+          {translate(result ? HEADLINES[tone] : 'app.loading')}
+        </h2>
+        {top.length > 0 ? (
+          top.map((d, i) => (
+            <div key={`${d.key}-${i}`} style={{ fontSize: 15 }}>
+              • {upperFirst(translate(d.key, d.vars))}
+            </div>
+          ))
+        ) : (
+          <div className="muted" style={{ fontSize: 15 }}>{translate('ov3.allGood')}</div>
+        )}
+      </div>
+      <div className="stack gap8" style={{ alignItems: 'flex-end' }}>
+        <button type="button" className="btn primary lg" disabled={!device} onClick={() => nav('deep')}>
+          <Icon name="check" size={18} />
+          {translate('nav.deep')}
+        </button>
+        {last ? (
+          <button type="button" className="btn ghost" style={{ minHeight: 0, padding: 0 }} onClick={() => open(last)}>
+            {translate('ov3.lastReport', { g: last.grade, s: String(last.score), ago: agoText(unixSeconds(last.createdAt)) })}
+          </button>
+        ) : (
+          <span className="cap">{translate('ov3.never')}</span>
+        )}
+      </div>
+    </section>
+  );
+}

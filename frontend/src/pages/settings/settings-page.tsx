@@ -1,0 +1,61 @@
+import type { AppSettings, Theme } from '../../shell/settings';
+import type { Lang } from '../../i18n/lang';
+import { translate } from '../../i18n/translate';
+import { PageHeader } from '../../ui/display/page-header';
+
+interface SettingsPageProps {
+  settings: AppSettings;
+  change: (next: AppSettings) => void;
+}
+
+interface Choice<T> {
+  value: T;
+  label: string;
+}
+
+function RadioRow<T extends string>({ choices, value, pick }: { choices: Choice<T>[]; value: T; pick: (v: T) => void }) {
+  return (
+    <div className="row gap8" role="radiogroup" style={{ flexWrap: 'wrap' }}>
+      {choices.map((c) => (
+        <button
+          key={c.value}
+          type="button"
+          role="radio"
+          aria-checked={c.value === value}
+          className={`btn${c.value === value ? ' pill-sel' : ''}`}
+          onClick={() => pick(c.value)}
+        >
+          {c.label}
+        </button>
+      ))}
+    </div>
+  );
+}
+
+const LANGS: Choice<Lang>[] = [
+  { value: 'vi', label: 'Tiếng Việt' },
+  { value: 'en', label: 'English' },
+];
+
+const THEMES: Theme[] = ['system', 'light', 'dark'];
+
+export function SettingsPage({ settings, change }: SettingsPageProps) {
+  return (
+    <div className="stack gap12" style={{ maxWidth: 720 }}>
+      <PageHeader title={translate('set.title')} />
+      <section className="card stack gap8">
+        <h2 className="h2">{translate('set.lang')}</h2>
+        <p className="cap">{translate('set.langSub')}</p>
+        <RadioRow choices={LANGS} value={settings.lang} pick={(lang) => change({ ...settings, lang })} />
+      </section>
+      <section className="card stack gap8">
+        <h2 className="h2">{translate('set.theme')}</h2>
+        <RadioRow
+          choices={THEMES.map((t) => ({ value: t, label: translate(`set.theme.${t}`) }))}
+          value={settings.theme}
+          pick={(theme) => change({ ...settings, theme })}
+        />
+      </section>
+    </div>
+  );
+}

@@ -1,0 +1,54 @@
+import type {
+  BenchmarkResult,
+  CrashSummary,
+  DeepInfo,
+  DeviceInfo,
+  HardwareDetails,
+  SecurityCheck,
+  SoftwareUpdates,
+  WinExtra,
+} from '../bridge/records';
+import type { NetResult } from '../speed/speed-test';
+
+export type Grade = 'A' | 'B' | 'C' | 'D';
+export type ManualResult = 'pass' | 'fail' | 'skip' | 'absent' | 'none';
+/** Test id to result, in the order the tests were answered. */
+export type ManualResults = Record<string, ManualResult>;
+
+export interface Deduction {
+  key: string;
+  vars?: Record<string, string>;
+  points: number;
+}
+
+export interface ShareLink {
+  id: string;
+  url: string;
+  expiresAt: string;
+}
+
+export interface Report {
+  id: string;
+  createdAt: string;
+  purpose: string;
+  device: DeviceInfo;
+  details: HardwareDetails;
+  checks: SecurityCheck[];
+  manual: ManualResults;
+  win: WinExtra | null;
+  crashes?: CrashSummary | null;
+  score: number;
+  grade: Grade;
+  deductions: Deduction[];
+  alerts: string[];
+  software?: SoftwareUpdates;
+  deep?: DeepInfo;
+  bench?: BenchmarkResult;
+  net?: NetResult | null;
+  reqCode?: string;
+  share?: ShareLink;
+  reqSentUrl?: string;
+  sell?: { done: unknown[]; total: number };
+}
+
+export type UnscoredReport = Omit<Report, 'score' | 'grade' | 'deductions' | 'alerts'>;

@@ -1,0 +1,105 @@
+import { useEffect, useMemo, useState } from 'react';
+import type { StorageScan } from '../bridge/records';
+import { translate } from '../i18n/translate';
+import { loadReports } from '../report/report-store';
+import type { Report } from '../report/report';
+import { sidebarBadges, staleAppCount } from './badges';
+import { isMac, isMobile, isPhoneAgent } from './device-flags';
+import { DeviceNotice } from './device-notice';
+import { navGroups } from './nav-tree';
+import type { PageProps } from './page-props';
+import { pageView } from './page-view';
+import { useRootData } from './root-data';
+import { Sidebar } from './sidebar';
+import { TopBar } from './top-bar';
+import { checkUpdate } from './update-check';
+import { useCable } from './use-cable';
+import { useLive } from './use-live';
+import { usePageHistory } from './use-page-history';
+import { useSettings } from './use-settings';
+
+const watching = !isPhoneAgent();
+
+export function App() {
+  const { settings, change } = useSettings();
+  const history = usePageHistory();
+  const { data, refresh, setApps } = useRootData();
+  const [scan, setScan] = useState<StorageScan | null>(null);
+  const [last] = useState<Report | null>(() => loadReports()[0] ?? null);
+  const [updateVersion, setUpdateVersion] = useState<string | null>(null);
+  const [menuOpen, setMenuOpen] = useState(false);
+  const [startedAt] = useState(() => Date.now() / 1000);
+  useEffect(() => {
+    refresh();
+    checkUpdate().then((offer) => setUpdateVersion(offer?.version ?? null), () => undefined);
+  }, [refresh]);
+  const { live, hist } = useLive(watching);
+  const cable = useCable(watching);
+
+  const mac = isMac(data.device);
+  const mobile = isMobile(data.device);
+  const groups = useMemo(() => navGroups(mac, mobile), [mac, mobile]);
+  const nav = (page: string) => {
+    setMenuOpen(false);
+    history.go({ page });
+  };
+  const props: PageProps = {
+    ...data,
+    scan,
+    live,
+    hist,
+    last,
+    mac,
+    mobile,
+    stale: staleAppCount(data.apps, mac, startedAt),
+    setScan,
+    setApps,
+    nav,
+    open: (report) => history.go({ page: 'result', report }),
+    start: (purpose, reqCode) => history.go({ page: 'test', purpose, reqCode: reqCode ?? null }),
+    check: () => nav('deep'),
+  };
+  const view = pageView(history.record, groups, props, { settings, change });
+  const frame = `app shell ${mac ? 'mac' : 'win'}${mobile ? ' mobile' : ''}${menuOpen ? ' menu-open' : ''}`;
+
+  return (
+    <div className={frame}>
+      {mobile && menuOpen && <div className="scrim no-print" onClick={() => setMenuOpen(false)} />}
+      <Sidebar
+        groups={groups}
+        selected={view.selected}
+        navigate={nav}
+        badges={sidebarBadges(data.crashes, data.checks, data.device)}
+        last={last}
+        openReport={props.open}
+      />
+      <main className="stack grow" style={{ minWidth: 0 }}>
+        <TopBar
+          title={translate(view.titleKey)}
+          mobile={mobile}
+          canBack={history.canBack}
+          canForward={history.canForward}
+          updateVersion={updateVersion}
+          onMenu={() => setMenuOpen(true)}
+          onBack={history.back}
+          onForward={history.forward}
+          onRefresh={refresh}
+          onSettings={() => nav('settings')}
+        />
+        <div className="content grow" key={`${settings.lang}-${history.index}`}>
+          {view.content}
+        </div>
+      </main>
+      {cable.notice && (
+        <DeviceNotice
+          device={cable.notice}
+          onClose={cable.clear}
+          onView={(page) => {
+            cable.clear();
+            nav(page);
+          }}
+        />
+      )}
+    </div>
+  );
+}

@@ -1,0 +1,13 @@
+import type { DeviceInfo } from '../bridge/records';
+
+const agent = (): string => (typeof navigator === 'undefined' ? '' : navigator.userAgent);
+
+export const isPhoneAgent = (ua: string = agent()): boolean => /Android|iPhone|iPad/.test(ua);
+
+export function isMac(device: DeviceInfo | null, ua: string = agent()): boolean {
+  return device ? device.platform === 'macos' : ua.toLowerCase().includes('mac');
+}
+
+export function isMobile(device: DeviceInfo | null, ua: string = agent()): boolean {
+  return device ? device.platform === 'android' || device.platform === 'ios' : isPhoneAgent(ua);
+}

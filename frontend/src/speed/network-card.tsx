@@ -1,0 +1,73 @@
+import { useState } from 'react';
+import type { DeepInfo, LiveStats } from '../bridge/records';
+import { formatNumber, translate } from '../i18n/translate';
+import type { LiveSample } from '../shell/live-history';
+import { agoText, unixSeconds } from '../ui/display/ago-text';
+import { LineChart } from '../ui/display/line-chart';
+import { StatCard } from '../ui/display/stat-card';
+import { wifiText } from '../ui/display/wifi-text';
+import { latestNet, saveNet, type StoredNet } from './net-store';
+import { speedTest } from './speed-test';
+
+interface NetworkCardProps {
+  live: LiveStats | null;
+  hist: LiveSample[];
+  deep: DeepInfo | null;
+  fromReport: StoredNet | null;
+}
+
+export const netTone = (down: number) => (down >= 25 ? 'ok' : down >= 5 ? 'warn' : 'err');
+
+const rate = (v: number | undefined) => (v != null ? formatNumber(v, 1) : '–');
+
+export function NetworkCard({ live, hist, deep, fromReport }: NetworkCardProps) {
+  const [shown, setShown] = useState<StoredNet | null>(() => latestNet(fromReport));
+  const [running, setRunning] = useState(false);
+  const [failed, setFailed] = useState(false);
+
+  const run = async () => {
+    setFailed(false);
+    setRunning(true);
+    const net = await speedTest();
+    setRunning(false);
+    if (!net) {
+      setFailed(true);
+      return;
+    }
+    const record = { net, at: new Date().toISOString() };
+    saveNet(record);
+    setShown(record);
+  };
+
+  const measured = shown
+    ? translate('ov2.netMeasured', { p: String(shown.net.ping_ms), ago: agoText(unixSeconds(shown.at)) })
+    : translate('ov2.netNever');
+  const caption = deep?.wifi ? `${measured} · ${wifiText(deep.wifi)}` : measured;
+  const tone = shown ? netTone(shown.net.down_mbps) : null;
+  return (
+    <StatCard
+      testId="net"
+      icon="wifi"
+      colour="#0891b2"
+      label={translate('ov2.net')}
+      right={`↓ ${rate(live?.net_down_mbps)} · ↑ ${rate(live?.net_up_mbps)} Mb/s`}
+      big={shown ? `${shown.net.down_mbps} Mbps` : '—'}
+      tone={tone}
+      status={tone && translate(`ov3.net.${tone}`)}
+      sub={caption}
+    >
+      <LineChart
+        series={[
+          { values: hist.map((p) => p.down), colour: '#16a34a' },
+          { values: hist.map((p) => p.up), colour: '#0ea5e9' },
+        ]}
+        height={40}
+      />
+      {failed && <div className="cap" style={{ color: 'var(--err)' }} role="alert">{translate('ov2.netErr')}</div>}
+      <button type="button" className="btn" style={{ minHeight: 32, marginTop: 8 }} disabled={running} onClick={run}>
+        {running && <span className="scan-dot" />}
+        {translate(running ? 'ov2.netRunning' : shown ? 'ov2.netRerun' : 'ov2.netRun')}
+      </button>
+    </StatCard>
+  );
+}

@@ -1,0 +1,202 @@
+import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { startHarness, type Harness } from './harness';
+import { bridgeCalls, mockBridge, windowsAnswers } from './mock-bridge';
+
+let h: Harness;
+const pages: Page[] = [];
+
+beforeAll(async () => {
+  h = await startHarness();
+});
+afterAll(async () => {
+  await h?.close();
+});
+afterEach(async () => {
+  for (const page of pages.splice(0)) {
+    expect(h.faults(page)).toEqual([]);
+    await page.context().close();
+  }
+});
+
+async function open(path = '/', options: Parameters<Harness['newPage']>[0] = {}, prepare?: (p: Page) => Promise<void>) {
+  const page = await h.newPage(options);
+  pages.push(page);
+  await prepare?.(page);
+  await page.goto(h.url + path);
+  return page;
+}
+
+const waitTitle = (page: Page, text: string) =>
+  page.locator('.topbar .ttl').filter({ hasText: new RegExp(`^${text.replace(/[()]/g, '\\$&')}$`) }).waitFor();
+/** Stops the page clock from flowing, so only runFor moves it. */
+async function pauseClock(page: Page) {
+  await page.clock.pauseAt(await page.evaluate(() => Date.now() + 500));
+}
+
+/** Moves the paused clock in small steps until `done`; answers the fake time that took. */
+async function runUntil(page: Page, done: () => Promise<boolean>, maxMs: number, stepMs = 250): Promise<number> {
+  for (let t = 0; t <= maxMs; t += stepMs) {
+    if (await done()) return t;
+    await page.clock.runFor(stepMs);
+  }
+  throw new Error(`not done after ${maxMs} ms`);
+}
+
+const navItems = (page: Page) => page.locator('.side [data-nav]').evaluateAll((els) => els.map((e) => e.getAttribute('data-nav')));
+
+describe('shell in sample mode', () => {
+  it.each([
+    { query: '', mobile: false },
+    { query: '?platform=android', mobile: true },
+    { query: '?platform=ios', mobile: true },
+    { query: '?platform=ipad', mobile: true },
+  ])('renders for "$query"', async ({ query, mobile }) => {
+    const page = await open(`/${query}`);
+    await waitTitle(page, 'Overview');
+    const wanted = mobile
+      ? ['overview', 'deep', 'specs', 'remote', 'reports', 'assistant', 'settings']
+      : ['overview', 'deep', 'specs', 'security', 'storage', 'crashes', 'iosdev', 'vrdev', 'stock', 'remote', 'reports', 'assistant', 'settings'];
+    await expect.poll(() => navItems(page)).toEqual(wanted);
+    expect(await page.locator('.app').getAttribute('class')).toContain(mobile ? 'mobile' : 'mac');
+  });
+
+  it('switches language, sets html lang and keeps it after a reload', async () => {
+    const page = await open('/', { locale: 'vi-VN' });
+    await waitTitle(page, 'Tổng quan');
+    expect(await page.locator('html').getAttribute('lang')).toBe('vi');
+    await page.locator('[data-nav="settings"]').click();
+    await page.getByRole('radio', { name: 'English' }).click();
+    await waitTitle(page, 'Settings');
+    expect(await page.locator('html').getAttribute('lang')).toBe('en');
+    expect(await page.locator('[data-nav="overview"]').textContent()).toContain('Overview');
+    await page.reload();
+    await waitTitle(page, 'Overview');
+    expect(await page.locator('html').getAttribute('lang')).toBe('en');
+  });
+
+  it('follows the system dark scheme, also when it changes', async () => {
+    const page = await open('/', { colorScheme: 'dark' });
+    const theme = () => page.locator('html').getAttribute('data-theme');
+    await expect.poll(theme).toBe('dark');
+    await page.emulateMedia({ colorScheme: 'light' });
+    await expect.poll(theme).toBe('light');
+    await page.locator('[data-nav="settings"]').click();
+    await page.getByRole('radio', { name: 'Dark' }).click();
+    await page.emulateMedia({ colorScheme: 'light' });
+    await expect.poll(theme).toBe('dark');
+  });
+
+  it('goes back and forward through visited pages', async () => {
+    const page = await open('/');
+    const back = page.getByRole('button', { name: 'Back' });
+    const fwd = page.getByRole('button', { name: 'Forward' });
+    await waitTitle(page, 'Overview');
+    expect(await back.isDisabled()).toBe(true);
+    await page.locator('[data-nav="storage"]').click();
+    await page.locator('[data-nav="reports"]').click();
+    await waitTitle(page, 'Reports & sharing');
+    await back.click();
+    await waitTitle(page, 'Storage & USB');
+    expect(await page.locator('[data-nav="storage"]').getAttribute('aria-current')).toBe('page');
+    await back.click();
+    await waitTitle(page, 'Overview');
+    expect(await back.isDisabled()).toBe(true);
+    await fwd.click();
+    await fwd.click();
+    await waitTitle(page, 'Reports & sharing');
+    expect(await fwd.isDisabled()).toBe(true);
+  });
+
+  it('shows the plugged headset from the plug query and drops the notice after 15 s', async () => {
+    const page = await open('/?plug', {}, (p) => p.clock.install());
+    const notice = page.getByTestId('device-notice');
+    await waitTitle(page, 'Overview');
+    await pauseClock(page);
+    const shownAt = await runUntil(page, async () => (await notice.count()) > 0, 20_000);
+    expect(await page.evaluate(() => performance.now())).toBeGreaterThanOrEqual(5_000);
+    expect(shownAt).toBeGreaterThan(0);
+    expect(await notice.textContent()).toContain('Meta Quest 3');
+    await page.clock.runFor(14_500);
+    expect(await notice.count()).toBe(1);
+    await page.clock.runFor(1_000);
+    expect(await notice.count()).toBe(0);
+  });
+});
+
+const START_COMMANDS = [
+  'device_info',
+  'security_checks',
+  'deep_info',
+  'hardware_details',
+  'win_extra',
+  'system_crashes',
+  'list_apps',
+  'startup_items',
+];
+
+describe('shell with the host bridge', () => {
+  it('starts the eight root commands in order, then live and cable polling', async () => {
+    const page = await open('/', {}, (p) => mockBridge(p));
+    await waitTitle(page, 'Overview');
+    const calls = (await bridgeCalls(page)).map((c) => c.name);
+    expect(calls.filter((c) => START_COMMANDS.includes(c))).toEqual(START_COMMANDS);
+    expect(calls.indexOf('live_stats')).toBeGreaterThan(calls.indexOf('startup_items'));
+    expect(calls).toContain('live_stats');
+    expect(calls).toContain('cable_peek');
+    expect(await page.locator('[data-nav="crashes"] .bdg').textContent()).toBe('2');
+  });
+
+  it('a rejected command leaves its part empty without a page error', async () => {
+    const page = await open('/', {}, (p) => mockBridge(p, { reject: { device_info: 'no answer', system_crashes: 'scan failed', security_checks: 'no tool' } }));
+    await expect.poll(async () => (await bridgeCalls(page)).length).toBeGreaterThan(8);
+    await page.locator('[data-nav="crashes"]').click();
+    await waitTitle(page, 'Stability & performance');
+    expect(await page.locator('.side .bdg').count()).toBe(0);
+  });
+
+  it('the refresh button runs the eight commands again and a later success fills what failed', async () => {
+    const crashes = windowsAnswers().system_crashes;
+    const page = await open('/', {}, (p) => mockBridge(p, { sequences: { system_crashes: [{ reject: 'event log busy' }, crashes] } }));
+    await waitTitle(page, 'Overview');
+    await expect.poll(async () => (await bridgeCalls(page)).filter((c) => c.name === 'startup_items').length).toBe(1);
+    expect(await page.locator('.side .bdg').count()).toBe(0);
+    await page.getByRole('button', { name: 'Refresh' }).click();
+    await page.locator('[data-nav="crashes"] .bdg').filter({ hasText: '2' }).waitFor();
+    const calls = (await bridgeCalls(page)).map((c) => c.name);
+    for (const name of START_COMMANDS) expect(calls.filter((c) => c === name)).toHaveLength(2);
+  });
+
+  it('raises a notice only for a device plugged after the first answer', async () => {
+    const phone = { id: 'ios:0001', kind: 'ios', name: 'iPhone / iPad' };
+    const page = await open('/', {}, async (p) => {
+      await p.clock.install();
+      await mockBridge(p, { sequences: { cable_peek: [[phone], [phone], [phone, { id: 'and:q', kind: 'vr', name: 'Meta Quest 3' }]] } });
+    });
+    const notice = page.getByTestId('device-notice');
+    await waitTitle(page, 'Overview');
+    await pauseClock(page);
+    const shownAt = await runUntil(page, async () => (await notice.count()) > 0, 12_000);
+    expect(shownAt).toBeGreaterThanOrEqual(4_000);
+    expect(await notice.textContent()).toContain('Meta Quest 3');
+    await notice.getByRole('button', { name: 'View' }).click();
+    await waitTitle(page, 'VR headsets (Meta Quest)');
+    expect(await notice.count()).toBe(0);
+  });
+
+  it('on a phone opens the sidebar as a drawer and polls neither live nor cable', async () => {
+    const iphone = 'Mozilla/5.0 (iPhone; CPU iPhone OS 18_2 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Mobile/15E148';
+    const device = { ...(windowsAnswers().device_info as object), platform: 'ios', model: 'iPhone 16 Pro', battery: null };
+    const page = await open('/', { userAgent: iphone, viewport: { width: 420, height: 800 } }, (p) => mockBridge(p, { answers: { device_info: device } }));
+    const frame = page.locator('.app');
+    await waitTitle(page, 'Overview');
+    await page.getByRole('button', { name: 'Menu' }).click();
+    await expect.poll(() => frame.getAttribute('class')).toContain('menu-open');
+    await page.locator('[data-nav="remote"]').click();
+    await waitTitle(page, 'Remote check');
+    expect(await frame.getAttribute('class')).not.toContain('menu-open');
+    const calls = (await bridgeCalls(page)).map((c) => c.name);
+    expect(calls).not.toContain('live_stats');
+    expect(calls).not.toContain('cable_peek');
+  });
+});

@@ -1,0 +1,14 @@
+import { readFileSync } from 'node:fs';
+import { dirname, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { expect, it } from 'vitest';
+import { COMMAND_NAMES } from '../../../src/bridge/command-names';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const table = readFileSync(resolve(here, '../../../../src/core/command_table.cpp'), 'utf8');
+const nativeNames = [...table.matchAll(/\{"([a-z_]+)",\s*[TI],/g)].map((m) => m[1]);
+
+it('the bridge knows exactly the native command table', () => {
+  expect(nativeNames).toHaveLength(35);
+  expect([...COMMAND_NAMES].sort()).toEqual([...nativeNames].sort());
+});
