@@ -2,6 +2,11 @@
 
 namespace tarnel::core {
 
-LiveState::LiveState() : previous_sample(std::chrono::steady_clock::now()) {}
+LiveState::LiveState(platform::SysRoots r)
+    : roots(r), processors(r), processes(r), network(r) {
+  processors.refresh();
+  network.refresh();
+  previous_sample = std::chrono::steady_clock::now();
+}
 
 }  // namespace tarnel::core

@@ -7,7 +7,7 @@ namespace tarnel::core {
 namespace {
 
 // The runners without a limit of their own still end a hung program; no
-// specified query comes near this.
+// query of ours comes near this.
 constexpr auto kSafetyLimit = std::chrono::minutes(5);
 
 std::optional<platform::ChildOutput> run(const std::string& program, const std::vector<std::string>& args,

@@ -1,9 +1,105 @@
 #include "inspect/ids.h"
 
+#include <cctype>
+
+#include "core/runners.h"
+#include "json/text.h"
+
 namespace tarnel::inspect {
 
-Json this_ids() { return nullptr; }
+namespace {
 
-Json full_serial() { return nullptr; }
+std::optional<std::string> run_script(const char* script) {
+  return core::run_hidden(core::kPowershell, core::powershell_short(script));
+}
+
+bool is_hex_pair(std::string_view part) {
+  return part.size() == 2 && std::isxdigit(static_cast<unsigned char>(part[0])) &&
+         std::isxdigit(static_cast<unsigned char>(part[1]));
+}
+
+}  // namespace
+
+Result<SortedJson> write_ids(const MachineIds& ids) {
+  try {
+    SortedJson j = SortedJson::object();
+    j["serial"] = ids.serial;
+    j["imei"] = ids.imei;
+    j["wifi_mac"] = ids.wifi_mac;
+    j["bt_mac"] = ids.bt_mac;
+    j["model_number"] = ids.model_number;
+    return j;
+  } catch (const std::exception& e) {
+    return Error{e.what()};
+  }
+}
+
+bool is_oem_placeholder(std::string_view text) {
+  return text::iequals_ascii(text::trim(text), "To be filled by O.E.M.");
+}
+
+std::string model_text_from(const std::optional<std::string>& output) {
+  if (!output) return "PC";
+  return std::string(text::trim(*output));
+}
+
+std::optional<std::string> serial_from(const std::optional<std::string>& output) {
+  if (!output) return std::nullopt;
+  auto serial = text::trim(*output);
+  if (serial.empty() || is_oem_placeholder(serial)) return std::nullopt;
+  return std::string(serial);
+}
+
+std::string model_number_from(const std::optional<std::string>& output) {
+  if (!output || is_oem_placeholder(*output)) return {};
+  return std::string(text::trim(*output));
+}
+
+std::string wifi_mac_from(const std::optional<std::string>& output) {
+  if (!output) return {};
+  std::string mac(text::trim(*output));
+  for (char& c : mac) {
+    if (c == '-') c = ':';
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  std::string_view rest = mac;
+  for (int part = 0; part < 6; ++part) {
+    auto end = rest.find(':');
+    bool last = part == 5;
+    if (last != (end == std::string_view::npos)) return {};
+    if (!is_hex_pair(rest.substr(0, end))) return {};
+    if (!last) rest.remove_prefix(end + 1);
+  }
+  return mac;
+}
+
+PcSerial pc_serial() {
+  PcSerial out;
+  out.model = model_text_from(run_script(kModelTextScript));
+  out.serial = serial_from(run_script(kBiosSerialScript));
+  return out;
+}
+
+std::optional<SortedJson> collect_this_ids() {
+  MachineIds ids;
+  ids.serial = pc_serial().serial.value_or("");
+  ids.model_number = model_number_from(run_script(kSkuScript));
+  ids.wifi_mac = wifi_mac_from(run_script(kWifiMacScript));
+  auto written = write_ids(ids);
+  if (!written) return std::nullopt;
+  return *written;
+}
+
+Json this_ids() {
+  auto ids = collect_this_ids();
+  if (!ids) return nullptr;
+  return Json(*ids);
+}
+
+Json full_serial() {
+  auto serial = pc_serial().serial;
+  if (!serial) return nullptr;
+  return *serial;
+}
 
 }  // namespace tarnel::inspect

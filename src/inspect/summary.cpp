@@ -1,9 +1,85 @@
 #include "inspect/summary.h"
 
+#include <set>
+#include <utility>
+
+#include "core/mask_serial.h"
+#include "inspect/ids.h"
+#include "json/reply_text.h"
+#include "json/text.h"
+
 namespace tarnel::inspect {
 
-Json device_info() { return Json::object(); }
+namespace {
 
-Json device_info_fallback() { return Json::object(); }
+constexpr std::uint64_t kFixedDiskMinBytes = 16'000'000'001;
+
+double decimal_gb(std::uint64_t bytes) { return json::round1(static_cast<double>(bytes) / 1e9); }
+
+}  // namespace
+
+std::vector<DeviceDisk> keep_fixed_disks(const std::vector<platform::Disk>& disks) {
+  std::vector<DeviceDisk> out;
+  std::set<std::pair<std::string, std::uint64_t>> seen;
+  for (const auto& d : disks) {
+    if (d.total_bytes < kFixedDiskMinBytes || d.removable) continue;
+    std::string name = text::valid_utf8(d.name);
+    if (!seen.emplace(name, d.total_bytes).second) continue;
+    out.push_back({std::move(name), text::valid_utf8(d.mount), decimal_gb(d.total_bytes),
+                   decimal_gb(d.available_bytes), platform::disk_kind_text(d.kind)});
+  }
+  return out;
+}
+
+double ram_gb(std::uint64_t total_bytes) { return json::round_whole(static_cast<double>(total_bytes) / 1073741824.0); }
+
+DeviceInfo collect_device_info(const SummarySources& src) {
+  DeviceInfo info;
+  auto memory = platform::read_memory(src.roots);
+  auto brands = platform::processor_brands(src.roots);
+  info.disks = keep_fixed_disks(platform::read_disks(src.roots, src.sizer));
+
+  auto serial = pc_serial();
+  info.model = serial.model;
+  if (serial.serial) info.serial_masked = core::mask_serial(*serial.serial);
+
+  info.os_version = platform::os_long_name(src.roots);
+  info.cpu = brands.empty() ? "" : std::string(text::trim(brands.front()));
+  info.cores = brands.size();
+  info.ram_gb = memory ? ram_gb(memory->total_bytes) : 0;
+  if (auto b = platform::first_battery(src.power_supply)) info.battery = device_battery(*b);
+  info.platform = "windows";
+  info.os_name = "Windows";
+  return info;
+}
+
+Json write_device_info(const DeviceInfo& info) {
+  Json j;
+  j["platform"] = info.platform;
+  j["model"] = info.model;
+  j["serial_masked"] = info.serial_masked ? Json(*info.serial_masked) : Json(nullptr);
+  j["os_name"] = info.os_name;
+  j["os_version"] = info.os_version;
+  j["cpu"] = info.cpu;
+  j["cores"] = info.cores;
+  j["ram_gb"] = info.ram_gb;
+  Json disks = Json::array();
+  for (const auto& d : info.disks) {
+    Json disk;
+    disk["name"] = d.name;
+    disk["mount"] = d.mount;
+    disk["total_gb"] = d.total_gb;
+    disk["avail_gb"] = d.avail_gb;
+    disk["kind"] = d.kind;
+    disks.push_back(std::move(disk));
+  }
+  j["disks"] = std::move(disks);
+  j["battery"] = info.battery ? write_device_battery(*info.battery) : Json(nullptr);
+  return j;
+}
+
+Json device_info() { return write_device_info(collect_device_info()); }
+
+Json device_info_fallback() { return write_device_info(DeviceInfo{}); }
 
 }  // namespace tarnel::inspect

@@ -1,0 +1,33 @@
+#include "platform/linux/proc_files.h"
+#include "platform/sysinfo.h"
+
+namespace tarnel::platform {
+
+using namespace linux_files;
+
+static std::string unquote(std::string_view v) {
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+    v = v.substr(1, v.size() - 2);
+  std::string out;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    if (v[i] == '\\' && i + 1 < v.size()) ++i;
+    out.push_back(v[i]);
+  }
+  return out;
+}
+
+std::string os_long_name(const SysRoots& roots) {
+  auto text = read_text(roots.etc / "os-release");
+  std::string pretty;
+  if (text) {
+    for_each_line(*text, [&](std::string_view line) {
+      if (line.rfind("PRETTY_NAME=", 0) == 0) pretty = unquote(line.substr(12));
+    });
+  }
+  if (!pretty.empty()) return pretty;
+  auto release = read_line(roots.proc / "sys" / "kernel" / "osrelease");
+  if (release && !release->empty()) return "Linux " + *release;
+  return "Linux";
+}
+
+}  // namespace tarnel::platform

@@ -1,0 +1,85 @@
+#include "platform/linux/proc_files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <charconv>
+
+namespace tarnel::platform::linux_files {
+
+static bool read_fd(int fd, std::string& out);
+
+bool read_into(const char* path, std::string& out) { return read_fd(::open(path, O_RDONLY | O_CLOEXEC), out); }
+
+bool read_into_at(int dir_fd, const char* relative, std::string& out) {
+  return read_fd(::openat(dir_fd, relative, O_RDONLY | O_CLOEXEC), out);
+}
+
+static bool read_fd(int fd, std::string& out) {
+  if (fd < 0) return false;
+  out.clear();
+  char buf[4096];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    out.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return true;
+}
+
+std::optional<std::string> read_text(const std::filesystem::path& path) {
+  std::string out;
+  if (!read_into(path.c_str(), out)) return std::nullopt;
+  return out;
+}
+
+static std::string_view trim_ascii(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r' || s.front() == '\n'))
+    s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
+    s.remove_suffix(1);
+  return s;
+}
+
+std::optional<std::string> read_line(const std::filesystem::path& path) {
+  auto text = read_text(path);
+  if (!text) return std::nullopt;
+  std::string_view v = *text;
+  v = v.substr(0, v.find('\n'));
+  return std::string(trim_ascii(v));
+}
+
+std::optional<std::int64_t> read_int(const std::filesystem::path& path) {
+  auto line = read_line(path);
+  if (!line || line->empty()) return std::nullopt;
+  std::int64_t v = 0;
+  auto [p, ec] = std::from_chars(line->data(), line->data() + line->size(), v);
+  if (ec != std::errc() || p != line->data() + line->size()) return std::nullopt;
+  return v;
+}
+
+std::vector<std::string_view> fields(std::string_view line) {
+  std::vector<std::string_view> out;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    std::size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+    if (i > start) out.push_back(line.substr(start, i - start));
+  }
+  return out;
+}
+
+std::optional<std::uint64_t> to_u64(std::string_view digits) {
+  std::uint64_t v = 0;
+  auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+  if (ec != std::errc() || p != digits.data() + digits.size()) return std::nullopt;
+  return v;
+}
+
+}  // namespace tarnel::platform::linux_files

@@ -1,0 +1,36 @@
+#pragma once
+// Small, fast readers of /proc and /sys files, private to the Linux readers.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnel::platform::linux_files {
+
+// Reads a whole file into `out` (reusing its storage); false when unreadable.
+bool read_into(const char* path, std::string& out);
+// The same for a path relative to an open folder.
+bool read_into_at(int dir_fd, const char* relative, std::string& out);
+std::optional<std::string> read_text(const std::filesystem::path& path);
+// The file's first line, trimmed of ASCII white space.
+std::optional<std::string> read_line(const std::filesystem::path& path);
+std::optional<std::int64_t> read_int(const std::filesystem::path& path);
+
+// The white-space separated fields of a line.
+std::vector<std::string_view> fields(std::string_view line);
+std::optional<std::uint64_t> to_u64(std::string_view digits);
+
+// Each line of a text, without its line feed.
+template <class F>
+void for_each_line(std::string_view text, F&& f) {
+  while (!text.empty()) {
+    auto end = text.find('\n');
+    f(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+}
+
+}  // namespace tarnel::platform::linux_files

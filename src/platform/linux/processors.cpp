@@ -1,0 +1,57 @@
+#include <thread>
+
+#include "platform/linux/proc_files.h"
+#include "platform/linux/proc_stat.h"
+#include "platform/sysinfo.h"
+
+namespace tarnel::platform {
+
+using namespace linux_files;
+
+std::vector<std::string> processor_brands(const SysRoots& roots) {
+  std::vector<std::string> brands;
+  auto text = read_text(roots.proc / "cpuinfo");
+  if (!text) return brands;
+  for_each_line(*text, [&](std::string_view line) {
+    auto colon = line.find(':');
+    if (colon == std::string_view::npos) return;
+    auto key = line.substr(0, colon);
+    while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.remove_suffix(1);
+    auto value = line.substr(colon + 1);
+    if (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+    if (key == "processor") brands.emplace_back();
+    else if (key == "model name" && !brands.empty()) brands.back() = std::string(value);
+  });
+  return brands;
+}
+
+unsigned logical_processor_count(const SysRoots& roots) {
+  auto stat = read_cpu_stat(roots);
+  if (stat && !stat->per.empty()) return static_cast<unsigned>(stat->per.size());
+  unsigned n = std::thread::hardware_concurrency();
+  return n == 0 ? 1 : n;
+}
+
+ProcessorUsage::ProcessorUsage(SysRoots roots) : roots_(std::move(roots)) {}
+
+static float usage_between(const ProcessorUsage::Times& before, const ProcessorUsage::Times& now) {
+  if (now.total <= before.total) return 0.0f;
+  std::uint64_t busy = now.busy > before.busy ? now.busy - before.busy : 0;
+  float pct = static_cast<float>(busy) / static_cast<float>(now.total - before.total) * 100.0f;
+  return pct > 100.0f ? 100.0f : pct;
+}
+
+void ProcessorUsage::refresh() {
+  auto stat = read_cpu_stat(roots_);
+  if (!stat) return;
+  overall_ = usage_between(overall_times_, stat->overall);
+  overall_times_ = stat->overall;
+  per_.assign(stat->per.size(), 0.0f);
+  per_times_.resize(stat->per.size());
+  for (std::size_t i = 0; i < stat->per.size(); ++i) {
+    per_[i] = usage_between(per_times_[i], stat->per[i]);
+    per_times_[i] = stat->per[i];
+  }
+}
+
+}  // namespace tarnel::platform

@@ -1,0 +1,271 @@
+#include "platform/sysinfo.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/temp_tree.h"
+
+namespace tarnel::platform {
+namespace {
+
+using testing::TempTree;
+
+SysRoots roots_in(const TempTree& t) { return {t / "proc", t / "sys", t / "etc", t / "dev"}; }
+
+TEST(ReadMemory, ReadsMeminfoFields) {
+  struct Case {
+    const char* name;
+    const char* meminfo;  // nullptr: no file
+    std::optional<Memory> expected;
+  };
+  const Case cases[] = {
+      {"all fields",
+       "MemTotal:       16384000 kB\nMemFree:  100 kB\nMemAvailable:    8192000 kB\nSwapTotal: 2048000 kB\n"
+       "SwapFree: 1024000 kB\n",
+       Memory{16777216000, 8388608000, 2097152000, 1048576000}},
+      {"old kernel without MemAvailable", "MemTotal: 4000 kB\nMemFree: 1000 kB\nBuffers: 200 kB\nCached: 300 kB\n",
+       Memory{4096000, 1536000, 0, 0}},
+      {"no swap lines", "MemTotal: 1000 kB\nMemAvailable: 500 kB\n", Memory{1024000, 512000, 0, 0}},
+      {"no total", "MemFree: 1000 kB\n", std::nullopt},
+      {"no file", nullptr, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempTree t;
+    if (c.meminfo) t.write("proc/meminfo", c.meminfo);
+    auto m = read_memory(roots_in(t));
+    ASSERT_EQ(m.has_value(), c.expected.has_value());
+    if (!m) continue;
+    EXPECT_EQ(m->total_bytes, c.expected->total_bytes);
+    EXPECT_EQ(m->available_bytes, c.expected->available_bytes);
+    EXPECT_EQ(m->swap_total_bytes, c.expected->swap_total_bytes);
+    EXPECT_EQ(m->swap_used_bytes, c.expected->swap_used_bytes);
+  }
+}
+
+TEST(ProcessorUsage, MeasuresBetweenRefreshes) {
+  TempTree t;
+  // user nice system idle iowait irq softirq steal
+  t.write("proc/stat",
+          "cpu  100 0 100 800 0 0 0 0 0 0\ncpu0 50 0 50 400 0 0 0 0 0 0\ncpu1 50 0 50 400 0 0 0 0 0 0\n"
+          "intr 1 2 3\n");
+  ProcessorUsage usage(roots_in(t));
+  usage.refresh();
+  // cpu0: 100 busy (50 user, 25 irq, 25 steal) of 200; cpu1: only idle and iowait.
+  t.write("proc/stat",
+          "cpu  150 0 100 1050 50 25 0 25 0 0\ncpu0 100 0 50 500 0 25 0 25 0 0\n"
+          "cpu1 50 0 50 550 50 0 0 0 0 0\n");
+  usage.refresh();
+  ASSERT_EQ(usage.per_processor_pct().size(), 2u);
+  EXPECT_FLOAT_EQ(usage.per_processor_pct()[0], 50.0f);
+  EXPECT_FLOAT_EQ(usage.per_processor_pct()[1], 0.0f);
+  EXPECT_FLOAT_EQ(usage.overall_pct(), 25.0f);
+  EXPECT_EQ(logical_processor_count(roots_in(t)), 2u);
+}
+
+std::string stat_line(int pid, const std::string& name, int utime, int stime, int rss_pages) {
+  std::string s = std::to_string(pid) + " (" + name + ") S 1 1 1 0 -1 0 0 0 0 0 ";
+  s += std::to_string(utime) + " " + std::to_string(stime) + " 0 0 20 0 1 0 100 1000 ";
+  return s + std::to_string(rss_pages) + " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n";
+}
+
+TEST(ProcessTable, UsageIsShareOfOneProcessorSinceLastRefresh) {
+  TempTree t;
+  const std::uint64_t page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+  t.write("proc/stat", "cpu 0 0 0 1000 0 0 0 0\ncpu0 0 0 0 500 0 0 0 0\ncpu1 0 0 0 500 0 0 0 0\n");
+  t.write("proc/1/stat", stat_line(1, "init", 10, 10, 100));
+  t.write("proc/42/stat", stat_line(42, "App Helper (GPU) x", 100, 50, 3));
+  t.write("proc/self/stat", "not a process");
+  ProcessTable table(roots_in(t));
+  table.refresh();
+  ASSERT_EQ(table.processes().size(), 2u);
+  for (const auto& p : table.processes()) EXPECT_EQ(p.cpu_pct, 0.0f) << "first sight has no usage";
+
+  // 800 ticks over 2 processors: 400 per processor; 200 of them for pid 42.
+  t.write("proc/stat", "cpu 0 0 0 1800 0 0 0 0\ncpu0 0 0 0 900 0 0 0 0\ncpu1 0 0 0 900 0 0 0 0\n");
+  std::filesystem::remove_all(t / "proc/1");
+  t.write("proc/42/stat", stat_line(42, "App Helper (GPU) x", 250, 100, 5));
+  t.write("proc/7/stat", stat_line(7, "new", 90, 0, 1));
+  table.refresh();
+  std::map<int, ProcessInfo> by_pid;
+  for (const auto& p : table.processes()) by_pid[p.pid] = p;
+  ASSERT_EQ(by_pid.size(), 2u);
+  EXPECT_EQ(by_pid[42].name, "App Helper (GPU) x");
+  EXPECT_FLOAT_EQ(by_pid[42].cpu_pct, 50.0f);
+  EXPECT_EQ(by_pid[42].resident_bytes, 5 * page);
+  EXPECT_EQ(by_pid[7].cpu_pct, 0.0f);
+}
+
+TEST(Network, ReadsCountersAndKeepsPreviousOnes) {
+  TempTree t;
+  t.write("proc/net/dev",
+          "Inter-|   Receive                                                |  Transmit\n"
+          " face |bytes    packets errs drop fifo frame compressed multicast|bytes    packets errs drop fifo colls "
+          "carrier compressed\n"
+          "    lo:    1000      10    0    0    0     0          0         0     2000      10    0    0    0     0  "
+          "     0          0\n"
+          "  eth0:18446744073709551615 5 0 0 0 0 0 0 7000 9 0 0 0 0 0 0\n");
+  auto now = read_network(roots_in(t));
+  ASSERT_EQ(now.size(), 2u);
+  EXPECT_EQ(now[0].name, "lo");
+  EXPECT_EQ(now[0].received_bytes, 1000u);
+  EXPECT_EQ(now[0].transmitted_bytes, 2000u);
+  EXPECT_EQ(now[1].name, "eth0");
+  EXPECT_EQ(now[1].received_bytes, 18446744073709551615u);
+  EXPECT_EQ(now[1].transmitted_bytes, 7000u);
+
+  NetworkList list;
+  list.refresh_from({{"eth0", 10, 20}, {"wlan0", 5, 5}});
+  list.refresh_from({{"eth0", 30, 25}, {"usb0", 100, 100}});
+  ASSERT_EQ(list.interfaces().size(), 2u);
+  EXPECT_EQ(list.interfaces()[0].previous.received_bytes, 10u);
+  EXPECT_EQ(list.interfaces()[0].now.received_bytes, 30u);
+  EXPECT_EQ(list.interfaces()[1].name, "usb0");
+  EXPECT_EQ(list.interfaces()[1].previous.received_bytes, 100u) << "a new interface adds nothing";
+}
+
+TEST(ReadDisks, KeepsBlockDevicesWithTheirFacts) {
+  TempTree t;
+  t.write("proc/self/mountinfo",
+          "21 27 0:20 / /proc rw,relatime - proc proc rw\n"
+          "25 23 0:23 / /dev/shm rw,relatime - tmpfs tmpfs rw,size=1k\n"
+          "27 1 8:2 / / rw,relatime - ext4 /dev/sda2 rw\n"
+          "28 27 8:2 /srv /srv/bind rw,relatime - ext4 /dev/sda2 rw\n"
+          "29 27 8:17 / /media/My\\040Stick rw,relatime - vfat /dev/sdb1 rw\n"
+          "30 27 259:1 / /data rw,relatime shared:1 master:2 - ext4 /dev/nvme0n1p1 rw\n"
+          "31 27 7:0 / /snap/core ro,relatime - squashfs /dev/loop0 ro\n"
+          "32 27 8:32 / /gone rw,relatime - ext4 /dev/sdc rw\n");
+  t.write("sys/devices/pci0/ata1/block/sda/removable", "0\n");
+  t.write("sys/devices/pci0/ata1/block/sda/queue/rotational", "1\n");
+  t.write("sys/devices/pci0/ata1/block/sda/sda2/partition", "2\n");
+  t.write("sys/devices/pci0/usb1/1-1/block/sdb/removable", "1\n");
+  t.write("sys/devices/pci0/usb1/1-1/block/sdb/queue/rotational", "1\n");
+  t.write("sys/devices/pci0/usb1/1-1/block/sdb/sdb1/partition", "1\n");
+  t.write("sys/devices/pci0/nvme/nvme0n1/removable", "0\n");
+  t.write("sys/devices/pci0/nvme/nvme0n1/queue/rotational", "0\n");
+  t.write("sys/devices/pci0/nvme/nvme0n1/nvme0n1p1/partition", "1\n");
+  t.write("sys/devices/pci0/sata/block/sdc/removable", "0\n");
+  t.link("sys/dev/block/8:2", "../../devices/pci0/ata1/block/sda/sda2");
+  t.link("sys/dev/block/8:17", "../../devices/pci0/usb1/1-1/block/sdb/sdb1");
+  t.link("sys/dev/block/259:1", "../../devices/pci0/nvme/nvme0n1/nvme0n1p1");
+  t.link("sys/dev/block/8:32", "../../devices/pci0/sata/block/sdc");
+  t.link("dev/disk/by-label/Data\\x20Disk", "../../nvme0n1p1");
+
+  std::map<std::string, VolumeSize> sizes = {
+      {"/", {500'000'000'000, 100}}, {"/srv/bind", {1, 1}}, {"/media/My Stick", {32'000'000'000, 7}},
+      {"/data", {1'000'000'000'000, 9}}, {"/snap/core", {1, 1}}, {"/proc", {1, 1}}, {"/dev/shm", {1, 1}}};
+  auto sizer = [&](const std::string& mount) -> std::optional<VolumeSize> {
+    auto it = sizes.find(mount);
+    if (it == sizes.end()) return std::nullopt;
+    return it->second;
+  };
+  auto disks = read_disks(roots_in(t), sizer);
+  ASSERT_EQ(disks.size(), 3u);
+
+  EXPECT_EQ(disks[0].mount, "/");
+  EXPECT_EQ(disks[0].name, "sda2");
+  EXPECT_EQ(disks[0].device, "/dev/sda2");
+  EXPECT_EQ(disks[0].file_system, "ext4");
+  EXPECT_EQ(disks[0].total_bytes, 500'000'000'000u);
+  EXPECT_EQ(disks[0].available_bytes, 100u);
+  EXPECT_FALSE(disks[0].removable);
+  EXPECT_EQ(disks[0].kind, DiskKind::hdd);
+
+  EXPECT_EQ(disks[1].mount, "/media/My Stick");
+  EXPECT_TRUE(disks[1].removable);
+  EXPECT_TRUE(disks[1].usb);
+
+  EXPECT_EQ(disks[2].mount, "/data");
+  EXPECT_EQ(disks[2].name, "Data Disk");
+  EXPECT_EQ(disks[2].kind, DiskKind::ssd);
+  EXPECT_FALSE(disks[2].removable);
+
+  auto sys = system_disk(roots_in(t), sizer);
+  ASSERT_TRUE(sys);
+  EXPECT_EQ(sys->device, "/dev/sda2");
+}
+
+TEST(OsLongName, PrefersPrettyNameThenKernel) {
+  struct Case {
+    const char* name;
+    const char* os_release;
+    const char* kernel;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"quoted", "NAME=x\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n", "6.1.0", "Debian GNU/Linux 12 (bookworm)"},
+      {"unquoted", "PRETTY_NAME=Arch\n", nullptr, "Arch"},
+      {"empty pretty name", "PRETTY_NAME=\"\"\n", "6.1.0-13-amd64\n", "Linux 6.1.0-13-amd64"},
+      {"nothing readable", nullptr, nullptr, "Linux"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempTree t;
+    if (c.os_release) t.write("etc/os-release", c.os_release);
+    if (c.kernel) t.write("proc/sys/kernel/osrelease", c.kernel);
+    EXPECT_EQ(os_long_name(roots_in(t)), c.expected);
+  }
+}
+
+TEST(Uptime, WholeSeconds) {
+  TempTree t;
+  EXPECT_FALSE(uptime_secs(roots_in(t)));
+  t.write("proc/uptime", "12345.67 9999.00\n");
+  EXPECT_EQ(uptime_secs(roots_in(t)), 12345u);
+}
+
+TEST(WindowsVersion, NamesByBuildNumber) {
+  using S = std::optional<std::string>;
+  using U = std::optional<std::uint32_t>;
+  struct Case {
+    S product;
+    U major;
+    S build;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Windows 10 Pro", 10, "22631", "Windows 11 Pro"},
+      {"Windows 10 Pro", 10, "22000", "Windows 11 Pro"},
+      {"Windows 10 Pro", 10, "21999", "Windows 10 Pro"},
+      {"Windows 10 Pro", 10, std::nullopt, "Windows 10 Pro"},
+      {"Windows 10Pro", 10, "22631", "Windows 10Pro"},
+      {std::nullopt, 10, "22000", "11 (22000)"},
+      {std::nullopt, 10, "19045", "10 (19045)"},
+      {std::nullopt, std::nullopt, std::nullopt, "0 ()"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(windows_os_version(c.product, c.major, c.build), c.expected);
+  }
+}
+
+TEST(RealSystem, ReadsThisMachine) {
+  auto memory = read_memory();
+  ASSERT_TRUE(memory);
+  EXPECT_GT(memory->total_bytes, 0u);
+  EXPECT_LE(memory->available_bytes, memory->total_bytes);
+
+  auto brands = processor_brands();
+  EXPECT_EQ(brands.size(), logical_processor_count());
+
+  ProcessTable table;
+  table.refresh();
+  int self = static_cast<int>(::getpid());
+  EXPECT_TRUE(std::any_of(table.processes().begin(), table.processes().end(),
+                          [&](const ProcessInfo& p) { return p.pid == self && p.resident_bytes > 0; }));
+
+  auto net = read_network();
+  EXPECT_TRUE(std::any_of(net.begin(), net.end(), [](const NetCounters& c) { return c.name == "lo"; }));
+
+  for (const auto& d : read_disks()) {
+    EXPECT_FALSE(d.mount.empty());
+    EXPECT_NE(d.file_system, "tmpfs");
+  }
+  EXPECT_TRUE(uptime_secs());
+}
+
+}  // namespace
+}  // namespace tarnel::platform
