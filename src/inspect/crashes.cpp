@@ -1,9 +1,131 @@
 #include "inspect/crashes.h"
 
+#include <algorithm>
+
+#include "core/runners.h"
+#include "json/lenient.h"
+
 namespace tarnel::inspect {
+namespace {
 
-Json system_crashes() { return Json::object(); }
+// Q answers $null when a query fails and an empty list when nothing matched,
+// so a failed query never counts as one event.
+const std::string kCrashScanScript = R"PS(
+$ErrorActionPreference='Stop'
+$s=(Get-Date).AddDays(-90)
+function Q($f){try{,@(Get-WinEvent -FilterHashtable $f -MaxEvents 2000)}catch{if($_.FullyQualifiedErrorId -like 'NoMatchingEventsFound*'){,@()}else{$null}}}
+function Ms($e){([DateTimeOffset]$e.TimeCreated).ToUnixTimeMilliseconds()}
+$b=Q @{LogName='System';ProviderName='Microsoft-Windows-WER-SystemErrorReporting';Id=1001;StartTime=$s}
+$p=Q @{LogName='System';ProviderName='Microsoft-Windows-Kernel-Power';Id=41;StartTime=$s}
+$p=@($p|Where-Object{$_ -and $_.Properties.Count -ge 1 -and [int64]$_.Properties[0].Value -eq 0})
+$h=Q @{LogName='System';ProviderName='Microsoft-Windows-WHEA-Logger';StartTime=$s}
+$h=@($h|Where-Object{$_ -and $_.Level -le 2})
+$a=Q @{LogName='Application';ProviderName='Application Error';Id=1000;StartTime=$s}
+$first=$null
+try{$first=Ms (Get-WinEvent -LogName System -MaxEvents 1 -Oldest)}catch{}
+$r=@()
+$r+=@($b|Where-Object{$_}|Select-Object -First 6|ForEach-Object{$m=[regex]::Match([string]$_.Message,'0x[0-9a-fA-F]{8}');[ordered]@{kind='crash';at_ms=Ms $_;detail=$(if($m.Success){$m.Value}else{''})}})
+$r+=@($p|Select-Object -First 6|ForEach-Object{[ordered]@{kind='power';at_ms=Ms $_;detail=$null}})
+$r+=@($h|Select-Object -First 4|ForEach-Object{[ordered]@{kind='hw';at_ms=Ms $_;detail="$($_.Id)"}})
+$t=@($a|Where-Object{$_ -and $_.Properties.Count -ge 1}|ForEach-Object{[string]$_.Properties[0].Value}|Group-Object|Sort-Object Count -Descending|Select-Object -First 5|ForEach-Object{[ordered]@{name=$_.Name;count=$_.Count}})
+[ordered]@{ok=($null -ne $b);since_ms=$first;system=@($b|Where-Object{$_}).Count;power=$p.Count;hw=$h.Count;app=@($a|Where-Object{$_}).Count;recent=$r;top_apps=$t}|ConvertTo-Json -Depth 4 -Compress
+)PS";
 
-Json system_crashes_fallback() { return Json::object(); }
+constexpr std::uint64_t kLimitSecs = 60;
+
+std::uint32_t counter(const Json& object, std::string_view key) {
+  return static_cast<std::uint32_t>(json::member_u64(object, key).value_or(0));
+}
+
+CrashEvent read_event(const Json& item) {
+  CrashEvent e;
+  e.kind = json::member_text(item, "kind").value_or("");
+  e.at_ms = json::member_u64(item, "at_ms").value_or(0);
+  auto detail = json::member_text(item, "detail");
+  if (detail && !detail->empty()) e.detail = std::move(*detail);
+  return e;
+}
+
+CrashApp read_app(const Json& item) {
+  return CrashApp{json::member_text(item, "name").value_or(""), counter(item, "count")};
+}
+
+std::vector<Json> list_member(const Json& value, std::string_view key) {
+  const Json* m = json::member(value, key);
+  return m ? json::json_as_list(*m) : std::vector<Json>{};
+}
+
+CrashSummary failure_record() {
+  CrashSummary s;
+  s.days = kCrashWindowDays;
+  return s;
+}
+
+Json events_json(const std::vector<CrashEvent>& events) {
+  Json list = Json::array();
+  for (const auto& e : events) {
+    Json j = Json::object();
+    j["kind"] = e.kind;
+    j["at_ms"] = e.at_ms;
+    j["detail"] = e.detail ? Json(*e.detail) : Json();
+    list.push_back(std::move(j));
+  }
+  return list;
+}
+
+Json apps_json(const std::vector<CrashApp>& apps) {
+  Json list = Json::array();
+  for (const auto& a : apps) {
+    Json j = Json::object();
+    j["name"] = a.name;
+    j["count"] = a.count;
+    list.push_back(std::move(j));
+  }
+  return list;
+}
+
+}  // namespace
+
+Json to_json(const CrashSummary& s) {
+  Json j = Json::object();
+  j["days"] = s.days;
+  j["ok"] = s.ok;
+  j["since_ms"] = s.since_ms ? Json(*s.since_ms) : Json();
+  j["system"] = s.system;
+  j["power"] = s.power ? Json(*s.power) : Json();
+  j["hw"] = s.hw ? Json(*s.hw) : Json();
+  j["app"] = s.app;
+  j["recent"] = events_json(s.recent);
+  j["top_apps"] = apps_json(s.top_apps);
+  return j;
+}
+
+CrashSummary read_crash_output(std::string_view output) {
+  auto parsed = json::parse_output(output, true);
+  if (!parsed) return failure_record();
+  const Json& v = *parsed;
+  CrashSummary s = failure_record();
+  s.ok = json::member_bool(v, "ok").value_or(false);
+  s.since_ms = json::member_u64(v, "since_ms");
+  s.system = counter(v, "system");
+  s.power = counter(v, "power");
+  s.hw = counter(v, "hw");
+  s.app = counter(v, "app");
+  for (const Json& item : list_member(v, "recent")) s.recent.push_back(read_event(item));
+  std::stable_sort(s.recent.begin(), s.recent.end(),
+                   [](const CrashEvent& a, const CrashEvent& b) { return a.at_ms > b.at_ms; });
+  for (const Json& item : list_member(v, "top_apps")) s.top_apps.push_back(read_app(item));
+  return s;
+}
+
+CrashSummary scan_crashes() {
+  auto out = core::run_with_timeout(core::kPowershell, core::powershell_long(kCrashScanScript), kLimitSecs);
+  if (!out) return failure_record();
+  return read_crash_output(*out);
+}
+
+Json system_crashes() { return to_json(scan_crashes()); }
+
+Json system_crashes_fallback() { return to_json(CrashSummary{}); }
 
 }  // namespace tarnel::inspect

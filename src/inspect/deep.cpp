@@ -1,9 +1,179 @@
 #include "inspect/deep.h"
 
+#include "core/runners.h"
+#include "json/lenient.h"
+#include "json/reply_text.h"
+#include "json/text.h"
+#include "platform/sysinfo.h"
+
 namespace tarnel::inspect {
+namespace {
 
-Json deep_info() { return Json::object(); }
+const std::string kDeepInfoScript = R"PS(
+$ErrorActionPreference='SilentlyContinue'
+$p=Get-CimInstance Win32_ComputerSystemProduct
+$bs=Get-CimInstance -Namespace root\wmi -ClassName BatteryStatus | Select-Object -First 1
+$bd=Get-CimInstance -Namespace root\wmi -ClassName BatteryStaticData | Select-Object -First 1
+$wb=Get-CimInstance Win32_Battery | Select-Object -First 1
+$bt=@(Get-PnpDevice -Class Bluetooth -PresentOnly | Where-Object { $_.Status -eq 'OK' })
+[ordered]@{
+vendor=$p.Vendor; version=$p.Version; name=$p.Name
+online=$bs.PowerOnline; charging=$bs.Charging; voltage=$bs.Voltage
+design=$bd.DesignedCapacity
+pct=$wb.EstimatedChargeRemaining
+bt_ok=@($bt | Where-Object { $_.FriendlyName -match 'Radio|Adapter|Wireless Bluetooth|Intel|Realtek|MediaTek|Qualcomm' }).Count
+bt_devices=@($bt | ForEach-Object { $_.FriendlyName })
+usb=@(Get-CimInstance Win32_USBController | Select-Object -ExpandProperty Name)
+} | ConvertTo-Json -Depth 3 -Compress
+)PS";
 
-Json deep_info_fallback() { return Json::object(); }
+constexpr double kGiB = 1073741824.0;
+
+// Firmware placeholders count as no value.
+std::optional<std::string> json_text_clean(const Json& value, std::string_view key) {
+  auto s = json::member_text(value, key);
+  if (!s) return std::nullopt;
+  std::string_view t = text::trim(*s);
+  if (t.empty() || t == "To be filled by O.E.M." || text::iequals_ascii(t, "none")) return std::nullopt;
+  return std::string(t);
+}
+
+std::vector<std::string> json_string_items(const Json& value, std::string_view key) {
+  std::vector<std::string> out;
+  const Json* m = json::member(value, key);
+  if (!m || !m->is_array()) return out;
+  for (const Json& item : *m)
+    if (item.is_string()) out.push_back(item.get<std::string>());
+  return out;
+}
+
+std::optional<std::string> product_name(const Json& result, const std::optional<std::string>& vendor) {
+  if (vendor && text::iequals_ascii(*vendor, "lenovo")) {
+    if (auto version = json_text_clean(result, "version")) return version;
+  }
+  return json_text_clean(result, "name");
+}
+
+std::optional<PowerInfo> read_power(const Json& result) {
+  if (!json::member_number(result, "design") && !json::member_bool(result, "online")) return std::nullopt;
+  PowerInfo p;
+  p.charger_connected = json::member_bool(result, "online").value_or(false);
+  p.charging = json::member_bool(result, "charging").value_or(false);
+  if (auto pct = json::member_u64(result, "pct")) p.charge_pct = static_cast<std::uint32_t>(*pct);
+  if (auto mv = json::member_u64(result, "voltage"))
+    p.voltage_v = json::round_whole(static_cast<double>(*mv) / 100.0) / 10.0;
+  return p;
+}
+
+std::optional<BluetoothInfo> read_bluetooth(const Json& result) {
+  auto devices = json_string_items(result, "bt_devices");
+  if (devices.empty()) return std::nullopt;
+  auto radios = json::member_int(result, "bt_ok");
+  return BluetoothInfo{radios && *radios > 0, devices.size()};
+}
+
+// xHCI controllers are the USB 3 ones.
+std::optional<std::string> port_speed(const std::string& name) {
+  for (const char* marker : {"3.2", "3.1", "xHCI", "eXtensible"})
+    if (name.find(marker) != std::string::npos) return "USB 3";
+  return std::nullopt;
+}
+
+template <typename T>
+Json or_null(const std::optional<T>& v) {
+  return v ? Json(*v) : Json();
+}
+
+Json power_json(const std::optional<PowerInfo>& p) {
+  if (!p) return nullptr;
+  Json j = Json::object();
+  j["charger_connected"] = p->charger_connected;
+  j["charging"] = p->charging;
+  j["charger_watts"] = nullptr;
+  j["charge_pct"] = or_null(p->charge_pct);
+  j["full_mah"] = nullptr;
+  j["design_mah"] = nullptr;
+  j["voltage_v"] = or_null(p->voltage_v);
+  return j;
+}
+
+Json bluetooth_json(const std::optional<BluetoothInfo>& b) {
+  if (!b) return nullptr;
+  Json j = Json::object();
+  j["on"] = b->on;
+  j["chipset"] = nullptr;
+  j["connected"] = Json::array();
+  j["paired"] = b->paired;
+  return j;
+}
+
+Json ports_json(const std::vector<PortInfo>& ports) {
+  Json list = Json::array();
+  for (const auto& p : ports) {
+    Json j = Json::object();
+    j["name"] = p.name;
+    j["speed"] = or_null(p.speed);
+    j["devices"] = Json::array();
+    list.push_back(std::move(j));
+  }
+  return list;
+}
+
+double gib1(std::uint64_t bytes) { return json::round1(static_cast<double>(bytes) / kGiB); }
+
+}  // namespace
+
+void fill_memory(DeepInfo& info, const MemoryFigures& m) {
+  std::uint64_t used = m.total_bytes > m.available_bytes ? m.total_bytes - m.available_bytes : 0;
+  info.mem_total_gb = gib1(m.total_bytes);
+  info.mem_used_gb = gib1(used);
+  info.swap_used_gb = gib1(m.swap_used_bytes);
+}
+
+void read_deep_script(const Json& result, DeepInfo& info) {
+  if (!result.is_object()) return;
+  info.vendor = json_text_clean(result, "vendor");
+  info.model_name = product_name(result, info.vendor);
+  info.power = read_power(result);
+  info.bluetooth = read_bluetooth(result);
+  for (auto& name : json_string_items(result, "usb")) {
+    auto speed = port_speed(name);
+    info.ports.push_back(PortInfo{std::move(name), std::move(speed)});
+  }
+}
+
+Json to_json(const DeepInfo& d) {
+  Json j = Json::object();
+  j["model_name"] = or_null(d.model_name);
+  j["vendor"] = or_null(d.vendor);
+  j["uptime_secs"] = d.uptime_secs;
+  j["mem_total_gb"] = d.mem_total_gb;
+  j["mem_used_gb"] = d.mem_used_gb;
+  j["swap_used_gb"] = d.swap_used_gb;
+  j["power"] = power_json(d.power);
+  j["wifi"] = d.wifi ? to_json(*d.wifi) : Json();
+  j["bluetooth"] = bluetooth_json(d.bluetooth);
+  j["ports"] = ports_json(d.ports);
+  j["soldered"] = false;
+  j["apple_silicon"] = false;
+  return j;
+}
+
+DeepInfo collect_deep_info() {
+  DeepInfo info;
+  if (auto m = platform::read_memory()) fill_memory(info, {m->total_bytes, m->available_bytes, m->swap_used_bytes});
+  info.uptime_secs = platform::uptime_secs().value_or(0);
+
+  auto script = core::run_hidden(core::kPowershell, core::powershell_long(kDeepInfoScript));
+  auto parsed = script ? json::parse_output(*script) : std::nullopt;
+  read_deep_script(parsed.value_or(Json()), info);
+
+  if (auto netsh = core::run_hidden("netsh", {"wlan", "show", "interfaces"})) info.wifi = read_netsh_wlan(*netsh);
+  return info;
+}
+
+Json deep_info() { return to_json(collect_deep_info()); }
+
+Json deep_info_fallback() { return to_json(DeepInfo{}); }
 
 }  // namespace tarnel::inspect

@@ -1,0 +1,141 @@
+#include "inspect/win11_ready.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <locale>
+#include <vector>
+
+#include "json/text.h"
+
+namespace tarnel::inspect {
+namespace {
+
+constexpr std::uint32_t kFirstSupportedGeneration = 8;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
+
+const std::ctype<wchar_t>& unicode_ctype() {
+  static const std::locale loc = [] {
+    try {
+      return std::locale("C.UTF-8");
+    } catch (const std::exception&) {
+      return std::locale::classic();
+    }
+  }();
+  return std::use_facet<std::ctype<wchar_t>>(loc);
+}
+
+std::size_t char_len(char lead) {
+  auto b = static_cast<unsigned char>(lead);
+  return b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+}
+
+void append_utf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Decodes valid UTF-8 (the text has been made valid on its way in).
+std::string lower_unicode(std::string_view s) {
+  const auto& ctype = unicode_ctype();
+  std::string out;
+  for (std::size_t i = 0; i < s.size();) {
+    auto b = static_cast<unsigned char>(s[i]);
+    std::size_t len = char_len(s[i]);
+    if (i + len > s.size()) len = 1;
+    char32_t c = len == 1 ? b : len == 2 ? b & 0x1F : len == 3 ? b & 0x0F : b & 0x07;
+    for (std::size_t k = 1; k < len; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    append_utf8(out, static_cast<char32_t>(ctype.tolower(static_cast<wchar_t>(c))));
+    i += len;
+  }
+  return out;
+}
+
+std::optional<bool> at_least_supported(std::string_view digits) {
+  std::uint32_t generation = 0;
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), generation);
+  if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return generation >= kFirstSupportedGeneration;
+}
+
+// "11th gen intel(r) core(tm) i5-1135g7": the number before "th gen".
+std::optional<bool> from_th_gen(std::string_view name, std::size_t at) {
+  if (at == 0) return std::nullopt;
+  std::size_t start = at;
+  while (start > 0 && is_digit(name[start - 1])) --start;
+  if (start == at) return std::nullopt;
+  return at_least_supported(name.substr(start, at - start));
+}
+
+// "i7-8550u" is generation 8, "i7-10750h" 10. Four digits after a leading 1
+// (i7-1065g7, i5-1235u) are the ten-and-later mobile numbers, never a first
+// generation part, whose model numbers have three digits.
+std::optional<bool> from_core_model(std::string_view name) {
+  auto dash = name.find('-');
+  if (dash == std::string_view::npos) return std::nullopt;
+  std::string_view second = name.substr(dash + 1);
+  second = second.substr(0, second.find('-'));
+  std::string digits = leading_digits(second);
+  if (digits.size() < 4) return std::nullopt;
+  bool two_digit_generation = digits[0] == '1' && (digits.size() == 5 || digits.size() == 4);
+  return at_least_supported(std::string_view(digits).substr(0, two_digit_generation ? 2 : 1));
+}
+
+// Split at Unicode white space, empty pieces skipped.
+std::vector<std::string_view> words_of(std::string_view s) {
+  std::vector<std::string_view> out;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t len = std::min(char_len(s[i]), s.size() - i);
+    if (text::trim(s.substr(i, len)).empty()) {
+      if (i > start) out.push_back(s.substr(start, i - start));
+      start = i + len;
+    }
+    i += len;
+  }
+  if (start < s.size()) out.push_back(s.substr(start));
+  return out;
+}
+
+// "amd ryzen 5 3600 6-core processor": the model number's first digit.
+std::optional<bool> from_ryzen(std::string_view name) {
+  for (std::string_view word : words_of(name)) {
+    if (word.size() >= 4 && is_digit(word[0])) return word[0] >= '2';
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string leading_digits(std::string_view s) {
+  std::size_t n = 0;
+  while (n < s.size() && is_digit(s[n])) ++n;
+  return std::string(s.substr(0, n));
+}
+
+std::optional<bool> win11_cpu_supported(std::string_view processor_name) {
+  std::string name = lower_unicode(processor_name);
+  if (contains(name, "core(tm) ultra") || contains(name, "core ultra") || contains(name, "snapdragon")) return true;
+  if (auto at = name.find("th gen"); at != std::string::npos) return from_th_gen(name, at);
+  if (contains(name, "intel") && contains(name, "core")) return from_core_model(name);
+  if (contains(name, "ryzen")) return from_ryzen(name);
+  return std::nullopt;
+}
+
+}  // namespace tarnel::inspect
