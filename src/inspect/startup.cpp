@@ -1,7 +1,38 @@
 #include "inspect/startup.h"
 
+#include "core/runners.h"
+#include "json/lenient.h"
+
 namespace tarnel::inspect {
 
-Json startup_items() { return Json::array(); }
+const char* const kStartupScript =
+    "Get-CimInstance Win32_StartupCommand | Select-Object Name, Location | ConvertTo-Json -Compress";
+
+std::optional<StartupItem> startup_entry(const Json& entry) {
+  const Json* name = json::member(entry, "Name");
+  if (!name || !name->is_string()) return std::nullopt;
+  return StartupItem{name->get<std::string>(), json::member_text(entry, "Location").value_or("")};
+}
+
+std::vector<StartupItem> startup_items_from_output(const std::optional<std::string>& output) {
+  std::vector<StartupItem> items;
+  if (!output) return items;
+  auto parsed = json::parse_output(*output);
+  if (!parsed) return items;
+  for (const auto& entry : json::json_as_list(*parsed)) {
+    if (auto item = startup_entry(entry)) items.push_back(std::move(*item));
+  }
+  return items;
+}
+
+std::vector<StartupItem> collect_startup_items() {
+  return startup_items_from_output(core::run_hidden(core::kPowershell, core::powershell_short(kStartupScript)));
+}
+
+Json startup_items() {
+  Json out = Json::array();
+  for (const auto& item : collect_startup_items()) out.push_back(Json{{"name", item.name}, {"location", item.location}});
+  return out;
+}
 
 }  // namespace tarnel::inspect

@@ -1,9 +1,102 @@
 #include "inspect/storage.h"
 
+#include <cmath>
+
+#include "core/runners.h"
+#include "json/numbers.h"
+#include "json/text.h"
+#include "platform/known_folders.h"
+
 namespace tarnel::inspect {
+namespace {
 
-Json storage_scan() { return Json::object(); }
+using Clock = std::chrono::steady_clock;
 
-Json storage_scan_fallback() { return Json::object(); }
+constexpr const char* kRecycleBinScript =
+    "$s=(New-Object -ComObject Shell.Application).NameSpace(10); ($s.Items() | Measure-Object -Property Size "
+    "-Sum).Sum";
+
+std::optional<std::uint64_t> recycle_bin_bytes() {
+  auto out = core::run_with_timeout(core::kPowershell, core::powershell_short(kRecycleBinScript), 20);
+  if (!out) return std::nullopt;
+  return parse_trash_bytes(*out);
+}
+
+}  // namespace
+
+std::vector<CategoryFolders> storage_categories() {
+  using platform::UserFolder;
+  using std::chrono::seconds;
+  return {
+      {"apps", platform::program_roots(), seconds(10), false},
+      {"temp", platform::temp_roots(), seconds(5), false},
+      {"downloads", {platform::user_folder(UserFolder::downloads)}, seconds(6), true},
+      {"desktop", {platform::user_folder(UserFolder::desktop)}, seconds(4), true},
+      {"documents", {platform::user_folder(UserFolder::documents)}, seconds(8), true},
+  };
+}
+
+std::optional<std::uint64_t> parse_trash_bytes(std::string_view output) {
+  auto v = json::parse_strict_decimal(text::trim(output));
+  if (!v) return std::nullopt;
+  if (std::isnan(*v) || *v <= 0) return 0;
+  if (*v >= 18446744073709551616.0) return UINT64_MAX;
+  return static_cast<std::uint64_t>(*v);
+}
+
+std::optional<platform::Disk> pick_system_disk(const std::vector<platform::Disk>& disks) {
+  for (const auto& d : disks) {
+    if (std::filesystem::path(d.mount) == "/" || (d.mount.size() == 3 && text::iequals_ascii(d.mount, "C:\\")))
+      return d;
+  }
+  const platform::Disk* largest = nullptr;
+  for (const auto& d : disks) {
+    if (!largest || d.total_bytes >= largest->total_bytes) largest = &d;
+  }
+  if (!largest) return std::nullopt;
+  return *largest;
+}
+
+StorageScan scan_storage(const std::vector<CategoryFolders>& folders, const DiskLister& disks) {
+  const auto start = Clock::now();
+  StorageScan scan;
+  for (const auto& f : folders) walk_folder(scan.categories, f.id, f.roots, f.budget, f.collect_large, scan.large_files);
+  if (auto trash = recycle_bin_bytes()) scan.categories.push_back({"trash", *trash, false});
+  keep_largest(scan.large_files);
+  if (auto disk = pick_system_disk(disks())) {
+    scan.total_bytes = disk->total_bytes;
+    scan.free_bytes = disk->available_bytes;
+  }
+  scan.ms = static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+  return scan;
+}
+
+Json write_storage_scan(const StorageScan& scan) {
+  Json categories = Json::array();
+  for (const auto& c : scan.categories)
+    categories.push_back(Json{{"id", c.id}, {"bytes", c.bytes}, {"partial", c.partial}});
+  Json files = Json::array();
+  for (const auto& f : scan.large_files) {
+    files.push_back(Json{{"path", f.path},
+                         {"name", f.name},
+                         {"bytes", f.bytes},
+                         {"modified", f.modified ? Json(*f.modified) : Json(nullptr)}});
+  }
+  Json out = Json::object();
+  out["total_bytes"] = scan.total_bytes;
+  out["free_bytes"] = scan.free_bytes;
+  out["categories"] = std::move(categories);
+  out["large_files"] = std::move(files);
+  out["ms"] = scan.ms;
+  return out;
+}
+
+Json storage_scan() {
+  auto scan = scan_storage(storage_categories(), [] { return platform::read_disks(); });
+  return write_storage_scan(scan);
+}
+
+Json storage_scan_fallback() { return write_storage_scan(StorageScan{}); }
 
 }  // namespace tarnel::inspect

@@ -1,9 +1,51 @@
 #include "inspect/updates.h"
 
+#include "core/runners.h"
+#include "json/text.h"
+
 namespace tarnel::inspect {
 
-Json software_updates() { return Json::object(); }
+const char* const kWindowsUpdateScript =
+    "$s=(New-Object -ComObject Microsoft.Update.Session).CreateUpdateSearcher(); $s.Search('IsInstalled=0 and "
+    "IsHidden=0').Updates | ForEach-Object { $_.Title }";
 
-Json software_updates_fallback() { return Json::object(); }
+std::vector<std::string> update_titles(std::string_view output) {
+  std::vector<std::string> titles;
+  for (auto line : output_lines(output)) {
+    auto t = text::trim(line);
+    if (!t.empty()) titles.emplace_back(t);
+  }
+  return titles;
+}
+
+SoftwareUpdates collect_software_updates() {
+  SoftwareUpdates out;
+  if (auto os = core::run_with_timeout(core::kPowershell, core::powershell_short(kWindowsUpdateScript), 90)) {
+    out.sources.push_back("windowsupdate");
+    out.os_updates = update_titles(*os);
+  }
+  if (auto table = core::run_with_timeout(
+          "winget", {"upgrade", "--accept-source-agreements", "--disable-interactivity"}, 90)) {
+    out.sources.push_back("winget");
+    out.apps = parse_winget_upgrades(*table);
+  }
+  return out;
+}
+
+Json write_software_updates(const SoftwareUpdates& u) {
+  Json apps = Json::array();
+  for (const auto& a : u.apps)
+    apps.push_back(Json{{"name", a.name}, {"installed", a.installed}, {"available", a.available}, {"source", "winget"}});
+  Json out = Json::object();
+  out["os_updates"] = u.os_updates;
+  out["apps"] = std::move(apps);
+  out["cli_packages"] = u.cli_packages;
+  out["sources"] = u.sources;
+  return out;
+}
+
+Json software_updates() { return write_software_updates(collect_software_updates()); }
+
+Json software_updates_fallback() { return write_software_updates(SoftwareUpdates{}); }
 
 }  // namespace tarnel::inspect

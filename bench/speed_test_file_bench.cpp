@@ -1,0 +1,139 @@
+// Our timed file test against fio on the same folder, same size and the same
+// access: sequential 8 MiB writes through to the device with a final sync,
+// then 8 MiB direct reads. Prints both and the ratio of ours to fio's.
+//
+//   speed_test_file_bench [--benchmark_...]   folder: TARNEL_BENCH_DIR (default .)
+//                                             size:   TARNEL_BENCH_MIB (default 512)
+//                                             rounds: TARNEL_BENCH_ROUNDS (default 5)
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "json/json.h"
+#include "platform/process.h"
+#include "usb/speed_test_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Figures {
+  std::vector<double> write_mbs, read_mbs;
+};
+Figures g_ours, g_fio;
+
+fs::path bench_folder() {
+  const char* dir = std::getenv("TARNEL_BENCH_DIR");
+  return fs::absolute(dir && *dir ? dir : ".");
+}
+
+std::uint32_t bench_mib() {
+  const char* mib = std::getenv("TARNEL_BENCH_MIB");
+  return mib && *mib ? static_cast<std::uint32_t>(std::strtoul(mib, nullptr, 10)) : 512;
+}
+
+// Bytes per second of one direction of fio's JSON report, in MB/s.
+std::optional<double> fio_mbs(const std::vector<std::string>& args, const char* direction) {
+  auto out = tarnel::platform::run_child("fio", args, {.deadline = std::chrono::minutes(5)});
+  if (!out || out->exit_code != 0) return std::nullopt;
+  auto report = tarnel::Json::parse(out->out, nullptr, false);
+  if (report.is_discarded() || report["jobs"].empty()) return std::nullopt;
+  return report["jobs"][0][direction]["bw_bytes"].get<double>() / 1e6;
+}
+
+std::vector<std::string> fio_job(const fs::path& file, const char* rw, std::uint32_t mib) {
+  std::vector<std::string> args = {"--name=tarnel-compare", "--filename=" + file.string(), std::string("--rw=") + rw,
+                                   "--bs=8M", "--size=" + std::to_string(mib) + "M", "--direct=1",
+                                   "--ioengine=psync", "--numjobs=1", "--output-format=json",
+                                   // ours grows the file as it writes, so fio must not lay it out first
+                                   "--fallocate=none"};
+  if (std::string(rw) == "write") {
+    args.push_back("--sync=dsync");
+    args.push_back("--end_fsync=1");
+  }
+  return args;
+}
+
+void record(benchmark::State& state, Figures& into, double write_mbs, double read_mbs) {
+  into.write_mbs.push_back(write_mbs);
+  into.read_mbs.push_back(read_mbs);
+  state.counters["write_MBps"] = write_mbs;
+  state.counters["read_MBps"] = read_mbs;
+}
+
+void BM_tarnel_speed_test_file(benchmark::State& state) {
+  auto file = bench_folder() / "tarnel-bench-ours.tmp";
+  for (auto _ : state) {
+    auto speeds = tarnel::usb::speed_test_file(file, bench_mib());
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    if (!speeds) {
+      state.SkipWithError("speed_test_file gave nothing");
+      return;
+    }
+    record(state, g_ours, speeds->write_mbs, speeds->read_mbs);
+  }
+}
+
+void BM_fio(benchmark::State& state) {
+  auto file = bench_folder() / "tarnel-bench-fio.tmp";
+  for (auto _ : state) {
+    auto write_mbs = fio_mbs(fio_job(file, "write", bench_mib()), "write");
+    auto read_mbs = fio_mbs(fio_job(file, "read", bench_mib()), "read");
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    if (!write_mbs || !read_mbs) {
+      state.SkipWithError("fio failed or is not installed");
+      return;
+    }
+    record(state, g_fio, *write_mbs, *read_mbs);
+  }
+}
+
+unsigned bench_rounds() {
+  const char* rounds = std::getenv("TARNEL_BENCH_ROUNDS");
+  return rounds && *rounds ? static_cast<unsigned>(std::strtoul(rounds, nullptr, 10)) : 5;
+}
+
+// Alternating rounds, so a slow spell of a shared disk falls on both sides.
+void register_rounds() {
+  for (unsigned r = 1; r <= bench_rounds(); ++r) {
+    auto round = "/round:" + std::to_string(r);
+    benchmark::RegisterBenchmark(("tarnel_speed_test_file" + round).c_str(), BM_tarnel_speed_test_file)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("fio" + round).c_str(), BM_fio)->Iterations(1)->Unit(benchmark::kMillisecond);
+  }
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+void print_comparison() {
+  double ow = median(g_ours.write_mbs), orr = median(g_ours.read_mbs);
+  double fw = median(g_fio.write_mbs), fr = median(g_fio.read_mbs);
+  std::printf("\n%u MiB in %s (medians)\n", bench_mib(), bench_folder().c_str());
+  std::printf("%-8s %12s %12s %8s\n", "", "ours MB/s", "fio MB/s", "ratio");
+  std::printf("%-8s %12.0f %12.0f %8.3f\n", "write", ow, fw, fw > 0 ? ow / fw : 0);
+  std::printf("%-8s %12.0f %12.0f %8.3f\n", "read", orr, fr, fr > 0 ? orr / fr : 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  register_rounds();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  print_comparison();
+  return 0;
+}

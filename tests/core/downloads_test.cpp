@@ -1,0 +1,164 @@
+#include "core/downloads.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/opener.h"
+#include "support/fake_programs.h"
+
+namespace tarnel::core {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) saved_ = old;
+    value ? ::setenv(name, value, 1) : ::unsetenv(name);
+  }
+  ~ScopedEnv() { saved_ ? ::setenv(name_, saved_->c_str(), 1) : ::unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
+// A profile of its own with a Downloads folder, named by HOME only.
+class TempHome {
+ public:
+  TempHome() {
+    char tmpl[] = "/tmp/tarnel-home-XXXXXX";
+    root_ = ::mkdtemp(tmpl);
+    fs::create_directory(downloads());
+    home_.emplace("HOME", root_.c_str());
+  }
+  ~TempHome() {
+    home_.reset();
+    fs::remove_all(root_);
+  }
+  const fs::path& root() const { return root_; }
+  fs::path downloads() const { return root_ / "Downloads"; }
+  void touch(const std::string& name) const { std::ofstream(downloads() / name) << "old"; }
+
+ private:
+  fs::path root_;
+  ScopedEnv profile_{"USERPROFILE", nullptr};
+  ScopedEnv config_{"XDG_CONFIG_HOME", nullptr};
+  std::optional<ScopedEnv> home_;
+};
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(SaveToDownloads, PicksTheFirstFreeName) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> present;
+    std::string name;
+    std::optional<std::string> written;
+  };
+  const Case cases[] = {
+      {"counter in parentheses", {"report.csv", "report (2).csv"}, "report.csv", "report (3).csv"},
+      {"last dot splits", {"archive.tar.gz"}, "archive.tar.gz", "archive.tar (2).gz"},
+      {"no extension", {"notes"}, "notes", "notes (2)"},
+      {"only a leading dot", {".env"}, ".env", " (2).env"},
+      {"folders climbing out", {}, "../../evil.txt", "evil.txt"},
+      {"backslashes", {}, "..\\..\\evil.txt", "evil.txt"},
+      {"a full path", {}, "C:/Windows/evil.txt", "evil.txt"},
+      {"trailing separator and dots", {}, "a/b.txt/./", "b.txt"},
+      {"empty", {}, "", std::nullopt},
+      {"parent only", {}, "..", std::nullopt},
+      {"ends in parent", {}, "x/..", std::nullopt},
+      {"only a drive", {}, "C:", std::nullopt},
+      {"a NUL inside", {}, std::string("a\0b.txt", 7), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempHome home;
+    for (const auto& p : c.present) home.touch(p);
+    Json reply = save_to_downloads(c.name, "x;y\r\n");
+    if (!c.written) {
+      EXPECT_TRUE(reply.is_null());
+      EXPECT_EQ(std::distance(fs::directory_iterator(home.downloads()), {}), std::ptrdiff_t(c.present.size()));
+      continue;
+    }
+    auto path = home.downloads() / *c.written;
+    EXPECT_EQ(reply, path.string());
+    EXPECT_EQ(read_file(path), "x;y\r\n");
+    for (const auto& p : c.present) EXPECT_EQ(read_file(home.downloads() / p), "old");
+  }
+}
+
+TEST(SaveToDownloads, NeverWritesThroughALinkLeftAtTheName) {
+  TempHome home;
+  fs::path target = home.root() / "victim.txt";
+  fs::create_symlink(target, home.downloads() / "report.csv");
+  Json reply = save_to_downloads("report.csv", "data");
+  EXPECT_EQ(reply, (home.downloads() / "report (2).csv").string());
+  EXPECT_FALSE(fs::exists(target));
+}
+
+TEST(SaveToDownloads, ContentIsWrittenByteForByte) {
+  TempHome home;
+  const std::string content = "\xEF\xBB\xBFname;serial\r\nA;1\n";
+  Json reply = save_to_downloads("stock.csv", content);
+  ASSERT_TRUE(reply.is_string());
+  EXPECT_EQ(read_file(reply.get<std::string>()), content);
+  EXPECT_TRUE(save_to_downloads("empty.txt", "").is_string());
+  EXPECT_EQ(fs::file_size(home.downloads() / "empty.txt"), 0u);
+}
+
+TEST(SaveToDownloads, NeedsAProfileAndAnExistingFolder) {
+  struct Case {
+    const char* what;
+    const char* userprofile;
+    const char* home;
+    bool make_downloads;
+    bool saved;
+  };
+  char tmpl[] = "/tmp/tarnel-profile-XXXXXX";
+  fs::path dir = ::mkdtemp(tmpl);
+  const Case cases[] = {
+      {"neither variable", nullptr, nullptr, false, false},
+      {"both empty", "", "", false, false},
+      {"empty USERPROFILE falls back to HOME", "", dir.c_str(), true, true},
+      {"USERPROFILE wins over HOME", dir.c_str(), "/nonexistent", true, true},
+      {"no Downloads folder", nullptr, dir.c_str(), false, false},
+  };
+  ScopedEnv config("XDG_CONFIG_HOME", nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedEnv profile("USERPROFILE", c.userprofile);
+    ScopedEnv home("HOME", c.home);
+    fs::remove_all(dir / "Downloads");
+    if (c.make_downloads) fs::create_directory(dir / "Downloads");
+    Json reply = save_to_downloads("a.txt", "x");
+    EXPECT_EQ(reply.is_string(), c.saved);
+    if (c.saved) {
+      EXPECT_EQ(reply, (dir / "Downloads" / "a.txt").string());
+    }
+    EXPECT_FALSE(fs::exists(dir / "Downloads" / "a.txt") && !c.saved);
+  }
+  fs::remove_all(dir);
+}
+
+TEST(SaveToDownloads, ASavedFileCanBeRevealed) {
+  TempHome home;
+  testing::FakePrograms fakes;
+  fakes.respond("gdbus", "", "()\n");
+  Json path = save_to_downloads("report.csv", "x");
+  ASSERT_TRUE(path.is_string());
+  EXPECT_EQ(reveal_file(path.get<std::string>()), true);
+}
+
+}  // namespace
+}  // namespace tarnel::core

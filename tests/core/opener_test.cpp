@@ -1,0 +1,191 @@
+#include "core/opener.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "support/fake_programs.h"
+
+namespace tarnel::core {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FakePrograms;
+
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) saved_ = old;
+    value ? ::setenv(name, value, 1) : ::unsetenv(name);
+  }
+  ~ScopedEnv() { saved_ ? ::setenv(name_, saved_->c_str(), 1) : ::unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
+class TempDir {
+ public:
+  TempDir() {
+    char tmpl[] = "/tmp/tarnel-open-XXXXXX";
+    path_ = ::mkdtemp(tmpl);
+  }
+  ~TempDir() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// The opener is started without waiting: wait for its call to be recorded.
+std::vector<std::vector<std::string>> calls_soon(const FakePrograms& fakes, const std::string& program,
+                                                  std::size_t expected) {
+  for (int i = 0; i < 200; ++i) {
+    auto calls = fakes.calls(program);
+    if (calls.size() >= expected) return calls;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return fakes.calls(program);
+}
+
+TEST(OpenSystem, OpensTheNearestEquivalentOrNothing) {
+  TempDir home;
+  fs::create_directories(home.path() / ".config" / "autostart");
+  ScopedEnv profile("USERPROFILE", nullptr);
+  ScopedEnv h("HOME", home.path().c_str());
+  struct Case {
+    std::string target;
+    std::optional<std::string> address;
+  };
+  const Case cases[] = {
+      {"trash", "trash:///"},
+      {"startup", "file://" + (home.path() / ".config" / "autostart").string()},
+      {"apps", fs::is_directory("/usr/share/applications") ? std::optional<std::string>("file:///usr/share/applications")
+                                                           : std::nullopt},
+      {"storage", std::nullopt},
+      {"workaccess", std::nullopt},
+      {"devicemgmt", std::nullopt},
+      {"Apps", std::nullopt},
+      {"trash ", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    FakePrograms fakes;
+    fakes.respond("gio", "", "");
+    EXPECT_EQ(open_system(c.target), c.address.has_value());
+    auto calls = calls_soon(fakes, "gio", c.address ? 1 : 0);
+    if (!c.address) {
+      EXPECT_TRUE(calls.empty());
+      continue;
+    }
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], (std::vector<std::string>{"open", *c.address}));
+  }
+}
+
+TEST(OpenSystem, FallsBackToXdgOpenAndFailsWithoutAnOpener) {
+  FakePrograms fakes;
+  EXPECT_EQ(open_system("trash"), false);
+  fakes.respond("xdg-open", "", "");
+  EXPECT_EQ(open_system("trash"), true);
+  EXPECT_EQ(calls_soon(fakes, "xdg-open", 1), (std::vector<std::vector<std::string>>{{"trash:///"}}));
+}
+
+TEST(OpenSystem, ARemovedStartupFolderOpensNothing) {
+  TempDir home;
+  ScopedEnv profile("USERPROFILE", nullptr);
+  ScopedEnv h("HOME", home.path().c_str());
+  FakePrograms fakes;
+  fakes.respond("gio", "", "");
+  EXPECT_EQ(open_system("startup"), false);
+}
+
+TEST(RevealFile, OnlyExistingFilesInsideTheProfile) {
+  TempDir root;
+  fs::path home = root.path() / "home";
+  fs::create_directories(home / "Downloads");
+  fs::create_directories(root.path() / "homeother");
+  std::ofstream(home / "Downloads" / "r.csv") << "x";
+  std::ofstream(root.path() / "homeother" / "o.txt") << "x";
+  std::ofstream(root.path() / "outside.txt") << "x";
+  fs::create_symlink(root.path() / "outside.txt", home / "link.txt");
+  ScopedEnv profile("USERPROFILE", nullptr);
+  ScopedEnv h("HOME", home.c_str());
+  struct Case {
+    const char* what;
+    std::string path;
+    bool revealed;
+  };
+  const Case cases[] = {
+      {"inside", (home / "Downloads" / "r.csv").string(), true},
+      {"repeated separators and dots", home.string() + "//Downloads/./r.csv", true},
+      {"outside", (root.path() / "outside.txt").string(), false},
+      {"a folder whose name starts like the profile", (root.path() / "homeother" / "o.txt").string(), false},
+      {"climbing out", (home / ".." / "outside.txt").string(), false},
+      {"climbing out and back", (home / ".." / "home" / "Downloads" / "r.csv").string(), false},
+      {"a link inside pointing out", (home / "link.txt").string(), false},
+      {"missing", (home / "Downloads" / "nope.csv").string(), false},
+      {"relative", "Downloads/r.csv", false},
+      {"empty", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakePrograms fakes;
+    fakes.respond("gdbus", "", "()\n");
+    EXPECT_EQ(reveal_file(c.path), c.revealed);
+    auto calls = fakes.calls("gdbus");
+    EXPECT_EQ(calls.size(), c.revealed ? 1u : 0u);
+  }
+}
+
+TEST(RevealFile, AsksTheFileManagerToSelectTheFile) {
+  TempDir home;
+  fs::path file = home.path() / "it's [a] file.csv";
+  std::ofstream(file) << "x";
+  ScopedEnv profile("USERPROFILE", nullptr);
+  ScopedEnv h("HOME", home.path().c_str());
+  FakePrograms fakes;
+  fakes.respond("gdbus", "", "()\n");
+  ASSERT_EQ(reveal_file(file.string()), true);
+  auto calls = fakes.calls("gdbus");
+  ASSERT_EQ(calls.size(), 1u);
+  auto canonical = fs::canonical(home.path()).string();
+  EXPECT_EQ(calls[0], (std::vector<std::string>{
+                          "call", "--session", "--timeout", "5", "--dest", "org.freedesktop.FileManager1",
+                          "--object-path", "/org/freedesktop/FileManager1", "--method",
+                          "org.freedesktop.FileManager1.ShowItems",
+                          "['file://" + canonical + "/it%27s%20%5Ba%5D%20file.csv']", "''"}));
+}
+
+TEST(RevealFile, WithoutTheFileManagerServiceOpensTheFolder) {
+  TempDir home;
+  std::ofstream(home.path() / "r.csv") << "x";
+  ScopedEnv profile("USERPROFILE", nullptr);
+  ScopedEnv h("HOME", home.path().c_str());
+  FakePrograms fakes;
+  fakes.respond("gdbus", "no-such-word", "", 1);
+  fakes.respond("gio", "", "");
+  EXPECT_EQ(reveal_file((home.path() / "r.csv").string()), true);
+  auto calls = calls_soon(fakes, "gio", 1);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0], (std::vector<std::string>{"open", "file://" + fs::canonical(home.path()).string()}));
+}
+
+TEST(RevealFile, WithoutAProfileRevealsNothing) {
+  TempDir home;
+  std::ofstream(home.path() / "r.csv") << "x";
+  ScopedEnv profile("USERPROFILE", "");
+  ScopedEnv h("HOME", "");
+  FakePrograms fakes;
+  fakes.respond("gdbus", "", "()\n");
+  EXPECT_EQ(reveal_file((home.path() / "r.csv").string()), false);
+  EXPECT_TRUE(fakes.calls("gdbus").empty());
+}
+
+}  // namespace
+}  // namespace tarnel::core

@@ -1,0 +1,81 @@
+#include "inspect/bench.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "json/reply_text.h"
+
+namespace tarnel::inspect {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+class TempFolder {
+ public:
+  TempFolder() {
+    char tmpl[] = "/tmp/tarnel-bench-XXXXXX";
+    path_ = ::mkdtemp(tmpl);
+  }
+  ~TempFolder() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+BenchmarkOptions quick(const fs::path& folder, unsigned processors) {
+  BenchmarkOptions o;
+  o.temp_folder = folder;
+  o.processors = processors;
+  o.disk_mib = 8;
+  o.tick = 20ms;
+  return o;
+}
+
+TEST(RunBenchmarkSuite, DiskFiguresDependOnTheFolderProcessorScoresNever) {
+  TempFolder temp;
+  struct Case {
+    const char* what;
+    fs::path folder;
+    unsigned processors;
+    bool disk;
+    std::uint64_t threads;
+  };
+  const Case cases[] = {
+      {"writable folder", temp.path(), 2, true, 2},
+      {"folder that cannot be written", temp.path() / "missing", 2, false, 2},
+      {"no processors reported", temp.path(), 0, true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto r = run_benchmark_suite(quick(c.folder, c.processors));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->disk_write_mbs.has_value(), c.disk);
+    EXPECT_EQ(r->disk_read_mbs.has_value(), c.disk);
+    EXPECT_TRUE(r->cpu_single && r->cpu_multi && r->cpu_sustain_pct);
+    EXPECT_LE(*r->cpu_sustain_pct, 100u);
+    EXPECT_EQ(r->threads, c.threads);
+    EXPECT_TRUE(fs::is_empty(temp.path())) << "the test file is removed";
+  }
+}
+
+TEST(RunBenchmarkSuite, ALoadThreadThatCannotStartGivesTheFailureRecord) {
+  TempFolder temp;
+  auto o = quick(temp.path(), 4);
+  o.starter = [](std::function<void()>) -> std::thread { throw std::runtime_error("no thread"); };
+  EXPECT_FALSE(run_benchmark_suite(o));
+  EXPECT_EQ(json::reply_text(run_benchmarks_fallback()),
+            R"({"disk_write_mbs":null,"disk_read_mbs":null,"cpu_single":null,"cpu_multi":null,)"
+            R"("threads":0,"cpu_sustain_pct":null})");
+}
+
+TEST(RunBenchmarkSuite, EachRunHasItsOwnFileName) {
+  EXPECT_NE(speed_file_name(), speed_file_name());
+  EXPECT_TRUE(speed_file_name().starts_with("tarnel-speed-"));
+}
+
+}  // namespace
+}  // namespace tarnel::inspect

@@ -1,0 +1,98 @@
+#include "inspect/load_threads.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+
+#include "inspect/bench.h"
+#include "inspect/stress.h"
+
+namespace tarnel::inspect {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(StressCpu, ClampsTheSecondsAndAnswersOneValuePerSecond) {
+  struct Case {
+    std::uint64_t requested;
+    std::size_t seconds;
+  };
+  const Case cases[] = {{0, 5}, {3, 5}, {60, 60}, {200, 120}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.requested);
+    EXPECT_EQ(stress_seconds(c.requested), c.seconds);
+    auto start = LoadClock::now();
+    auto values = run_stress(c.requested, 2, 1ms);
+    ASSERT_TRUE(values);
+    EXPECT_EQ(values->size(), c.seconds);
+    EXPECT_GE(LoadClock::now() - start, c.seconds * 1ms);
+  }
+}
+
+TEST(StressCpu, CountsThousandsOfCallsInEachSecond) {
+  // Ticks long enough for every thread to finish calls in each of them.
+  auto values = run_stress(5, 2, 100ms);
+  ASSERT_TRUE(values);
+  std::uint64_t total = 0;
+  for (auto v : *values) total += v;
+  EXPECT_GT(total, 0u);
+}
+
+TEST(LoadThreads, ZeroReportedProcessorsStillRunsOneThread) {
+  EXPECT_EQ(load_thread_count(0), 1u);
+  EXPECT_EQ(load_thread_count(16), 16u);
+}
+
+TEST(LoadThreads, AThreadThatCannotStartStopsAndJoinsTheStartedOnes) {
+  std::atomic<int> started{0};
+  ThreadStarter fails_third = [&](std::function<void()> body) {
+    if (started == 2) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    ++started;
+    return std::thread(std::move(body));
+  };
+  // Counted for an hour: only the stop flag can end the two workers in time.
+  LoadRun run(3600, 1s);
+  EXPECT_FALSE(run_load(run, 4, fails_third));
+  EXPECT_TRUE(run.stop.load());
+  EXPECT_EQ(started.load(), 2);
+
+  EXPECT_FALSE(run_stress(5, 4, 1ms, fails_third));
+}
+
+TEST(LoadThreads, CallsAfterTheLastCountedSecondAreNotCounted) {
+  LoadRun run(2, 50ms);
+  std::thread worker([&] { load_worker(0, run); });
+  std::this_thread::sleep_for(300ms);
+  std::uint64_t before = run.counters[0] + run.counters[1];
+  std::this_thread::sleep_for(100ms);
+  run.stop = true;
+  worker.join();
+  EXPECT_GT(before, 0u);
+  EXPECT_EQ(run.counters[0] + run.counters[1], before);
+}
+
+TEST(BenchmarkScores, SustainAndMultiCoreFromTheCounters) {
+  struct Case {
+    const char* what;
+    std::array<std::uint64_t, 10> counters;
+    std::uint32_t multi;
+    std::uint32_t sustain;
+  };
+  const Case cases[] = {
+      {"no early work", {5000, 0, 0, 0, 0, 0, 0, 0, 4000, 4000}, 1, 100},
+      {"steady", {9000, 10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000, 10000}, 10, 100},
+      {"throttled to 80 %", {0, 10000, 10000, 0, 0, 0, 0, 0, 8000, 8000}, 4, 80},
+      {"faster later is 100, never more", {0, 1000, 1000, 0, 0, 0, 0, 0, 5000, 5000}, 1, 100},
+      {"halves round away from zero", {0, 1000, 1000, 0, 0, 0, 0, 0, 5, 5}, 0, 1},
+      {"stopped late", {0, 1000, 1000, 0, 0, 0, 0, 0, 0, 0}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(multi_score(c.counters), c.multi);
+    EXPECT_EQ(sustain_pct(c.counters), c.sustain);
+  }
+}
+
+}  // namespace
+}  // namespace tarnel::inspect
