@@ -26,9 +26,16 @@ vitest() {
       --reporter=junit --outputFile.junit="../$results/$name.xml") || status=1
   [ -f "$results/$name.xml" ] || fail "$name wrote no results" "$name"
 }
+(cd frontend && npx eslint . && npx tsc -b) || fail "front-end lint or type check failed" frontend-lint
+
 vitest vitest.config.ts unit
 vitest vitest.browser.config.ts browser
-vitest vitest.window.config.ts window
+
+if [ -x build/release/tarnel ]; then
+  TARNEL_EXE=build/release/tarnel node --test --test-reporter=spec --test-reporter-destination=stdout \
+    --test-reporter=junit --test-reporter-destination="$results/window.xml" tests/host/e2e/ || status=1
+  [ -f "$results/window.xml" ] || fail "window tests wrote no results" window
+fi
 
 node scripts/summary.mjs "$results" || status=1
 exit $status

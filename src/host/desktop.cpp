@@ -1,0 +1,60 @@
+#include "host/desktop.h"
+
+#include <gio/gio.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+namespace tarnel::host {
+namespace {
+
+struct Restart {
+  std::string program;
+  std::vector<std::string> argv;
+};
+
+// The program's own file; after an update replaced it, the new file at the same path.
+std::optional<std::string> own_program() {
+  std::error_code error;
+  std::string path = std::filesystem::read_symlink("/proc/self/exe", error).string();
+  if (error) return std::nullopt;
+  constexpr std::string_view kDeleted = " (deleted)";
+  if (path.ends_with(kDeleted)) path.resize(path.size() - kDeleted.size());
+  return path;
+}
+
+// Runs once the reply to the call has been handed to the page.
+gboolean exec_program(gpointer data) {
+  auto* r = static_cast<Restart*>(data);
+  std::vector<char*> args;
+  for (auto& a : r->argv) args.push_back(a.data());
+  args.push_back(nullptr);
+  std::fflush(nullptr);
+  execv(r->program.c_str(), args.data());
+  std::fprintf(stderr, "unable to restart %s: %s\n", r->program.c_str(), std::strerror(errno));
+  delete r;
+  return G_SOURCE_REMOVE;
+}
+
+}  // namespace
+
+std::optional<std::string> launch_default_handler(const std::string& url) {
+  GError* error = nullptr;
+  if (g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error)) return std::nullopt;
+  std::string text = error ? error->message : "no handler for " + url;
+  if (error) g_error_free(error);
+  return text;
+}
+
+std::optional<std::string> Desktop::restart() {
+  auto program = own_program();
+  if (!program || access(program->c_str(), X_OK) != 0) return "unable to restart: the program's file is not available";
+  std::vector<std::string> argv = argv_.empty() ? std::vector<std::string>{*program} : argv_;
+  g_idle_add(exec_program, new Restart{*program, std::move(argv)});
+  return std::nullopt;
+}
+
+}  // namespace tarnel::host

@@ -1,0 +1,56 @@
+#include "host/scheme_handler.h"
+
+#include "host/asset_response.h"
+
+namespace tarnel::host {
+namespace {
+
+constexpr const char* kScheme = "tarnel";
+constexpr std::string_view kOrigin = "tarnel://app/";
+
+const char* reason(int status) {
+  switch (status) {
+    case 200: return "OK";
+    case 404: return "Not Found";
+    default: return "Internal Server Error";
+  }
+}
+
+void answer(WebKitURISchemeRequest* request, AssetResponse response) {
+  auto* body = new std::string(std::move(response.body));
+  GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
+                                             [](gpointer p) { delete static_cast<std::string*>(p); }, body);
+  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+  WebKitURISchemeResponse* reply = webkit_uri_scheme_response_new(stream, gint64(g_bytes_get_size(bytes)));
+  webkit_uri_scheme_response_set_status(reply, guint(response.status), reason(response.status));
+  webkit_uri_scheme_response_set_content_type(reply, response.mime.c_str());
+  webkit_uri_scheme_request_finish_with_response(request, reply);
+  g_object_unref(reply);
+  g_object_unref(stream);
+  g_bytes_unref(bytes);
+}
+
+void on_request(WebKitURISchemeRequest* request, gpointer data) {
+  const auto* files = static_cast<const std::span<const EmbeddedFile>*>(data);
+  const char* uri = webkit_uri_scheme_request_get_uri(request);
+  const char* path = webkit_uri_scheme_request_get_path(request);
+  if (!uri || !path || !is_app_address(uri)) return answer(request, {404, "text/plain", "not found"});
+  answer(request, respond_to(*files, path));
+}
+
+}  // namespace
+
+std::string app_address(std::string_view page) { return std::string(kOrigin) + std::string(page); }
+
+bool is_app_address(std::string_view uri) { return uri.starts_with(kOrigin); }
+
+void register_app_scheme(WebKitWebContext* context, std::span<const EmbeddedFile> files) {
+  auto* table = new std::span<const EmbeddedFile>(files);
+  webkit_web_context_register_uri_scheme(context, kScheme, on_request, table,
+                                         [](gpointer p) { delete static_cast<std::span<const EmbeddedFile>*>(p); });
+  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
+  webkit_security_manager_register_uri_scheme_as_secure(security, kScheme);
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kScheme);
+}
+
+}  // namespace tarnel::host

@@ -1,0 +1,119 @@
+#include "host/web_window.h"
+
+#include "host/scheme_handler.h"
+
+namespace tarnel::host {
+namespace {
+
+// Local storage and caches are kept per user, so they survive a restart.
+WebKitWebsiteDataManager* persistent_data(const std::string& identifier) {
+  std::string data = std::string(g_get_user_data_dir()) + "/" + identifier;
+  std::string cache = std::string(g_get_user_cache_dir()) + "/" + identifier;
+  return webkit_website_data_manager_new("base-data-directory", data.c_str(), "base-cache-directory",
+                                         cache.c_str(), nullptr);
+}
+
+bool stays_inside(const char* uri) {
+  std::string_view u = uri ? uri : "";
+  return is_app_address(u) || u.starts_with("about:") || u.starts_with("data:") || u.starts_with("blob:");
+}
+
+void add_scripts(WebKitUserContentManager* content, const std::vector<std::string>& scripts) {
+  for (const auto& source : scripts) {
+    WebKitUserScript* s = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                 WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(content, s);
+    webkit_user_script_unref(s);
+  }
+}
+
+}  // namespace
+
+struct WindowSignals {
+  static gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                gpointer self) {
+    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
+      return FALSE;
+    auto* nav = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
+    WebKitURIRequest* request =
+        webkit_navigation_action_get_request(webkit_navigation_policy_decision_get_navigation_action(nav));
+    const char* uri = webkit_uri_request_get_uri(request);
+    if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && stays_inside(uri)) return FALSE;
+    auto* w = static_cast<WebWindow*>(self);
+    if (uri && w->options_.open_outside) w->options_.open_outside(uri);
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
+  }
+
+  // window.open comes here without a policy decision: the app never gets a second window.
+  static GtkWidget* create(WebKitWebView*, WebKitNavigationAction* action, gpointer self) {
+    auto* w = static_cast<WebWindow*>(self);
+    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    if (uri && w->options_.open_outside) w->options_.open_outside(uri);
+    return nullptr;
+  }
+
+  static void close(WebKitWebView*, gpointer self) { gtk_widget_destroy(static_cast<WebWindow*>(self)->window_); }
+
+  static void destroy(GtkWidget*, gpointer) { gtk_main_quit(); }
+
+  static WebKitWebView* automation_view(WebKitAutomationSession*, gpointer self) {
+    return static_cast<WebWindow*>(self)->view_;
+  }
+
+  static void automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer self) {
+    auto* w = static_cast<WebWindow*>(self);
+    WebKitApplicationInfo* info = webkit_application_info_new();
+    webkit_application_info_set_name(info, w->context_.product_name.c_str());
+    unsigned major = 0, minor = 0, micro = 0;
+    std::sscanf(w->context_.version.c_str(), "%u.%u.%u", &major, &minor, &micro);
+    webkit_application_info_set_version(info, guint64(major), guint64(minor), guint64(micro));
+    webkit_automation_session_set_application_info(session, info);
+    webkit_application_info_unref(info);
+    g_signal_connect(session, "create-web-view", G_CALLBACK(automation_view), self);
+  }
+};
+
+WebWindow::WebWindow(const AppContext& context, const WindowConfig& config, WindowOptions options)
+    : context_(context), config_(config), options_(std::move(options)) {
+  WebKitWebsiteDataManager* data = persistent_data(context.identifier);
+  web_context_ = webkit_web_context_new_with_website_data_manager(data);
+  g_object_unref(data);
+  register_app_scheme(web_context_, context.assets);
+  if (options_.automation) {
+    webkit_web_context_set_automation_allowed(web_context_, TRUE);
+    g_signal_connect(web_context_, "automation-started", G_CALLBACK(WindowSignals::automation_started), this);
+  }
+  content_ = webkit_user_content_manager_new();
+  add_scripts(content_, options_.scripts);
+  view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_, "user-content-manager",
+                                       content_, "is-controlled-by-automation", gboolean(options_.automation),
+                                       nullptr));
+  g_signal_connect(view_, "decide-policy", G_CALLBACK(WindowSignals::decide_policy), this);
+  g_signal_connect(view_, "create", G_CALLBACK(WindowSignals::create), this);
+  g_signal_connect(view_, "close", G_CALLBACK(WindowSignals::close), this);
+
+  window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window_), config_.title.c_str());
+  gtk_window_set_default_size(GTK_WINDOW(window_), config_.width, config_.height);
+  GdkGeometry hints{};
+  hints.min_width = config_.min_width;
+  hints.min_height = config_.min_height;
+  gtk_window_set_geometry_hints(GTK_WINDOW(window_), nullptr, &hints, GDK_HINT_MIN_SIZE);
+  gtk_window_set_resizable(GTK_WINDOW(window_), config_.resizable);
+  gtk_window_set_position(GTK_WINDOW(window_), config_.center ? GTK_WIN_POS_CENTER : GTK_WIN_POS_NONE);
+  gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+  g_signal_connect(window_, "destroy", G_CALLBACK(WindowSignals::destroy), this);
+}
+
+void WebWindow::show() {
+  webkit_web_view_load_uri(view_, app_address(config_.url).c_str());
+  gtk_widget_show_all(window_);
+  gtk_widget_grab_focus(GTK_WIDGET(view_));
+}
+
+void WebWindow::set_fullscreen(bool on) {
+  on ? gtk_window_fullscreen(GTK_WINDOW(window_)) : gtk_window_unfullscreen(GTK_WINDOW(window_));
+}
+
+}  // namespace tarnel::host

@@ -1,0 +1,83 @@
+import { describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { useTarnel } from './harness.mjs';
+
+// Each action runs in the page; then a sentinel address is opened, so the
+// addresses recorded since are exactly what the action opened, then the sentinel.
+async function openedBy(app, action, clickOn) {
+  const before = app.opened().length;
+  await app.execute(action);
+  if (clickOn) await app.click(clickOn);
+  const sentinel = `https://sentinel.example/${before}`;
+  assert.deepEqual(await app.invoke('host.opener.open_url', { url: sentinel }), { ok: true, value: null });
+  const all = await app.waitForOpened(before + 1);
+  await until(() => app.opened().at(-1) === sentinel);
+  const since = app.opened().slice(before);
+  assert.equal(since.at(-1), sentinel);
+  return since.slice(0, -1);
+}
+
+async function until(probe, timeoutMs = 5000) {
+  const end = Date.now() + timeoutMs;
+  while (!probe() && Date.now() < end) await new Promise((r) => setTimeout(r, 50));
+}
+
+const link = (attrs, click = 'a.click()') => `
+  const a = document.createElement('a');
+  Object.assign(a, ${JSON.stringify(attrs)});
+  a.textContent = 'link';
+  document.body.append(a);
+  ${click};
+  a.remove();`;
+
+// A link left in the page for the driver to click.
+const placed = (attrs, extra = '') => `
+  document.getElementById('target')?.remove();
+  const a = document.createElement('a');
+  Object.assign(a, ${JSON.stringify(attrs)}, {id: 'target', textContent: 'link'});
+  a.style = 'display:block;position:fixed;top:10px;left:10px;padding:20px;background:#eee';
+  ${extra};
+  document.body.append(a);`;
+
+describe('opening addresses outside the window', () => {
+  const app = useTarnel();
+
+  const cases = [
+    ['open_url with a mail address', `window.__TARNEL__.invoke('host.opener.open_url', {url: 'mailto:shop@example.com'})`,
+      ['mailto:shop@example.com']],
+    ['a link with target _blank', link({ href: 'https://example.com/a', target: '_blank' }), ['https://example.com/a']],
+    ['a Ctrl-click on a plain link', link({ href: 'https://example.com/b' },
+      `a.dispatchEvent(new MouseEvent('click', {bubbles: true, cancelable: true, ctrlKey: true}))`),
+      ['https://example.com/b']],
+    ['a telephone link with target _blank', link({ href: 'tel:+84901234567', target: '_blank' }), ['tel:+84901234567']],
+    ['a click the page cancelled', `
+      document.addEventListener('click', (e) => e.preventDefault(), {once: true});
+      ${link({ href: 'https://example.com/c', target: '_blank' })}`, []],
+    ['an Alt-click', link({ href: 'https://example.com/d', target: '_blank' },
+      `a.dispatchEvent(new MouseEvent('click', {bubbles: true, cancelable: true, altKey: true}))`), []],
+    ['a user’s click on a link with target _blank', placed({ href: 'https://example.com/h', target: '_blank' }),
+      ['https://example.com/h'], '#target'],
+    // Left to the browser by the link script, so these take the new-window path.
+    ['a user’s click opening a web address in a new window',
+      placed({ href: '#' }, `a.onclick = (e) => { e.preventDefault(); window.open('https://example.com/e'); }`),
+      ['https://example.com/e'], '#target'],
+    ['a user’s click on a text-message link with target _blank', placed({ href: 'sms:+84901234567', target: '_blank' }),
+      ['sms:+84901234567'], '#target'],
+    ['a user’s click on an ftp link with target _blank', placed({ href: 'ftp://example.com/f', target: '_blank' }),
+      [], '#target'],
+    ['open_url with a file address', `window.__TARNEL__.invoke('host.opener.open_url', {url: 'file:///etc/passwd'})`, []],
+  ];
+  for (const [what, action, expected, clickOn] of cases) {
+    it(`${what} opens ${JSON.stringify(expected)}`, async () => {
+      assert.deepEqual(await openedBy(app, action, clickOn), expected);
+      assert.equal(await app.execute('return location.href'), 'tarnel://app/index.html');
+    });
+  }
+
+  it('never leaves the embedded page for a remote one', async () => {
+    const opened = await openedBy(app, `location.href = 'https://example.com/g'`);
+    assert.deepEqual(opened, ['https://example.com/g']);
+    await app.waitForPage();
+    assert.equal(await app.execute('return location.href'), 'tarnel://app/index.html');
+  });
+});

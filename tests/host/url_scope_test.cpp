@@ -1,0 +1,59 @@
+#include "host/url_scope.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tarnel::host {
+namespace {
+
+const std::vector<std::string> kScopes = {"mailto:*", "tel:*", "http://*", "https://*", "sms:*"};
+
+TEST(UrlScope, AllowsTheWindowsSchemes) {
+  struct Case {
+    const char* url;
+    const char* opened;
+  } cases[] = {
+      {"https://example.com/warranty?sn=1", "https://example.com/warranty?sn=1"},
+      {"http://127.0.0.1:8080/", "http://127.0.0.1:8080/"},
+      {"mailto:shop@example.com?subject=Report", "mailto:shop@example.com?subject=Report"},
+      {"tel:+84901234567", "tel:+84901234567"},
+      {"sms:+84901234567?body=hello", "sms:+84901234567?body=hello"},
+      {"HTTPS://Example.com/A", "https://Example.com/A"},
+      {"Mailto:a@b.c", "mailto:a@b.c"},
+      {"https://example.com/a%20b", "https://example.com/a%20b"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.url);
+    auto opened = url_in_scopes(c.url, kScopes);
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_EQ(*opened, c.opened);
+  }
+}
+
+TEST(UrlScope, RefusesEverythingElse) {
+  const char* refused[] = {
+      "file:///etc/passwd",
+      "ftp://example.com/file",
+      "javascript:alert(1)",
+      "data:text/html,<b>hi</b>",
+      "tarnel://app/index.html",
+      "smb://server/share",
+      "http:example.com",
+      "https:///path-without-host",
+      "https://exa mple.com",
+      "https://example.com/\n",
+      " https://example.com",
+      "//example.com",
+      "/etc/passwd",
+      "example.com",
+      "garbage",
+      "",
+  };
+  for (const char* url : refused) EXPECT_FALSE(url_in_scopes(url, kScopes).has_value()) << url;
+}
+
+TEST(UrlScope, NoScopesOpenNothing) { EXPECT_FALSE(url_in_scopes("https://example.com", {}).has_value()); }
+
+}  // namespace
+}  // namespace tarnel::host
