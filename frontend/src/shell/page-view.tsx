@@ -1,6 +1,7 @@
 import type { ReactNode } from 'react';
 import { EmptyPage } from '../pages/empty-page';
-import { FOLD_LABELS, pageTitleKey, tabOwner, type NavGroups } from './nav-tree';
+import { ItemTabs } from './item-tabs';
+import { FOLD_LABELS, pageTitleKey, tabOwner, type NavGroups, type NavItem } from './nav-tree';
 import type { PageRecord } from './page-history';
 import type { PageProps } from './page-props';
 import { renderPage, type SettingsOps } from './page-registry';
@@ -25,13 +26,24 @@ export function pageView(record: PageRecord, groups: NavGroups, props: PageProps
   const owner = tabOwner(page, groups);
   const titleKey = owner ? owner.label : pageTitleKey(page, props.mac, props.mobile);
   const selected = owner?.id ?? page;
-  if (!owner || owner.id === 'overview' || owner.tabs.length < 2) {
+  if (!owner || owner.tabs.length < 2) {
     return { titleKey, selected, content: renderPage(page, props, ops) };
   }
+  if (owner.id === 'overview') return { titleKey, selected, content: oneTabAtATime(owner, page, props, ops) };
   const parts = owner.tabs.map((tab, i) => ({
     id: tab,
     element: renderPage(tab, i === 0 && tab === 'security' ? { ...props, merged: true } : props, ops),
     fold: FOLD_LABELS[tab] ?? null,
   }));
   return { titleKey, selected, content: <TabStack parts={parts} focus={page} /> };
+}
+
+function oneTabAtATime(owner: NavItem, page: string, props: PageProps, ops: SettingsOps): ReactNode {
+  const tabs = owner.tabs.map((id) => ({ id, label: pageTitleKey(id, props.mac, props.mobile) }));
+  return (
+    <>
+      <ItemTabs tabs={tabs} current={page} navigate={props.nav} />
+      {renderPage(page, props, ops)}
+    </>
+  );
 }

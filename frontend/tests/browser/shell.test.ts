@@ -1,5 +1,6 @@
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
+import { pauseClock, runUntil } from './fake-clock';
 import { startHarness, type Harness } from './harness';
 import { bridgeCalls, mockBridge, windowsAnswers } from './mock-bridge';
 
@@ -29,20 +30,6 @@ async function open(path = '/', options: Parameters<Harness['newPage']>[0] = {},
 
 const waitTitle = (page: Page, text: string) =>
   page.locator('.topbar .ttl').filter({ hasText: new RegExp(`^${text.replace(/[()]/g, '\\$&')}$`) }).waitFor();
-/** Stops the page clock from flowing, so only runFor moves it. */
-async function pauseClock(page: Page) {
-  await page.clock.pauseAt(await page.evaluate(() => Date.now() + 500));
-}
-
-/** Moves the paused clock in small steps until `done`; answers the fake time that took. */
-async function runUntil(page: Page, done: () => Promise<boolean>, maxMs: number, stepMs = 250): Promise<number> {
-  for (let t = 0; t <= maxMs; t += stepMs) {
-    if (await done()) return t;
-    await page.clock.runFor(stepMs);
-  }
-  throw new Error(`not done after ${maxMs} ms`);
-}
-
 const navItems = (page: Page) => page.locator('.side [data-nav]').evaluateAll((els) => els.map((e) => e.getAttribute('data-nav')));
 
 describe('shell in sample mode', () => {

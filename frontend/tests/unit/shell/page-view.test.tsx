@@ -6,6 +6,7 @@ import { navGroups } from '../../../src/shell/nav-tree';
 import type { PageRecord } from '../../../src/shell/page-history';
 import type { PageProps } from '../../../src/shell/page-props';
 import { pageView } from '../../../src/shell/page-view';
+import { ItemTabs } from '../../../src/shell/item-tabs';
 import { TabStack, type TabPart } from '../../../src/shell/tab-stack';
 
 const props = (over: Partial<PageProps> = {}): PageProps =>
@@ -39,6 +40,20 @@ describe('page view', () => {
     const stack = stackedTabs(view.content);
     expect(stack?.tabs ?? null).toEqual(tabs);
     if (stack) expect(stack.focus).toBe(record.page);
+  });
+
+  it.each([
+    { page: 'monitor', mobile: false, tabs: ['overview:nav.overview', 'battery:nav.battery', 'monitor:nav.monitor'] },
+    { page: 'overview', mobile: true, tabs: ['overview:nav.overview', 'battery:item.battery'] },
+  ])('shows the overview tabs one at a time as a pill row (mobile=$mobile)', ({ page, mobile, tabs }) => {
+    const nav = vi.fn();
+    const view = pageView({ page }, navGroups(false, mobile), props({ mobile, nav }), ops);
+    const row = (view.content as ReactElement<{ children: ReactElement[] }>).props.children[0];
+    expect(row.type).toBe(ItemTabs);
+    const { tabs: shown, current, navigate } = (row as ReactElement<{ tabs: { id: string; label: string }[]; current: string; navigate: unknown }>).props;
+    expect(shown.map((t) => `${t.id}:${t.label}`)).toEqual(tabs);
+    expect(current).toBe(page);
+    expect(navigate).toBe(nav);
   });
 
   it('folds only the tabs that have a fold label', () => {
