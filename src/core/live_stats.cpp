@@ -16,8 +16,6 @@ constexpr double kInvGiB = 9.313225746154785e-10;
 constexpr std::size_t kTopCount = 8;
 constexpr double kMinRateSpan = 0.2;
 
-float round1_f32(float x) { return std::round(x * 10.0f) / 10.0f; }
-
 // Larger keys sort later under the IEEE total order of 32-bit floats.
 std::int32_t total_order_key(float f) {
   std::int32_t bits;
@@ -62,7 +60,7 @@ std::vector<TopProcess> top_processes(const std::vector<platform::ProcessInfo>& 
   const float count = static_cast<float>(std::max(n, 1u));
   std::vector<TopProcess> rows;
   rows.reserve(groups.size());
-  for (auto& [key, g] : groups) rows.push_back({key, round1_f32(g.cpu / count), g.bytes / 1'048'576});
+  for (auto& [key, g] : groups) rows.push_back({key, json::round1_f32(g.cpu / count), g.bytes / 1'048'576});
   if (rows.size() >= 2) sort_top_processes(rows);
   if (rows.size() > kTopCount) rows.resize(kTopCount);
   return rows;
@@ -76,7 +74,7 @@ double elapsed_secs(std::chrono::steady_clock::time_point earlier, std::chrono::
 
 LiveStats compute_live_stats(const LiveInput& in) {
   LiveStats s;
-  s.cpu_pct = round1_f32(in.overall_pct);
+  s.cpu_pct = json::round1_f32(in.overall_pct);
   s.per_core.reserve(in.per_core_pct.size());
   for (float u : in.per_core_pct) s.per_core.push_back(std::round(u));
 

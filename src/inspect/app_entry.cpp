@@ -1,7 +1,7 @@
 #include "inspect/app_entry.h"
 
-#include "inspect/name_key.h"
 #include "json/lenient.h"
+#include "json/optional.h"
 #include "json/text.h"
 
 namespace tarnel::inspect {
@@ -42,7 +42,7 @@ std::optional<InstalledApp> app_from_uninstall_entry(const Json& entry, std::uno
   if (!entry.is_object()) return std::nullopt;
   auto name = trimmed_text(entry, "DisplayName");
   if (!name) return std::nullopt;
-  if (!seen.insert(lower_unicode(*name)).second) return std::nullopt;
+  if (!seen.insert(text::lower_unicode(*name)).second) return std::nullopt;
   auto id = trimmed_text(entry, "id");
   if (!id) return std::nullopt;
 
@@ -58,15 +58,14 @@ std::optional<InstalledApp> app_from_uninstall_entry(const Json& entry, std::uno
 }
 
 Json write_app(const InstalledApp& app) {
-  auto opt = [](const auto& v) { return v ? Json(*v) : Json(nullptr); };
   Json out = Json::object();
   out["id"] = app.id;
   out["name"] = app.name;
-  out["version"] = opt(app.version);
-  out["publisher"] = opt(app.publisher);
-  out["bytes"] = opt(app.bytes);
+  out["version"] = json::or_null(app.version);
+  out["publisher"] = json::or_null(app.publisher);
+  out["bytes"] = json::or_null(app.bytes);
   out["last_used"] = nullptr;
-  out["installed"] = opt(app.installed);
+  out["installed"] = json::or_null(app.installed);
   out["store"] = false;
   out["system"] = app.system;
   return out;

@@ -3,26 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "json/optional.h"
 #include "json/reply_text.h"
 
 namespace tarnel::inspect {
-
-namespace {
-
-float round1_f32(float x) { return std::round(x * 10.0f) / 10.0f; }
-
-Json number_or_null(float x) {
-  if (!std::isfinite(x)) return nullptr;
-  return json::f32(x);
-}
-
-}  // namespace
 
 float battery_health_pct(float design_j, float full_j) {
   float design_wh = design_j / 3600.0f, full_wh = full_j / 3600.0f;
   float pct = design_wh > 0 ? std::min(full_wh / design_wh * 100.0f, 100.0f)
                             : std::clamp(full_j / design_j, 0.0f, 1.0f) * 100.0f;
-  return round1_f32(pct);
+  return json::round1_f32(pct);
 }
 
 std::string battery_grade(float health_pct) {
@@ -39,8 +29,8 @@ DeviceBattery device_battery(const platform::Battery& b) {
   DeviceBattery d;
   d.health_pct = battery_health_pct(b.design_energy_j, b.full_energy_j);
   d.cycles = b.cycle_count;
-  d.design_wh = round1_f32(b.design_energy_j / 3600.0f);
-  d.full_wh = round1_f32(b.full_energy_j / 3600.0f);
+  d.design_wh = json::round1_f32(b.design_energy_j / 3600.0f);
+  d.full_wh = json::round1_f32(b.full_energy_j / 3600.0f);
   d.charge_pct = charge_pct(b.energy_j, b.full_energy_j);
   d.grade = battery_grade(d.health_pct);
   return d;
@@ -48,11 +38,11 @@ DeviceBattery device_battery(const platform::Battery& b) {
 
 Json write_device_battery(const DeviceBattery& b) {
   Json j;
-  j["health_pct"] = number_or_null(b.health_pct);
-  j["cycles"] = b.cycles ? Json(*b.cycles) : Json(nullptr);
+  j["health_pct"] = json::finite_or_null(b.health_pct);
+  j["cycles"] = json::or_null(b.cycles);
   j["design_wh"] = json::f32(b.design_wh);
   j["full_wh"] = json::f32(b.full_wh);
-  j["charge_pct"] = number_or_null(b.charge_pct);
+  j["charge_pct"] = json::finite_or_null(b.charge_pct);
   j["os_reported_pct"] = nullptr;
   j["grade"] = b.grade;
   return j;

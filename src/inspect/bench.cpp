@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "inspect/spin_kernel.h"
+#include "json/optional.h"
 #include "platform/direct_io.h"
 #include "platform/known_folders.h"
 #include "platform/process_id.h"
@@ -90,14 +91,13 @@ std::optional<BenchmarkResult> run_benchmark_suite(const BenchmarkOptions& optio
 }
 
 Json write_benchmark(const BenchmarkResult& r) {
-  auto opt = [](const auto& v) { return v ? Json(*v) : Json(nullptr); };
   Json out = Json::object();
-  out["disk_write_mbs"] = opt(r.disk_write_mbs);
-  out["disk_read_mbs"] = opt(r.disk_read_mbs);
-  out["cpu_single"] = opt(r.cpu_single);
-  out["cpu_multi"] = opt(r.cpu_multi);
+  out["disk_write_mbs"] = json::or_null(r.disk_write_mbs);
+  out["disk_read_mbs"] = json::or_null(r.disk_read_mbs);
+  out["cpu_single"] = json::or_null(r.cpu_single);
+  out["cpu_multi"] = json::or_null(r.cpu_multi);
   out["threads"] = r.threads;
-  out["cpu_sustain_pct"] = opt(r.cpu_sustain_pct);
+  out["cpu_sustain_pct"] = json::or_null(r.cpu_sustain_pct);
   return out;
 }
 

@@ -3,6 +3,7 @@
 #include "core/runners.h"
 #include "json/lenient.h"
 #include "json/numbers.h"
+#include "json/optional.h"
 #include "json/text.h"
 
 namespace tarnel::inspect {
@@ -125,36 +126,33 @@ CpuzInfo read_parsed(const Json& value) {
   return info;
 }
 
-Json or_null(const std::optional<std::string>& v) { return v ? Json(*v) : Json(); }
-Json or_null(const std::optional<std::uint32_t>& v) { return v ? Json(*v) : Json(); }
-
 }  // namespace
 
 Json to_json(const CpuzInfo& i) {
   Json j = Json::object();
   j["arch"] = i.arch;
-  j["vendor"] = or_null(i.vendor);
+  j["vendor"] = json::or_null(i.vendor);
   j["p_cores"] = nullptr;
   j["e_cores"] = nullptr;
-  j["cores"] = or_null(i.cores);
-  j["threads"] = or_null(i.threads);
-  j["base_mhz"] = or_null(i.base_mhz);
+  j["cores"] = json::or_null(i.cores);
+  j["threads"] = json::or_null(i.threads);
+  j["base_mhz"] = json::or_null(i.base_mhz);
   j["max_mhz"] = nullptr;
   j["e_max_mhz"] = nullptr;
   j["l1d_kb"] = nullptr;
   j["l1i_kb"] = nullptr;
-  j["l2_kb"] = or_null(i.l2_kb);
+  j["l2_kb"] = json::or_null(i.l2_kb);
   j["e_l2_kb"] = nullptr;
-  j["l3_kb"] = or_null(i.l3_kb);
-  j["board_maker"] = or_null(i.board_maker);
-  j["board_model"] = or_null(i.board_model);
-  j["board_version"] = or_null(i.board_version);
-  j["ram_type"] = or_null(i.ram_type);
-  j["ram_maker"] = or_null(i.ram_maker);
-  j["ram_speed"] = or_null(i.ram_speed);
-  j["ram_slots"] = or_null(i.ram_slots);
-  j["ram_slots_used"] = or_null(i.ram_slots_used);
-  j["ram_max_gb"] = or_null(i.ram_max_gb);
+  j["l3_kb"] = json::or_null(i.l3_kb);
+  j["board_maker"] = json::or_null(i.board_maker);
+  j["board_model"] = json::or_null(i.board_model);
+  j["board_version"] = json::or_null(i.board_version);
+  j["ram_type"] = json::or_null(i.ram_type);
+  j["ram_maker"] = json::or_null(i.ram_maker);
+  j["ram_speed"] = json::or_null(i.ram_speed);
+  j["ram_slots"] = json::or_null(i.ram_slots);
+  j["ram_slots_used"] = json::or_null(i.ram_slots_used);
+  j["ram_max_gb"] = json::or_null(i.ram_max_gb);
   j["ram_soldered"] = false;
   return j;
 }

@@ -4,6 +4,7 @@
 
 #include "core/runners.h"
 #include "json/lenient.h"
+#include "json/optional.h"
 
 namespace tarnel::inspect {
 namespace {
@@ -67,7 +68,7 @@ Json events_json(const std::vector<CrashEvent>& events) {
     Json j = Json::object();
     j["kind"] = e.kind;
     j["at_ms"] = e.at_ms;
-    j["detail"] = e.detail ? Json(*e.detail) : Json();
+    j["detail"] = json::or_null(e.detail);
     list.push_back(std::move(j));
   }
   return list;
@@ -90,10 +91,10 @@ Json to_json(const CrashSummary& s) {
   Json j = Json::object();
   j["days"] = s.days;
   j["ok"] = s.ok;
-  j["since_ms"] = s.since_ms ? Json(*s.since_ms) : Json();
+  j["since_ms"] = json::or_null(s.since_ms);
   j["system"] = s.system;
-  j["power"] = s.power ? Json(*s.power) : Json();
-  j["hw"] = s.hw ? Json(*s.hw) : Json();
+  j["power"] = json::or_null(s.power);
+  j["hw"] = json::or_null(s.hw);
   j["app"] = s.app;
   j["recent"] = events_json(s.recent);
   j["top_apps"] = apps_json(s.top_apps);

@@ -2,6 +2,7 @@
 
 #include "core/runners.h"
 #include "json/lenient.h"
+#include "json/optional.h"
 #include "json/reply_text.h"
 #include "json/text.h"
 #include "platform/sysinfo.h"
@@ -79,21 +80,16 @@ std::optional<std::string> port_speed(const std::string& name) {
   return std::nullopt;
 }
 
-template <typename T>
-Json or_null(const std::optional<T>& v) {
-  return v ? Json(*v) : Json();
-}
-
 Json power_json(const std::optional<PowerInfo>& p) {
   if (!p) return nullptr;
   Json j = Json::object();
   j["charger_connected"] = p->charger_connected;
   j["charging"] = p->charging;
   j["charger_watts"] = nullptr;
-  j["charge_pct"] = or_null(p->charge_pct);
+  j["charge_pct"] = json::or_null(p->charge_pct);
   j["full_mah"] = nullptr;
   j["design_mah"] = nullptr;
-  j["voltage_v"] = or_null(p->voltage_v);
+  j["voltage_v"] = json::or_null(p->voltage_v);
   return j;
 }
 
@@ -112,7 +108,7 @@ Json ports_json(const std::vector<PortInfo>& ports) {
   for (const auto& p : ports) {
     Json j = Json::object();
     j["name"] = p.name;
-    j["speed"] = or_null(p.speed);
+    j["speed"] = json::or_null(p.speed);
     j["devices"] = Json::array();
     list.push_back(std::move(j));
   }
@@ -144,8 +140,8 @@ void read_deep_script(const Json& result, DeepInfo& info) {
 
 Json to_json(const DeepInfo& d) {
   Json j = Json::object();
-  j["model_name"] = or_null(d.model_name);
-  j["vendor"] = or_null(d.vendor);
+  j["model_name"] = json::or_null(d.model_name);
+  j["vendor"] = json::or_null(d.vendor);
   j["uptime_secs"] = d.uptime_secs;
   j["mem_total_gb"] = d.mem_total_gb;
   j["mem_used_gb"] = d.mem_used_gb;

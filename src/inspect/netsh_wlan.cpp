@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "json/numbers.h"
+#include "json/optional.h"
 #include "json/text.h"
 
 namespace tarnel::inspect {
@@ -24,11 +25,6 @@ std::optional<std::uint32_t> receive_rate(const std::optional<std::string>& valu
   if (std::isnan(*rate) || *rate <= 0) return 0u;
   if (*rate >= 4294967295.0f) return 4294967295u;
   return static_cast<std::uint32_t>(*rate);
-}
-
-template <typename T>
-Json or_null(const std::optional<T>& v) {
-  return v ? Json(*v) : Json();
 }
 
 }  // namespace
@@ -74,14 +70,14 @@ std::optional<WifiInfo> read_netsh_wlan(std::string_view report) {
 Json to_json(const WifiInfo& w) {
   Json j = Json::object();
   j["connected"] = w.connected;
-  j["standard"] = or_null(w.standard);
-  j["generation"] = or_null(w.generation);
-  j["band"] = or_null(w.band);
-  j["channel"] = or_null(w.channel);
-  j["signal_dbm"] = or_null(w.signal_dbm);
-  j["signal_pct"] = or_null(w.signal_pct);
+  j["standard"] = json::or_null(w.standard);
+  j["generation"] = json::or_null(w.generation);
+  j["band"] = json::or_null(w.band);
+  j["channel"] = json::or_null(w.channel);
+  j["signal_dbm"] = json::or_null(w.signal_dbm);
+  j["signal_pct"] = json::or_null(w.signal_pct);
   j["noise_dbm"] = nullptr;
-  j["rate_mbps"] = or_null(w.rate_mbps);
+  j["rate_mbps"] = json::or_null(w.rate_mbps);
   j["supported"] = nullptr;
   return j;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/runners.h"
+#include "json/optional.h"
 #include "json/reply_text.h"
 #include "json/text.h"
 #include "platform/graphics_tool.h"
@@ -16,23 +17,17 @@ namespace {
 
 constexpr std::uint64_t kGpuLimitSecs = 5;
 
-Json finite_or_null(float x) { return std::isfinite(x) ? Json(json::f32(x)) : Json(nullptr); }
-
-float round1_f32(float x) { return std::round(x * 10.0f) / 10.0f; }
-
-Json number_or_null(const std::optional<std::uint32_t>& n) { return n ? Json(*n) : Json(nullptr); }
-
 }  // namespace
 
 Json write_battery_sample(const std::optional<platform::Battery>& battery) {
   if (!battery) return nullptr;
   const auto& b = *battery;
   bool discharging = b.state == platform::BatteryState::discharging;
-  float full_wh = round1_f32(b.full_energy_j / 3600.0f);
+  float full_wh = json::round1_f32(b.full_energy_j / 3600.0f);
   Json j;
-  j["pct"] = finite_or_null(std::round(std::clamp(b.energy_j / b.full_energy_j, 0.0f, 1.0f) * 100.0f));
+  j["pct"] = json::finite_or_null(std::round(std::clamp(b.energy_j / b.full_energy_j, 0.0f, 1.0f) * 100.0f));
   j["plugged"] = !discharging;
-  j["watts"] = discharging && b.rate_watts > 0 ? Json(json::f32(round1_f32(b.rate_watts))) : Json(nullptr);
+  j["watts"] = discharging && b.rate_watts > 0 ? Json(json::f32(json::round1_f32(b.rate_watts))) : Json(nullptr);
   j["full_wh"] = full_wh > 0 ? Json(json::f32(full_wh)) : Json(nullptr);
   return j;
 }
@@ -63,7 +58,7 @@ Json parse_gpu_sample(const std::optional<std::string>& output) {
     line.remove_prefix(comma + 1);
   }
   auto number = [&](std::size_t i) {
-    return i < fields.size() ? number_or_null(gpu_field_number(fields[i])) : Json(nullptr);
+    return i < fields.size() ? json::or_null(gpu_field_number(fields[i])) : Json(nullptr);
   };
   Json j;
   j["name"] = std::string(fields[0]);

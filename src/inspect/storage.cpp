@@ -4,6 +4,7 @@
 
 #include "core/runners.h"
 #include "json/numbers.h"
+#include "json/optional.h"
 #include "json/text.h"
 #include "platform/known_folders.h"
 
@@ -81,7 +82,7 @@ Json write_storage_scan(const StorageScan& scan) {
     files.push_back(Json{{"path", f.path},
                          {"name", f.name},
                          {"bytes", f.bytes},
-                         {"modified", f.modified ? Json(*f.modified) : Json(nullptr)}});
+                         {"modified", json::or_null(f.modified)}});
   }
   Json out = Json::object();
   out["total_bytes"] = scan.total_bytes;

@@ -5,6 +5,7 @@
 
 #include "core/mask_serial.h"
 #include "inspect/ids.h"
+#include "json/optional.h"
 #include "json/reply_text.h"
 #include "json/text.h"
 
@@ -57,7 +58,7 @@ Json write_device_info(const DeviceInfo& info) {
   Json j;
   j["platform"] = info.platform;
   j["model"] = info.model;
-  j["serial_masked"] = info.serial_masked ? Json(*info.serial_masked) : Json(nullptr);
+  j["serial_masked"] = json::or_null(info.serial_masked);
   j["os_name"] = info.os_name;
   j["os_version"] = info.os_version;
   j["cpu"] = info.cpu;

@@ -1,9 +1,7 @@
 #include "inspect/win11_ready.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <locale>
 #include <vector>
 
 #include "json/text.h"
@@ -16,56 +14,6 @@ constexpr std::uint32_t kFirstSupportedGeneration = 8;
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 bool contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
-
-const std::ctype<wchar_t>& unicode_ctype() {
-  static const std::locale loc = [] {
-    try {
-      return std::locale("C.UTF-8");
-    } catch (const std::exception&) {
-      return std::locale::classic();
-    }
-  }();
-  return std::use_facet<std::ctype<wchar_t>>(loc);
-}
-
-std::size_t char_len(char lead) {
-  auto b = static_cast<unsigned char>(lead);
-  return b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-}
-
-void append_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-// Decodes valid UTF-8 (the text has been made valid on its way in).
-std::string lower_unicode(std::string_view s) {
-  const auto& ctype = unicode_ctype();
-  std::string out;
-  for (std::size_t i = 0; i < s.size();) {
-    auto b = static_cast<unsigned char>(s[i]);
-    std::size_t len = char_len(s[i]);
-    if (i + len > s.size()) len = 1;
-    char32_t c = len == 1 ? b : len == 2 ? b & 0x1F : len == 3 ? b & 0x0F : b & 0x07;
-    for (std::size_t k = 1; k < len; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    append_utf8(out, static_cast<char32_t>(ctype.tolower(static_cast<wchar_t>(c))));
-    i += len;
-  }
-  return out;
-}
 
 std::optional<bool> at_least_supported(std::string_view digits) {
   std::uint32_t generation = 0;
@@ -102,7 +50,7 @@ std::vector<std::string_view> words_of(std::string_view s) {
   std::vector<std::string_view> out;
   std::size_t start = 0;
   for (std::size_t i = 0; i < s.size();) {
-    std::size_t len = std::min(char_len(s[i]), s.size() - i);
+    std::size_t len = text::char_length(s, i);
     if (text::trim(s.substr(i, len)).empty()) {
       if (i > start) out.push_back(s.substr(start, i - start));
       start = i + len;
@@ -130,7 +78,7 @@ std::string leading_digits(std::string_view s) {
 }
 
 std::optional<bool> win11_cpu_supported(std::string_view processor_name) {
-  std::string name = lower_unicode(processor_name);
+  std::string name = text::lower_unicode(processor_name);
   if (contains(name, "core(tm) ultra") || contains(name, "core ultra") || contains(name, "snapdragon")) return true;
   if (auto at = name.find("th gen"); at != std::string::npos) return from_th_gen(name, at);
   if (contains(name, "intel") && contains(name, "core")) return from_core_model(name);

@@ -6,6 +6,7 @@
 #include "inspect/win11_ready.h"
 #include "json/lenient.h"
 #include "json/numbers.h"
+#include "json/optional.h"
 #include "json/reply_text.h"
 #include "json/text.h"
 
@@ -207,20 +208,15 @@ WinExtra read_parsed(const Json& v) {
   return w;
 }
 
-template <typename T>
-Json or_null(const std::optional<T>& v) {
-  return v ? Json(*v) : Json();
-}
-
 Json gpu_json(const GpuInfo& g) {
   Json j = Json::object();
   j["name"] = g.name;
-  j["vram_mb"] = or_null(g.vram_mb);
-  j["driver"] = or_null(g.driver);
-  j["driver_date"] = or_null(g.driver_date);
-  j["refresh_hz"] = or_null(g.refresh_hz);
-  j["max_refresh_hz"] = or_null(g.max_refresh_hz);
-  j["resolution"] = or_null(g.resolution);
+  j["vram_mb"] = json::or_null(g.vram_mb);
+  j["driver"] = json::or_null(g.driver);
+  j["driver_date"] = json::or_null(g.driver_date);
+  j["refresh_hz"] = json::or_null(g.refresh_hz);
+  j["max_refresh_hz"] = json::or_null(g.max_refresh_hz);
+  j["resolution"] = json::or_null(g.resolution);
   return j;
 }
 
@@ -228,11 +224,11 @@ Json nvidia_json(const std::optional<NvidiaInfo>& n) {
   if (!n) return nullptr;
   Json j = Json::object();
   j["name"] = n->name;
-  j["temp_c"] = or_null(n->temp_c);
-  j["vram_mb"] = or_null(n->vram_mb);
-  j["clock_mhz"] = or_null(n->clock_mhz);
-  j["util_pct"] = or_null(n->util_pct);
-  j["driver"] = or_null(n->driver);
+  j["temp_c"] = json::or_null(n->temp_c);
+  j["vram_mb"] = json::or_null(n->vram_mb);
+  j["clock_mhz"] = json::or_null(n->clock_mhz);
+  j["util_pct"] = json::or_null(n->util_pct);
+  j["driver"] = json::or_null(n->driver);
   return j;
 }
 
@@ -240,10 +236,10 @@ Json stick_json(const RamStick& r) {
   Json j = Json::object();
   j["slot"] = r.slot;
   j["capacity_gb"] = r.capacity_gb;
-  j["speed"] = or_null(r.speed);
-  j["configured"] = or_null(r.configured);
-  j["maker"] = or_null(r.maker);
-  j["part"] = or_null(r.part);
+  j["speed"] = json::or_null(r.speed);
+  j["configured"] = json::or_null(r.configured);
+  j["maker"] = json::or_null(r.maker);
+  j["part"] = json::or_null(r.part);
   return j;
 }
 
@@ -251,9 +247,9 @@ Json readiness_json(const Win11Readiness& w) {
   Json j = Json::object();
   j["is_win11"] = w.is_win11;
   j["tpm2"] = w.tpm2;
-  j["secure_boot"] = or_null(w.secure_boot);
+  j["secure_boot"] = json::or_null(w.secure_boot);
   j["uefi"] = w.uefi;
-  j["cpu_ok"] = or_null(w.cpu_ok);
+  j["cpu_ok"] = json::or_null(w.cpu_ok);
   j["ram_ok"] = w.ram_ok;
   j["disk_ok"] = w.disk_ok;
   return j;
@@ -264,9 +260,9 @@ Json battery_json(const std::optional<BatteryReport>& b) {
   Json j = Json::object();
   j["design_mwh"] = b->design_mwh;
   j["full_mwh"] = b->full_mwh;
-  j["cycles"] = or_null(b->cycles);
-  j["maker"] = or_null(b->maker);
-  j["chemistry"] = or_null(b->chemistry);
+  j["cycles"] = json::or_null(b->cycles);
+  j["maker"] = json::or_null(b->maker);
+  j["chemistry"] = json::or_null(b->chemistry);
   return j;
 }
 
@@ -300,16 +296,16 @@ Json to_json(const WinExtra& w) {
   j["gpus"] = list_json(w.gpus, gpu_json);
   j["nvidia"] = nvidia_json(w.nvidia);
   j["ram"] = list_json(w.ram, stick_json);
-  j["ram_slots"] = or_null(w.ram_slots);
+  j["ram_slots"] = json::or_null(w.ram_slots);
   j["os_name"] = w.os_name;
-  j["os_build"] = or_null(w.os_build);
-  j["install_date"] = or_null(w.install_date);
-  j["bios_version"] = or_null(w.bios_version);
-  j["bios_date"] = or_null(w.bios_date);
-  j["bios_maker"] = or_null(w.bios_maker);
+  j["os_build"] = json::or_null(w.os_build);
+  j["install_date"] = json::or_null(w.install_date);
+  j["bios_version"] = json::or_null(w.bios_version);
+  j["bios_date"] = json::or_null(w.bios_date);
+  j["bios_maker"] = json::or_null(w.bios_maker);
   j["win11"] = readiness_json(w.win11);
   j["battery"] = battery_json(w.battery);
-  j["power_plan"] = or_null(w.power_plan);
+  j["power_plan"] = json::or_null(w.power_plan);
   j["cpu"] = w.cpu;
   return j;
 }

@@ -22,4 +22,8 @@ double round1(double value) { return std::round(value * 10.0) / 10.0; }
 
 double round_whole(double value) { return std::round(value); }
 
+float round1_f32(float value) { return std::round(value * 10.0f) / 10.0f; }
+
+Json finite_or_null(float value) { return std::isfinite(value) ? Json(f32(value)) : Json(nullptr); }
+
 }  // namespace tarnel::json

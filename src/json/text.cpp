@@ -1,6 +1,7 @@
 #include "json/text.h"
 
 #include <cstdint>
+#include <locale>
 #include <optional>
 
 namespace tarnel::text {
@@ -70,6 +71,44 @@ std::size_t space_before(std::string_view s, std::size_t end) {
   return 0;
 }
 
+void append_utf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Nothing when the system has no UTF-8 locale: only ASCII is then mapped.
+const std::ctype<wchar_t>* unicode_ctype() {
+  static const std::ctype<wchar_t>* facet = []() -> const std::ctype<wchar_t>* {
+    try {
+      static const std::locale utf8("C.UTF-8");
+      return &std::use_facet<std::ctype<wchar_t>>(utf8);
+    } catch (...) {
+      return nullptr;
+    }
+  }();
+  return facet;
+}
+
+char32_t lower_char(char32_t c) {
+  if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+  const auto* facet = unicode_ctype();
+  if (!facet) return c;
+  return static_cast<char32_t>(facet->tolower(static_cast<wchar_t>(c)));
+}
+
 }  // namespace
 
 std::string valid_utf8(std::string_view bytes) {
@@ -116,6 +155,12 @@ std::size_t char_count(std::string_view s) {
   return n;
 }
 
+std::size_t char_length(std::string_view s, std::size_t i) {
+  std::size_t len;
+  decode_at(s, i, len);
+  return len;
+}
+
 bool iequals_ascii(std::string_view a, std::string_view b) {
   return a.size() == b.size() && lower_ascii(a) == lower_ascii(b);
 }
@@ -124,6 +169,25 @@ std::string lower_ascii(std::string_view s) {
   std::string out(s);
   for (char& c : out)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+std::string lower_unicode(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    std::size_t len;
+    auto c = decode_at(utf8, i, len);
+    if (!c) {
+      out.append(utf8.substr(i, len));
+    } else if (*c == 0x130) {
+      // The one unconditional mapping that is longer than a single character.
+      out += "i\xCC\x87";
+    } else {
+      append_utf8(out, lower_char(*c));
+    }
+    i += len;
+  }
   return out;
 }
 

@@ -17,7 +17,15 @@ std::string_view skip_boms(std::string_view s);
 // Number of Unicode scalar values in valid UTF-8.
 std::size_t char_count(std::string_view s);
 
+// Byte length of the character at s[i]: its well-formed sequence, else the
+// ill-formed part that valid_utf8 replaces.
+std::size_t char_length(std::string_view s, std::size_t i);
+
 bool iequals_ascii(std::string_view a, std::string_view b);
 std::string lower_ascii(std::string_view s);
+
+// The full Unicode lower-case mapping (so "İ" becomes "i" and a combining
+// dot); ill-formed bytes are kept as they are.
+std::string lower_unicode(std::string_view utf8);
 
 }  // namespace tarnel::text

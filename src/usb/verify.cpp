@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "json/optional.h"
+
 namespace tarnel::usb {
 namespace {
 
@@ -13,11 +15,6 @@ std::mutex& state_mutex() {
 VerifyStatus& state() {
   static auto* s = new VerifyStatus;
   return *s;
-}
-
-template <class T>
-Json or_null(const std::optional<T>& v) {
-  return v ? Json(*v) : Json(nullptr);
 }
 
 }  // namespace
@@ -41,10 +38,10 @@ Json write_verify_status(const VerifyStatus& s) {
   out["written_bytes"] = s.written_bytes;
   out["verified_bytes"] = s.verified_bytes;
   out["bad_bytes"] = s.bad_bytes;
-  out["first_bad_at"] = or_null(s.first_bad_at);
-  out["write_mbs"] = or_null(s.write_mbs);
-  out["read_mbs"] = or_null(s.read_mbs);
-  out["error"] = or_null(s.error);
+  out["first_bad_at"] = json::or_null(s.first_bad_at);
+  out["write_mbs"] = json::or_null(s.write_mbs);
+  out["read_mbs"] = json::or_null(s.read_mbs);
+  out["error"] = json::or_null(s.error);
   return out;
 }
 

@@ -5,59 +5,34 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "core/opener.h"
 #include "support/fake_programs.h"
+#include "support/scoped_env.h"
+#include "support/temp_tree.h"
 
 namespace tarnel::core {
 namespace {
 
 namespace fs = std::filesystem;
-
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) saved_ = old;
-    value ? ::setenv(name, value, 1) : ::unsetenv(name);
-  }
-  ~ScopedEnv() { saved_ ? ::setenv(name_, saved_->c_str(), 1) : ::unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> saved_;
-};
+using testing::read_file;
+using testing::ScopedEnv;
+using testing::TempTree;
 
 // A profile of its own with a Downloads folder, named by HOME only.
 class TempHome {
  public:
-  TempHome() {
-    char tmpl[] = "/tmp/tarnel-home-XXXXXX";
-    root_ = ::mkdtemp(tmpl);
-    fs::create_directory(downloads());
-    home_.emplace("HOME", root_.c_str());
-  }
-  ~TempHome() {
-    home_.reset();
-    fs::remove_all(root_);
-  }
-  const fs::path& root() const { return root_; }
-  fs::path downloads() const { return root_ / "Downloads"; }
+  TempHome() { fs::create_directory(downloads()); }
+  const fs::path& root() const { return tree_.root(); }
+  fs::path downloads() const { return root() / "Downloads"; }
   void touch(const std::string& name) const { std::ofstream(downloads() / name) << "old"; }
 
  private:
-  fs::path root_;
+  TempTree tree_;
   ScopedEnv profile_{"USERPROFILE", nullptr};
   ScopedEnv config_{"XDG_CONFIG_HOME", nullptr};
-  std::optional<ScopedEnv> home_;
+  ScopedEnv home_{"HOME", tree_.root().c_str()};
 };
-
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 TEST(SaveToDownloads, PicksTheFirstFreeName) {
   struct Case {
@@ -125,8 +100,8 @@ TEST(SaveToDownloads, NeedsAProfileAndAnExistingFolder) {
     bool make_downloads;
     bool saved;
   };
-  char tmpl[] = "/tmp/tarnel-profile-XXXXXX";
-  fs::path dir = ::mkdtemp(tmpl);
+  TempTree profile;
+  const fs::path& dir = profile.root();
   const Case cases[] = {
       {"neither variable", nullptr, nullptr, false, false},
       {"both empty", "", "", false, false},
@@ -148,7 +123,6 @@ TEST(SaveToDownloads, NeedsAProfileAndAnExistingFolder) {
     }
     EXPECT_FALSE(fs::exists(dir / "Downloads" / "a.txt") && !c.saved);
   }
-  fs::remove_all(dir);
 }
 
 TEST(SaveToDownloads, ASavedFileCanBeRevealed) {

@@ -9,38 +9,16 @@
 #include <thread>
 
 #include "support/fake_programs.h"
+#include "support/scoped_env.h"
+#include "support/temp_tree.h"
 
 namespace tarnel::core {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::FakePrograms;
-
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) saved_ = old;
-    value ? ::setenv(name, value, 1) : ::unsetenv(name);
-  }
-  ~ScopedEnv() { saved_ ? ::setenv(name_, saved_->c_str(), 1) : ::unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> saved_;
-};
-
-class TempDir {
- public:
-  TempDir() {
-    char tmpl[] = "/tmp/tarnel-open-XXXXXX";
-    path_ = ::mkdtemp(tmpl);
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using testing::ScopedEnv;
+using testing::TempTree;
 
 // The opener is started without waiting: wait for its call to be recorded.
 std::vector<std::vector<std::string>> calls_soon(const FakePrograms& fakes, const std::string& program,
@@ -54,17 +32,17 @@ std::vector<std::vector<std::string>> calls_soon(const FakePrograms& fakes, cons
 }
 
 TEST(OpenSystem, OpensTheNearestEquivalentOrNothing) {
-  TempDir home;
-  fs::create_directories(home.path() / ".config" / "autostart");
+  TempTree home;
+  fs::create_directories(home.root() / ".config" / "autostart");
   ScopedEnv profile("USERPROFILE", nullptr);
-  ScopedEnv h("HOME", home.path().c_str());
+  ScopedEnv h("HOME", home.root().c_str());
   struct Case {
     std::string target;
     std::optional<std::string> address;
   };
   const Case cases[] = {
       {"trash", "trash:///"},
-      {"startup", "file://" + (home.path() / ".config" / "autostart").string()},
+      {"startup", "file://" + (home.root() / ".config" / "autostart").string()},
       {"apps", fs::is_directory("/usr/share/applications") ? std::optional<std::string>("file:///usr/share/applications")
                                                            : std::nullopt},
       {"storage", std::nullopt},
@@ -97,23 +75,23 @@ TEST(OpenSystem, FallsBackToXdgOpenAndFailsWithoutAnOpener) {
 }
 
 TEST(OpenSystem, ARemovedStartupFolderOpensNothing) {
-  TempDir home;
+  TempTree home;
   ScopedEnv profile("USERPROFILE", nullptr);
-  ScopedEnv h("HOME", home.path().c_str());
+  ScopedEnv h("HOME", home.root().c_str());
   FakePrograms fakes;
   fakes.respond("gio", "", "");
   EXPECT_EQ(open_system("startup"), false);
 }
 
 TEST(RevealFile, OnlyExistingFilesInsideTheProfile) {
-  TempDir root;
-  fs::path home = root.path() / "home";
+  TempTree tree;
+  fs::path home = tree.root() / "home";
   fs::create_directories(home / "Downloads");
-  fs::create_directories(root.path() / "homeother");
+  fs::create_directories(tree.root() / "homeother");
   std::ofstream(home / "Downloads" / "r.csv") << "x";
-  std::ofstream(root.path() / "homeother" / "o.txt") << "x";
-  std::ofstream(root.path() / "outside.txt") << "x";
-  fs::create_symlink(root.path() / "outside.txt", home / "link.txt");
+  std::ofstream(tree.root() / "homeother" / "o.txt") << "x";
+  std::ofstream(tree.root() / "outside.txt") << "x";
+  fs::create_symlink(tree.root() / "outside.txt", home / "link.txt");
   ScopedEnv profile("USERPROFILE", nullptr);
   ScopedEnv h("HOME", home.c_str());
   struct Case {
@@ -124,8 +102,8 @@ TEST(RevealFile, OnlyExistingFilesInsideTheProfile) {
   const Case cases[] = {
       {"inside", (home / "Downloads" / "r.csv").string(), true},
       {"repeated separators and dots", home.string() + "//Downloads/./r.csv", true},
-      {"outside", (root.path() / "outside.txt").string(), false},
-      {"a folder whose name starts like the profile", (root.path() / "homeother" / "o.txt").string(), false},
+      {"outside", (tree.root() / "outside.txt").string(), false},
+      {"a folder whose name starts like the profile", (tree.root() / "homeother" / "o.txt").string(), false},
       {"climbing out", (home / ".." / "outside.txt").string(), false},
       {"climbing out and back", (home / ".." / "home" / "Downloads" / "r.csv").string(), false},
       {"a link inside pointing out", (home / "link.txt").string(), false},
@@ -144,17 +122,17 @@ TEST(RevealFile, OnlyExistingFilesInsideTheProfile) {
 }
 
 TEST(RevealFile, AsksTheFileManagerToSelectTheFile) {
-  TempDir home;
-  fs::path file = home.path() / "it's [a] file.csv";
+  TempTree home;
+  fs::path file = home.root() / "it's [a] file.csv";
   std::ofstream(file) << "x";
   ScopedEnv profile("USERPROFILE", nullptr);
-  ScopedEnv h("HOME", home.path().c_str());
+  ScopedEnv h("HOME", home.root().c_str());
   FakePrograms fakes;
   fakes.respond("gdbus", "", "()\n");
   ASSERT_EQ(reveal_file(file.string()), true);
   auto calls = fakes.calls("gdbus");
   ASSERT_EQ(calls.size(), 1u);
-  auto canonical = fs::canonical(home.path()).string();
+  auto canonical = fs::canonical(home.root()).string();
   EXPECT_EQ(calls[0], (std::vector<std::string>{
                           "call", "--session", "--timeout", "5", "--dest", "org.freedesktop.FileManager1",
                           "--object-path", "/org/freedesktop/FileManager1", "--method",
@@ -163,27 +141,27 @@ TEST(RevealFile, AsksTheFileManagerToSelectTheFile) {
 }
 
 TEST(RevealFile, WithoutTheFileManagerServiceOpensTheFolder) {
-  TempDir home;
-  std::ofstream(home.path() / "r.csv") << "x";
+  TempTree home;
+  std::ofstream(home.root() / "r.csv") << "x";
   ScopedEnv profile("USERPROFILE", nullptr);
-  ScopedEnv h("HOME", home.path().c_str());
+  ScopedEnv h("HOME", home.root().c_str());
   FakePrograms fakes;
   fakes.respond("gdbus", "no-such-word", "", 1);
   fakes.respond("gio", "", "");
-  EXPECT_EQ(reveal_file((home.path() / "r.csv").string()), true);
+  EXPECT_EQ(reveal_file((home.root() / "r.csv").string()), true);
   auto calls = calls_soon(fakes, "gio", 1);
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0], (std::vector<std::string>{"open", "file://" + fs::canonical(home.path()).string()}));
+  EXPECT_EQ(calls[0], (std::vector<std::string>{"open", "file://" + fs::canonical(home.root()).string()}));
 }
 
 TEST(RevealFile, WithoutAProfileRevealsNothing) {
-  TempDir home;
-  std::ofstream(home.path() / "r.csv") << "x";
+  TempTree home;
+  std::ofstream(home.root() / "r.csv") << "x";
   ScopedEnv profile("USERPROFILE", "");
   ScopedEnv h("HOME", "");
   FakePrograms fakes;
   fakes.respond("gdbus", "", "()\n");
-  EXPECT_EQ(reveal_file((home.path() / "r.csv").string()), false);
+  EXPECT_EQ(reveal_file((home.root() / "r.csv").string()), false);
   EXPECT_TRUE(fakes.calls("gdbus").empty());
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "inspect/name_key.h"
 #include "json/reply_text.h"
 #include "support/fake_programs.h"
 
@@ -70,11 +69,6 @@ TEST(InstalledApps, MembersFollowTheirOwnRules) {
     ASSERT_EQ(apps.size(), 1u);
     EXPECT_EQ(write_app(apps[0])[c.key], c.expected);
   }
-}
-
-TEST(LowerUnicode, MapsEveryScriptsCapitals) {
-  EXPECT_EQ(lower_unicode("ÄÖÜ ДОМ Ωmega ABC"), "äöü дом ωmega abc");
-  EXPECT_EQ(lower_unicode("İ"), "i\xCC\x87");
 }
 
 TEST(ListApps, RunsTheUninstallQueryEndToEnd) {

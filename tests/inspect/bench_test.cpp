@@ -6,25 +6,14 @@
 #include <stdexcept>
 
 #include "json/reply_text.h"
+#include "support/temp_tree.h"
 
 namespace tarnel::inspect {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-class TempFolder {
- public:
-  TempFolder() {
-    char tmpl[] = "/tmp/tarnel-bench-XXXXXX";
-    path_ = ::mkdtemp(tmpl);
-  }
-  ~TempFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using testing::TempTree;
 
 BenchmarkOptions quick(const fs::path& folder, unsigned processors) {
   BenchmarkOptions o;
@@ -36,7 +25,7 @@ BenchmarkOptions quick(const fs::path& folder, unsigned processors) {
 }
 
 TEST(RunBenchmarkSuite, DiskFiguresDependOnTheFolderProcessorScoresNever) {
-  TempFolder temp;
+  TempTree temp;
   struct Case {
     const char* what;
     fs::path folder;
@@ -45,9 +34,9 @@ TEST(RunBenchmarkSuite, DiskFiguresDependOnTheFolderProcessorScoresNever) {
     std::uint64_t threads;
   };
   const Case cases[] = {
-      {"writable folder", temp.path(), 2, true, 2},
-      {"folder that cannot be written", temp.path() / "missing", 2, false, 2},
-      {"no processors reported", temp.path(), 0, true, 1},
+      {"writable folder", temp.root(), 2, true, 2},
+      {"folder that cannot be written", temp.root() / "missing", 2, false, 2},
+      {"no processors reported", temp.root(), 0, true, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -58,13 +47,26 @@ TEST(RunBenchmarkSuite, DiskFiguresDependOnTheFolderProcessorScoresNever) {
     EXPECT_TRUE(r->cpu_single && r->cpu_multi && r->cpu_sustain_pct);
     EXPECT_LE(*r->cpu_sustain_pct, 100u);
     EXPECT_EQ(r->threads, c.threads);
-    EXPECT_TRUE(fs::is_empty(temp.path())) << "the test file is removed";
+    EXPECT_TRUE(fs::is_empty(temp.root())) << "the test file is removed";
   }
 }
 
+TEST(RunBenchmarkSuite, ProcessorScoresCountTheWorkDone) {
+  // A score is thousands of calls per counted second: a 20 ms tick holds
+  // so few that a busy machine rounds it to 0, a 200 ms one holds plenty.
+  TempTree temp;
+  auto o = quick(temp.root() / "missing", 2);
+  o.tick = 200ms;
+  auto r = run_benchmark_suite(o);
+  ASSERT_TRUE(r);
+  EXPECT_GT(*r->cpu_single, 0u);
+  EXPECT_GT(*r->cpu_multi, 0u);
+  EXPECT_GT(*r->cpu_sustain_pct, 0u);
+}
+
 TEST(RunBenchmarkSuite, ALoadThreadThatCannotStartGivesTheFailureRecord) {
-  TempFolder temp;
-  auto o = quick(temp.path(), 4);
+  TempTree temp;
+  auto o = quick(temp.root(), 4);
   o.starter = [](std::function<void()>) -> std::thread { throw std::runtime_error("no thread"); };
   EXPECT_FALSE(run_benchmark_suite(o));
   EXPECT_EQ(json::reply_text(run_benchmarks_fallback()),

@@ -61,11 +61,22 @@ TEST(LoadThreads, AThreadThatCannotStartStopsAndJoinsTheStartedOnes) {
 }
 
 TEST(LoadThreads, CallsAfterTheLastCountedSecondAreNotCounted) {
-  LoadRun run(2, 50ms);
-  std::thread worker([&] { load_worker(0, run); });
-  std::this_thread::sleep_for(300ms);
+  LoadRun run(2, 100ms);
+  // The counted window opens only once the worker runs, so a slow thread
+  // start on a loaded machine cannot leave it empty.
+  std::atomic<bool> running{false}, go{false};
+  std::thread worker([&] {
+    running = true;
+    while (!go) std::this_thread::yield();
+    load_worker(0, run);
+  });
+  while (!running) std::this_thread::yield();
+  run.start = LoadClock::now();
+  go = true;
+  // Well past the window, so a call timed just inside it has been counted.
+  std::this_thread::sleep_until(run.start + 2 * run.tick + 500ms);
   std::uint64_t before = run.counters[0] + run.counters[1];
-  std::this_thread::sleep_for(100ms);
+  std::this_thread::sleep_for(200ms);
   run.stop = true;
   worker.join();
   EXPECT_GT(before, 0u);

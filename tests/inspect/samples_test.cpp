@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "json/reply_text.h"
-#include "platform/temp_tree.h"
+#include "support/temp_tree.h"
 #include "support/fake_programs.h"
 
 namespace tarnel::inspect {

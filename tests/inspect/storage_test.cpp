@@ -7,42 +7,22 @@
 
 #include "json/reply_text.h"
 #include "support/fake_programs.h"
+#include "support/temp_tree.h"
 
 namespace tarnel::inspect {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-class FixtureTree {
- public:
-  FixtureTree() {
-    char tmpl[] = "/tmp/tarnel-storage-XXXXXX";
-    root_ = ::mkdtemp(tmpl);
-  }
-  ~FixtureTree() { fs::remove_all(root_); }
-  const fs::path& root() const { return root_; }
-
-  // Sparse, so large files cost no disk.
-  fs::path file(const fs::path& relative, std::uintmax_t bytes) {
-    auto p = root_ / relative;
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary).put('\0');
-    fs::resize_file(p, bytes);
-    return p;
-  }
-
- private:
-  fs::path root_;
-};
+using testing::TempTree;
 
 TEST(WalkFolder, CountsFilesAndListsTheLargeOnes) {
-  FixtureTree t;
-  t.file("docs/exact.iso", kLargeFileBytes);
-  t.file("docs/just-below.iso", kLargeFileBytes - 1);
-  t.file("docs/deep/er/big.mkv", 400'000'000);
-  t.file("docs/small.txt", 10);
-  t.file("outside/huge.bin", 500'000'000);
+  TempTree t;
+  t.sparse_file("docs/exact.iso", kLargeFileBytes);
+  t.sparse_file("docs/just-below.iso", kLargeFileBytes - 1);
+  t.sparse_file("docs/deep/er/big.mkv", 400'000'000);
+  t.sparse_file("docs/small.txt", 10);
+  t.sparse_file("outside/huge.bin", 500'000'000);
   fs::create_symlink(t.root() / "outside", t.root() / "docs" / "linked-folder");
   fs::create_symlink(t.root() / "outside/huge.bin", t.root() / "docs" / "linked-file");
   fs::create_symlink(t.root() / "docs", t.root() / "docs-link");
@@ -76,9 +56,9 @@ TEST(WalkFolder, CountsFilesAndListsTheLargeOnes) {
 }
 
 TEST(WalkFolder, ALargeFileCarriesItsPathNameAndTime) {
-  FixtureTree t;
-  auto old = t.file("docs/old.iso", kLargeFileBytes);
-  auto recent = t.file("docs/recent.iso", kLargeFileBytes);
+  TempTree t;
+  auto old = t.sparse_file("docs/old.iso", kLargeFileBytes);
+  auto recent = t.sparse_file("docs/recent.iso", kLargeFileBytes);
   fs::last_write_time(old, fs::file_time_type::clock::from_sys(std::chrono::sys_seconds(-3600s)));
   fs::last_write_time(recent, fs::file_time_type::clock::from_sys(std::chrono::sys_seconds(1'700'000'000s)));
   std::vector<StorageCategory> categories;
@@ -98,9 +78,9 @@ TEST(WalkFolder, ALargeFileCarriesItsPathNameAndTime) {
 }
 
 TEST(WalkFolder, ABudgetThatRunsOutMarksTheCategoryPartial) {
-  FixtureTree t;
-  t.file("a/x.bin", 100);
-  t.file("b/y.bin", 100);
+  TempTree t;
+  t.sparse_file("a/x.bin", 100);
+  t.sparse_file("b/y.bin", 100);
   std::vector<StorageCategory> categories;
   std::vector<LargeFile> large;
   walk_folder(categories, "apps", {t.root() / "a", t.root() / "b"}, 0s, false, large);
@@ -175,10 +155,10 @@ TEST(PickSystemDisk, TheRootElseTheLargest) {
 }
 
 TEST(ScanStorage, AnswersTheCategoriesTheTrashAndTheDisk) {
-  FixtureTree t;
-  t.file("dl/movie.mkv", 400'000'000);
-  t.file("docs/notes.txt", 5);
-  t.file("progs/tool", 7);
+  TempTree t;
+  t.sparse_file("dl/movie.mkv", 400'000'000);
+  t.sparse_file("docs/notes.txt", 5);
+  t.sparse_file("progs/tool", 7);
   std::vector<CategoryFolders> folders = {
       {"apps", {t.root() / "progs"}, 10s, false},
       {"temp", {}, 5s, false},

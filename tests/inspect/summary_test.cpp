@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "json/reply_text.h"
-#include "platform/temp_tree.h"
+#include "support/temp_tree.h"
 #include "support/fake_programs.h"
 
 namespace tarnel::inspect {

@@ -23,6 +23,7 @@ TEST(ReplyText, WritesNumbersByTheirWidth) {
       {std::numeric_limits<double>::quiet_NaN(), "null"},
       {std::numeric_limits<double>::infinity(), "null"},
       {f32(std::numeric_limits<float>::infinity()), "null"},
+      {finite_or_null(85.4f), "85.4"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -43,6 +44,13 @@ TEST(ReplyText, RoundsHalvesAwayFromZero) {
   EXPECT_EQ(round1(-2.25), -2.3);
   EXPECT_EQ(round_whole(2.5), 3.0);
   EXPECT_EQ(round_whole(-2.5), -3.0);
+  EXPECT_EQ(round1_f32(7.25f), 7.3f);
+  EXPECT_EQ(round1_f32(-7.25f), -7.3f);
+}
+
+TEST(ReplyText, ANonFiniteFigureIsNullItself) {
+  EXPECT_TRUE(finite_or_null(std::numeric_limits<float>::quiet_NaN()).is_null());
+  EXPECT_TRUE(finite_or_null(-std::numeric_limits<float>::infinity()).is_null());
 }
 
 }  // namespace

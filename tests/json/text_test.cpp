@@ -40,6 +40,35 @@ TEST(Trim, RemovesUnicodeWhiteSpaceOnly) {
   }
 }
 
+TEST(LowerUnicode, MapsEveryScriptsCapitals) {
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"ÄÖÜ ДОМ Ωmega ABC", "äöü дом ωmega abc"},
+      {"İ", "i\xCC\x87"},  // longer than the capital
+      {"İNTEL CORE", "i\xCC\x87ntel core"},
+      {"AMD RYZEN 5 3600", "amd ryzen 5 3600"},
+      {"11TH GEN INTEL(R) CORE(TM) I5-1135G7", "11th gen intel(r) core(tm) i5-1135g7"},
+      {"\xF0\x90\x90\x80", "\xF0\x90\x90\xA8"},  // Deseret, four bytes each way
+      {"ß ǅ", "ß ǆ"},
+      {"A\xFF" "B\xE2\x82", "a\xFF" "b\xE2\x82"},  // ill-formed bytes kept
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.in);
+    EXPECT_EQ(lower_unicode(c.in), c.out);
+  }
+}
+
+TEST(CharLength, OneCharacterOrOneIllFormedPart) {
+  EXPECT_EQ(char_length("a", 0), 1u);
+  EXPECT_EQ(char_length("\xC3\xA9", 0), 2u);
+  EXPECT_EQ(char_length("\xE3\x80\x80x", 0), 3u);
+  EXPECT_EQ(char_length("\xF0\x9F\x98\x80", 0), 4u);
+  EXPECT_EQ(char_length("\xE2\x82", 0), 2u);
+  EXPECT_EQ(char_length("\x80", 0), 1u);
+}
+
 TEST(SkipBoms, SkipsOneOrSeveral) {
   EXPECT_EQ(skip_boms("\xEF\xBB\xBF\xEF\xBB\xBF[1]"), "[1]");
   EXPECT_EQ(skip_boms("[1]"), "[1]");

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "platform/temp_tree.h"
+#include "support/temp_tree.h"
 
 namespace tarnel::platform {
 namespace {

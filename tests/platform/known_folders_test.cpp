@@ -5,23 +5,15 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "support/scoped_env.h"
+#include "support/temp_tree.h"
+
 namespace tarnel::platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) saved_ = old;
-    value ? ::setenv(name, value, 1) : ::unsetenv(name);
-  }
-  ~ScopedEnv() { saved_ ? ::setenv(name_, saved_->c_str(), 1) : ::unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> saved_;
-};
+using testing::ScopedEnv;
+using testing::TempTree;
 
 TEST(UserProfile, UserProfileThenHomeAnEmptyOneUnset) {
   struct Case {
@@ -42,8 +34,8 @@ TEST(UserProfile, UserProfileThenHomeAnEmptyOneUnset) {
 }
 
 TEST(UserFolder, TheDesktopsSettingElseTheUsualName) {
-  char tmpl[] = "/tmp/tarnel-dirs-XXXXXX";
-  fs::path home = ::mkdtemp(tmpl);
+  TempTree tree;
+  const fs::path& home = tree.root();
   fs::create_directories(home / ".config");
   struct Case {
     const char* what;
@@ -70,7 +62,6 @@ TEST(UserFolder, TheDesktopsSettingElseTheUsualName) {
     EXPECT_EQ(user_folder(UserFolder::desktop), c.desktop);
     EXPECT_EQ(user_folder(UserFolder::documents), home / "Documents");
   }
-  fs::remove_all(home);
 }
 
 TEST(TempFolder, TmpdirElseTmp) {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <map>
 
-#include "platform/temp_tree.h"
+#include "support/temp_tree.h"
 
 namespace tarnel::platform {
 namespace {

@@ -19,13 +19,6 @@ void make_executable(const fs::path& p) {
                          fs::perms::others_read | fs::perms::others_exec);
 }
 
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // Records the call (arguments NUL-separated), then answers by the first rule
 // whose word occurs in the last argument.
 constexpr const char* kDispatcher = R"SH(#!/bin/sh
@@ -125,6 +118,13 @@ std::vector<std::vector<std::string>> FakePrograms::calls(const std::string& pro
     out.push_back(std::move(args));
   }
   return out;
+}
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
 }
 
 std::string read_fixture(const fs::path& relative) {

@@ -42,6 +42,8 @@ class FakePrograms {
   bool had_path_ = false;
 };
 
+// Reads a file whole; empty when it cannot be read.
+std::string read_file(const std::filesystem::path& path);
 // Reads a fixture file under tests/ whole.
 std::string read_fixture(const std::filesystem::path& relative);
 

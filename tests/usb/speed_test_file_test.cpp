@@ -10,23 +10,13 @@
 
 #include <unistd.h>
 
+#include "support/temp_tree.h"
+
 namespace tarnel::usb {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TempFolder {
- public:
-  explicit TempFolder(const char* base = "/tmp") {
-    std::string tmpl = std::string(base) + "/tarnel-speed-test-XXXXXX";
-    path_ = ::mkdtemp(tmpl.data());
-  }
-  ~TempFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using testing::TempTree;
 
 std::vector<unsigned char> head(const fs::path& p, std::size_t n) {
   std::ifstream in(p, std::ios::binary);
@@ -36,8 +26,8 @@ std::vector<unsigned char> head(const fs::path& p, std::size_t n) {
 }
 
 TEST(SpeedTestFile, WritesWholeChunksAndReadsThemBack) {
-  TempFolder disk;
-  TempFolder memory("/dev/shm");
+  TempTree disk;
+  TempTree memory("/dev/shm");
   struct Case {
     const char* what;
     fs::path folder;
@@ -45,10 +35,10 @@ TEST(SpeedTestFile, WritesWholeChunksAndReadsThemBack) {
     std::uintmax_t bytes;
   };
   const Case cases[] = {
-      {"one MiB is one chunk", disk.path(), 1, 8u << 20},
-      {"eight MiB is one chunk", disk.path(), 8, 8u << 20},
-      {"nine MiB rounds up to two chunks", disk.path(), 9, 16u << 20},
-      {"in memory", memory.path(), 16, 16u << 20},
+      {"one MiB is one chunk", disk.root(), 1, 8u << 20},
+      {"eight MiB is one chunk", disk.root(), 8, 8u << 20},
+      {"nine MiB rounds up to two chunks", disk.root(), 9, 16u << 20},
+      {"in memory", memory.root(), 16, 16u << 20},
   };
   // The first bytes of the pattern, worked out by hand from the xorshift steps.
   const std::vector<unsigned char> pattern = {212, 149, 116, 148, 133, 54, 50, 24};
@@ -78,13 +68,13 @@ TEST(SpeedTestFile, RoundsTheSizeUpToWholeChunks) {
 }
 
 TEST(SpeedTestFile, ATargetThatCannotBeWrittenGivesNothingAndLeavesNoFile) {
-  TempFolder disk;
-  fs::create_symlink(disk.path() / "elsewhere", disk.path() / "link.tmp");
+  TempTree disk;
+  fs::create_symlink(disk.root() / "elsewhere", disk.root() / "link.tmp");
   // Root writes anywhere a mode allows: the process file system takes no new files at all.
-  fs::path read_only = ::geteuid() == 0 ? fs::path("/proc/self/speed.tmp") : disk.path() / "ro" / "speed.tmp";
+  fs::path read_only = ::geteuid() == 0 ? fs::path("/proc/self/speed.tmp") : disk.root() / "ro" / "speed.tmp";
   if (::geteuid() != 0) {
-    fs::create_directory(disk.path() / "ro");
-    fs::permissions(disk.path() / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+    fs::create_directory(disk.root() / "ro");
+    fs::permissions(disk.root() / "ro", fs::perms::owner_read | fs::perms::owner_exec);
   }
   struct Case {
     const char* what;
@@ -92,15 +82,15 @@ TEST(SpeedTestFile, ATargetThatCannotBeWrittenGivesNothingAndLeavesNoFile) {
   };
   const Case cases[] = {
       {"read-only folder", read_only},
-      {"missing folder", disk.path() / "missing" / "speed.tmp"},
-      {"a link at the name", disk.path() / "link.tmp"},
+      {"missing folder", disk.root() / "missing" / "speed.tmp"},
+      {"a link at the name", disk.root() / "link.tmp"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_FALSE(speed_test_file(c.path, 8));
     EXPECT_FALSE(fs::exists(c.path));
   }
-  EXPECT_FALSE(fs::exists(disk.path() / "elsewhere")) << "nothing is written through the link";
+  EXPECT_FALSE(fs::exists(disk.root() / "elsewhere")) << "nothing is written through the link";
 }
 
 }  // namespace

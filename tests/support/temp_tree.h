@@ -1,7 +1,9 @@
 #pragma once
-// A throw-away folder tree that stands in for /proc, /sys or /etc in tests.
-#include <unistd.h>
+// A throw-away folder tree for a test: a profile, a scanned folder, or a
+// stand-in for /proc, /sys or /etc. Removed with everything in it.
+#include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,9 +12,9 @@ namespace tarnel::testing {
 
 class TempTree {
  public:
-  TempTree() {
-    char tmpl[] = "/tmp/tarnel-tree-XXXXXX";
-    root_ = ::mkdtemp(tmpl);
+  explicit TempTree(const std::filesystem::path& base = "/tmp") {
+    std::string tmpl = (base / "tarnel-tree-XXXXXX").string();
+    root_ = ::mkdtemp(tmpl.data());
   }
   ~TempTree() {
     std::error_code ec;
@@ -33,6 +35,14 @@ class TempTree {
     auto p = root_ / rel;
     std::filesystem::create_directories(p.parent_path());
     std::filesystem::create_symlink(target, p);
+  }
+  // Sparse, so large files cost no disk.
+  std::filesystem::path sparse_file(const std::filesystem::path& rel, std::uintmax_t bytes) const {
+    auto p = root_ / rel;
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary).put('\0');
+    std::filesystem::resize_file(p, bytes);
+    return p;
   }
 
  private:
