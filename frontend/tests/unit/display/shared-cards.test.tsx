@@ -1,31 +1,17 @@
 import { act, type ReactElement } from 'react';
-import { createRoot, type Root } from 'react-dom/client';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import type { DeepInfo, DeviceInfo, HardwareDetails, WifiInfo } from '../../../src/bridge/records';
-import { setLang, translate } from '../../../src/i18n/translate';
+import { translate } from '../../../src/i18n/translate';
 import { ConfirmButton } from '../../../src/ui/display/confirm-button';
 import { ConnectivityCard } from '../../../src/ui/display/connectivity-card';
 import { DiskCard } from '../../../src/ui/display/disk-card';
+import { englishRootPerTest } from '../support/english-root';
 
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+const root = englishRootPerTest();
 
-let host: HTMLDivElement;
-let root: Root;
-beforeEach(() => {
-  setLang('en');
-  host = document.createElement('div');
-  document.body.append(host);
-  root = createRoot(host);
-});
-afterEach(() => {
-  act(() => root.unmount());
-  host.remove();
-  setLang('vi');
-});
-
-const render = (element: ReactElement) => act(() => root.render(element));
-const text = () => host.textContent ?? '';
-const bars = () => [...host.querySelectorAll('.bar-meter > div')].map((d) => (d as HTMLElement).style.width);
+const render = (element: ReactElement) => root.render(element);
+const text = () => root.host().textContent ?? '';
+const bars = () => [...root.host().querySelectorAll('.bar-meter > div')].map((d) => (d as HTMLElement).style.width);
 const frame = () => act(() => new Promise((resolve) => requestAnimationFrame(() => resolve(undefined))));
 
 const wifi: WifiInfo = {
@@ -61,7 +47,7 @@ describe('ConnectivityCard', () => {
     render(<ConnectivityCard deep={d} />);
     await frame();
     if (expected === null) {
-      expect(host.innerHTML).toBe('');
+      expect(root.host().innerHTML).toBe('');
       return;
     }
     for (const part of has) expect(text()).toContain(part);
@@ -86,15 +72,15 @@ describe('DiskCard', () => {
     expect(text()).toContain('500 GB');
     expect(text()).toContain('SSD');
     expect(text()).toContain('Samsung 980');
-    expect([...host.querySelectorAll('span.muted')].map((l) => l.textContent)).toEqual([translate('d.disk')]);
-    expect(host.querySelectorAll('.bar-meter').length).toBe(1);
+    expect([...root.host().querySelectorAll('span.muted')].map((l) => l.textContent)).toEqual([translate('d.disk')]);
+    expect(root.host().querySelectorAll('.bar-meter').length).toBe(1);
     expect(bars()).toEqual(['92%']);
-    expect((host.querySelector('.bar-meter > div') as HTMLElement).style.background).toContain('--warn');
+    expect((root.host().querySelector('.bar-meter > div') as HTMLElement).style.background).toContain('--warn');
   });
 
   it('shows nothing without a disk', () => {
     render(<DiskCard device={{ ...device, disks: [] }} details={details} />);
-    expect(host.innerHTML).toBe('');
+    expect(root.host().innerHTML).toBe('');
   });
 });
 
@@ -105,7 +91,7 @@ describe('ConfirmButton', () => {
   ])('asks first, then $answer runs the action $runs times and returns', ({ answer, runs }) => {
     const action = vi.fn();
     render(<ConfirmButton label="Delete" confirm="Delete this report?" action={action} icon="trash" />);
-    const buttons = () => [...host.querySelectorAll('button')];
+    const buttons = () => [...root.host().querySelectorAll('button')];
     act(() => buttons()[0].click());
     expect(action).not.toHaveBeenCalled();
     expect(text()).toContain('Delete this report?');

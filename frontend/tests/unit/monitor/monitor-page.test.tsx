@@ -1,35 +1,20 @@
-import { act } from 'react';
-import { createRoot, type Root } from 'react-dom/client';
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import type { LiveStats } from '../../../src/bridge/records';
-import { setLang, translate } from '../../../src/i18n/translate';
+import { translate } from '../../../src/i18n/translate';
 import { MonitorPage } from '../../../src/pages/monitor/monitor-page';
 import { appendLiveSample, type LiveSample } from '../../../src/shell/live-history';
-
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
+import { englishRootPerTest } from '../support/english-root';
 
 const sample = (i: number, over: Partial<LiveStats> = {}): LiveStats => ({
   cpu_pct: 10 + i, per_core: [1, 2, 3, 4], mem_used_gb: 8.04, mem_total_gb: 16, swap_used_gb: 0,
   net_down_mbps: 2.5, net_up_mbps: 0.4, processes: 321, top: [{ name: 'code', cpu_pct: 3.2, mem_mb: 900 }], ...over,
 });
 
-let host: HTMLDivElement;
-let root: Root;
-beforeEach(() => {
-  setLang('en');
-  host = document.createElement('div');
-  document.body.append(host);
-  root = createRoot(host);
-});
-afterEach(() => {
-  act(() => root.unmount());
-  host.remove();
-  setLang('vi');
-});
+const root = englishRootPerTest();
 
 function show(live: LiveStats | null, hist: LiveSample[]) {
-  act(() => root.render(<MonitorPage live={live} hist={hist} device={null} deep={null} />));
-  const chart = (name: string) => host.querySelector(`[data-card="${name}"]`)!;
+  root.render(<MonitorPage live={live} hist={hist} device={null} deep={null} />);
+  const chart = (name: string) => root.host().querySelector(`[data-card="${name}"]`)!;
   const points = (name: string) =>
     [...chart(name).querySelectorAll('polyline')].map((p) => p.getAttribute('points')!.split(' ').length);
   const big = (name: string) => chart(name).querySelector('.bignum')!.textContent;
@@ -65,7 +50,7 @@ describe('monitor page', () => {
   ])('memory with $name', ({ live, ram, sub }) => {
     const page = show(live, []);
     expect(page.big('ram')).toBe(ram);
-    expect(host.querySelector('[data-card="ram"]')!.textContent).toContain(sub());
+    expect(root.host().querySelector('[data-card="ram"]')!.textContent).toContain(sub());
     expect(page.big('cpu')).toBe('10%');
     expect(page.big('net')).toBe('↓ 2.5 Mb/s');
   });

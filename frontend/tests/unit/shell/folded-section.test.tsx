@@ -1,27 +1,12 @@
 import { act } from 'react';
-import { createRoot, type Root } from 'react-dom/client';
-import { afterEach, beforeEach, expect, it } from 'vitest';
-import { setLang } from '../../../src/i18n/lang';
+import { expect, it } from 'vitest';
 import { FoldedSection } from '../../../src/shell/folded-section';
+import { englishRootPerTest } from '../support/english-root';
 
-(globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
-
-let host: HTMLDivElement;
-let root: Root;
-
-beforeEach(() => {
-  setLang('en');
-  host = document.createElement('div');
-  root = createRoot(host);
-});
-afterEach(async () => {
-  await act(async () => root.unmount());
-  setLang('vi');
-});
-
-const render = (open: boolean) => act(async () => root.render(<FoldedSection title="Startup" open={open}><p>body</p></FoldedSection>));
-const button = () => host.querySelector('button')!;
-const shown = () => host.querySelector('p') !== null;
+const root = englishRootPerTest();
+const render = async (open: boolean) => root.render(<FoldedSection title="Startup" open={open}><p>body</p></FoldedSection>);
+const button = () => root.host().querySelector('button')!;
+const shown = () => root.host().querySelector('p') !== null;
 
 it('starts closed, opens when told later and toggles on each press', async () => {
   await render(false);
