@@ -1,5 +1,6 @@
-# The two commands of the README: `make run` and `make test`.
-.PHONY: deps frontend build run test clean
+# The two commands of the README: `make run` and `make test`. `make dev` runs
+# the window on the front end's development server instead (build/devserver).
+.PHONY: deps frontend build run dev test clean
 
 deps:
 	@scripts/deps.sh
@@ -13,6 +14,9 @@ build: frontend
 
 run: build
 	@./build/release/tarnel
+
+dev: deps
+	@scripts/dev.sh
 
 test: deps
 	@scripts/test.sh

@@ -25,7 +25,7 @@ Result<int> run_application(int& argc, char**& argv, const AppBuilder& builder, 
   window_options.automation = options.automation;
   window_options.scripts = builder.scripts();
   window_options.open_outside = [&context](const std::string& uri) {
-    if (auto address = url_in_scopes(uri, context.open_url_scopes)) launch_default_handler(*address);
+    if (auto address = openable_outside(uri, context.open_url_scopes, page_source())) launch_default_handler(*address);
   };
   WebWindow window(context, context.windows.front(), std::move(window_options));
   Desktop desktop(window, options.argv);

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "host/scheme_handler.h"
+#include "host/page_origin.h"
 #include "json/reply_text.h"
 
 namespace tarnel::host {
@@ -114,7 +114,7 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
   auto* bridge = static_cast<BridgeData*>(data);
   auto answer = std::make_shared<BridgeReply>(reply, jsc_value_get_context(message));
   const char* uri = webkit_web_view_get_uri(bridge->view);
-  if (!uri || !is_app_address(uri)) {
+  if (!uri || !is_own_page(page_source(), uri)) {
     answer->reject("calls are taken only from the application's own page");
     return TRUE;
   }

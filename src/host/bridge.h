@@ -7,7 +7,7 @@
 
 namespace tarnel::host {
 
-// Only the embedded page's calls are taken; the router must outlive the view.
+// Only the window's own page's calls are taken; the router must outlive the view.
 void install_bridge(WebKitUserContentManager* content, WebKitWebView* view, CallRouter& router);
 
 }  // namespace tarnel::host

@@ -28,7 +28,7 @@ constexpr const char* kLinkClickScript = R"js(
 Result<Json> open_url(const SortedJson& args, const AppContext& context, HostEnvironment& env) {
   auto url = core::Args("host.opener.open_url", args).text("url");
   if (!url) return Error{url.error()};
-  auto address = url_in_scopes(*url, context.open_url_scopes);
+  auto address = openable_outside(*url, context.open_url_scopes, page_source());
   if (!address) return Error{"url " + *url + " is not allowed to be opened"};
   if (auto failure = env.open_external(*address)) return Error{*failure};
   return Json(nullptr);

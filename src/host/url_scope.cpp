@@ -41,4 +41,11 @@ std::optional<std::string> url_in_scopes(std::string_view url, std::span<const s
   return std::nullopt;
 }
 
+std::optional<std::string> openable_outside(std::string_view url, std::span<const std::string> scopes,
+                                            PageSource source) {
+  auto address = url_in_scopes(url, scopes);
+  if (address && is_own_page(source, *address)) return std::nullopt;
+  return address;
+}
+
 }  // namespace tarnel::host

@@ -1,5 +1,6 @@
 #include "host/web_window.h"
 
+#include "host/page_origin.h"
 #include "host/scheme_handler.h"
 
 namespace tarnel::host {
@@ -15,7 +16,7 @@ WebKitWebsiteDataManager* persistent_data(const std::string& identifier) {
 
 bool stays_inside(const char* uri) {
   std::string_view u = uri ? uri : "";
-  return is_app_address(u) || u.starts_with("about:") || u.starts_with("data:") || u.starts_with("blob:");
+  return is_own_page(page_source(), u) || u.starts_with("about:") || u.starts_with("data:") || u.starts_with("blob:");
 }
 
 void add_scripts(WebKitUserContentManager* content, const std::vector<std::string>& scripts) {
@@ -107,7 +108,7 @@ WebWindow::WebWindow(const AppContext& context, const WindowConfig& config, Wind
 }
 
 void WebWindow::show() {
-  webkit_web_view_load_uri(view_, app_address(config_.url).c_str());
+  webkit_web_view_load_uri(view_, page_address(page_source(), config_.url).c_str());
   gtk_widget_show_all(window_);
   gtk_widget_grab_focus(GTK_WIDGET(view_));
 }

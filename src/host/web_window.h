@@ -1,5 +1,5 @@
 #pragma once
-// The one window: a GTK window holding the web view that shows the embedded page.
+// The one window: a GTK window holding the web view that shows the app's page.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 

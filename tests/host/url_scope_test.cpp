@@ -55,5 +55,32 @@ TEST(UrlScope, RefusesEverythingElse) {
 
 TEST(UrlScope, NoScopesOpenNothing) { EXPECT_FALSE(url_in_scopes("https://example.com", {}).has_value()); }
 
+TEST(UrlScope, TheWindowsOwnPageIsNeverOpenedOutside) {
+  struct Case {
+    const char* url;
+    PageSource source;
+    const char* opened;  // nullptr: kept from the desktop's handler
+  } cases[] = {
+      {"http://localhost:1420/", PageSource::dev_server, nullptr},
+      {"HTTP://localhost:1420/settings", PageSource::dev_server, nullptr},
+      {"http://localhost:1420/", PageSource::embedded, "http://localhost:1420/"},
+      {"http://localhost:5173/", PageSource::dev_server, "http://localhost:5173/"},
+      {"https://example.com/", PageSource::dev_server, "https://example.com/"},
+      {"https://example.com/", PageSource::embedded, "https://example.com/"},
+      {"tarnel://app/index.html", PageSource::embedded, nullptr},
+      {"file:///etc/passwd", PageSource::dev_server, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.url);
+    auto opened = openable_outside(c.url, kScopes, c.source);
+    if (!c.opened) {
+      EXPECT_FALSE(opened.has_value());
+      continue;
+    }
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_EQ(*opened, c.opened);
+  }
+}
+
 }  // namespace
 }  // namespace tarnel::host
