@@ -149,17 +149,4 @@ std::string os_long_name(const SysRoots& roots = {});
 // Whole seconds since the system started; nothing when unreadable.
 std::optional<std::uint64_t> uptime_secs(const SysRoots& roots = {});
 
-// The rules a Windows reader applies to the version values of the registry.
-// The product name with "Windows 10 " turned into "Windows 11 " from build
-// 22000 on; nothing without a product name.
-std::optional<std::string> windows_long_name(const std::optional<std::string>& product_name,
-                                             const std::optional<std::string>& build_number);
-// "<major> (<build>)", major 11 from build 22000 on.
-std::string windows_short_version(const std::optional<std::uint32_t>& major_version,
-                                  const std::optional<std::string>& build_number);
-// The long name, else the short version.
-std::string windows_os_version(const std::optional<std::string>& product_name,
-                               const std::optional<std::uint32_t>& major_version,
-                               const std::optional<std::string>& build_number);
-
 }  // namespace tarnel::platform
