@@ -11,6 +11,9 @@
 
 namespace tarnel::phones {
 
+// One daemon request; the library's own limit is the same.
+inline constexpr std::chrono::milliseconds kDaemonRequestLimit{5000};
+
 struct MuxEntry {
   std::string udid;
   bool usb = false;  // false for a device known over the network or of another kind

@@ -62,7 +62,7 @@ std::vector<CableDevice> peek_cable(std::chrono::milliseconds daemon_limit, cons
 
 Json cable_peek() {
   Json list = Json::array();
-  for (const auto& d : peek_cable(std::chrono::milliseconds(5000), {}, {})) list.push_back(Json(SortedJson(d)));
+  for (const auto& d : peek_cable(kDaemonRequestLimit, {}, {})) list.push_back(Json(SortedJson(d)));
   return list;
 }
 

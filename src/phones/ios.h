@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "json/json.h"
+#include "phones/apple_mux.h"
 #include "phones/ios_records.h"
 
 namespace tarnel::phones {
@@ -13,7 +14,7 @@ namespace tarnel::phones {
 // Every request is bounded, so a daemon or a phone that stops answering
 // cannot hold the command; a slow real phone stays well inside.
 struct IosLimits {
-  std::chrono::milliseconds daemon{5000};   // one daemon request
+  std::chrono::milliseconds daemon = kDaemonRequestLimit;
   std::chrono::milliseconds device{10000};  // one lockdown or diagnostics request
 };
 

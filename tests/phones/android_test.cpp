@@ -15,6 +15,16 @@ using testing::FakeAdb;
 
 std::string text_of(const AndroidDevice& d) { return json::reply_text(Json(SortedJson(d))); }
 
+// A search that reads its variables from `env` (by reference, so a test may change it).
+AdbSearch search_in(const std::map<std::string, std::string>& env, std::vector<std::string> fixed) {
+  return {[&env](const char* name) -> std::optional<std::string> {
+            auto it = env.find(name);
+            if (it == env.end()) return std::nullopt;
+            return it->second;
+          },
+          std::move(fixed)};
+}
+
 TEST(AndroidDisplayName, ChoosesAndCombines) {
   struct Case {
     const char* manufacturer;
@@ -192,12 +202,7 @@ TEST(AndroidDevices, HungAdbIsCutOff) {
 TEST(FindAdb, CandidatesInOrder) {
   std::map<std::string, std::string> env = {{"ANDROID_HOME", "/sdk/"},     {"ANDROID_SDK_ROOT", ""},
                                             {"HOME", "/home/anna"},        {"LOCALAPPDATA", "relative/data"}};
-  AdbSearch search{[&](const char* name) -> std::optional<std::string> {
-                     auto it = env.find(name);
-                     if (it == env.end()) return std::nullopt;
-                     return it->second;
-                   },
-                   {"/opt/homebrew/bin/adb", "/usr/local/bin/adb"}};
+  auto search = search_in(env, {"/opt/homebrew/bin/adb", "/usr/local/bin/adb"});
   EXPECT_EQ(adb_candidates(search),
             (std::vector<std::string>{"/sdk/platform-tools/adb", "/home/anna/Library/Android/sdk/platform-tools/adb",
                                       "/opt/homebrew/bin/adb", "/usr/local/bin/adb"}))
@@ -212,12 +217,7 @@ TEST(FindAdb, FirstEntryThenTheCommandPath) {
   std::filesystem::create_directories(tree / "a/platform-tools/adb");
   std::map<std::string, std::string> env = {{"ANDROID_HOME", (tree / "a").string()},
                                             {"ANDROID_SDK_ROOT", (tree / "b").string()}};
-  AdbSearch search{[&](const char* name) -> std::optional<std::string> {
-                     auto it = env.find(name);
-                     if (it == env.end()) return std::nullopt;
-                     return it->second;
-                   },
-                   {}};
+  auto search = search_in(env, {});
   EXPECT_EQ(find_adb(search), (tree / "b/platform-tools/adb").string()) << "a folder is not adb";
 
   env = {{"ANDROID_HOME", (tree / "missing").string()}};
