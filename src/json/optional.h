@@ -7,9 +7,10 @@
 
 namespace tarnel::json {
 
-template <typename T>
-Json or_null(const std::optional<T>& value) {
-  return value ? Json(*value) : Json(nullptr);
+// J is the document type: Json, or SortedJson for the generic objects.
+template <typename J = Json, typename T>
+J or_null(const std::optional<T>& value) {
+  return value ? J(*value) : J(nullptr);
 }
 
 // A 32-bit float keeps its own shortest form.

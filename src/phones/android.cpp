@@ -1,7 +1,6 @@
 #include "phones/android.h"
 
 #include <cmath>
-#include <iterator>
 
 #include "core/mask_serial.h"
 #include "json/numbers.h"

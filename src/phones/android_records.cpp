@@ -16,8 +16,8 @@ AndroidDevice serial_only(std::string serial, std::string status) {
 void to_json(SortedJson& j, const AndroidBattery& b) {
   j = SortedJson::object();
   j["charging"] = b.charging;
-  j["cycles"] = nullable(b.cycles);
-  j["design_mah"] = nullable(b.design_mah);
+  j["cycles"] = json::or_null<SortedJson>(b.cycles);
+  j["design_mah"] = json::or_null<SortedJson>(b.design_mah);
   j["health_est"] = b.health_est;
   j["health_pct"] = widened(b.health_pct);
   j["level_pct"] = widened(b.level_pct);
@@ -43,20 +43,20 @@ void to_json(SortedJson& j, const HeadsetInfo& h) {
 void to_json(SortedJson& j, const AndroidDevice& d) {
   j = SortedJson::object();
   j["android"] = d.android;
-  j["battery"] = nullable(d.battery);
+  j["battery"] = json::or_null<SortedJson>(d.battery);
   j["google_accounts"] = d.google_accounts;
   j["ids"] = ids_object(d.ids);
   j["model_code"] = d.model_code;
   j["model_name"] = d.model_name;
-  j["ram_gb"] = nullable(d.ram_gb);
+  j["ram_gb"] = json::or_null<SortedJson>(d.ram_gb);
   j["samsung_accounts"] = d.samsung_accounts;
   j["security_patch"] = d.security_patch;
   j["serial"] = d.serial;
-  j["serial_masked"] = nullable(d.serial_masked);
+  j["serial_masked"] = json::or_null<SortedJson>(d.serial_masked);
   j["status"] = d.status;
-  j["storage_free_gb"] = nullable(d.storage_free_gb);
-  j["storage_gb"] = nullable(d.storage_gb);
-  j["vr"] = nullable(d.vr);
+  j["storage_free_gb"] = json::or_null<SortedJson>(d.storage_free_gb);
+  j["storage_gb"] = json::or_null<SortedJson>(d.storage_gb);
+  j["vr"] = json::or_null<SortedJson>(d.vr);
 }
 
 }  // namespace tarnel::phones

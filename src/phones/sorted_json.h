@@ -1,26 +1,17 @@
 #pragma once
 // Pieces of the phone records' generic JSON objects.
-#include <cmath>
 #include <optional>
 
 #include "inspect/ids.h"
 #include "json/json.h"
+#include "json/optional.h"
 
 namespace tarnel::phones {
 
-template <class T>
-SortedJson nullable(const std::optional<T>& value) {
-  return value ? SortedJson(*value) : SortedJson(nullptr);
-}
-
-inline SortedJson nullable(const std::optional<double>& value) {
-  return value && std::isfinite(*value) ? SortedJson(*value) : SortedJson(nullptr);
-}
-
 // A single-precision figure as the double it widens to (85.4f reads
-// 85.4000015258789); null when absent or not finite.
+// 85.4000015258789); null when absent (and, when written, when not finite).
 inline SortedJson widened(const std::optional<float>& value) {
-  return nullable(value ? std::optional<double>(*value) : std::nullopt);
+  return value ? SortedJson(static_cast<double>(*value)) : SortedJson(nullptr);
 }
 
 // The identifier record's one writer; it cannot fail for these contents, so
