@@ -17,9 +17,9 @@ std::string_view skip_colons(std::string_view s) {
   return s;
 }
 
-std::optional<std::string> after_key(std::string_view piece, std::string_view key) {
-  if (!piece.starts_with(key)) return std::nullopt;
-  return std::string(text::trim(skip_colons(piece.substr(key.size()))));
+std::optional<std::string> after_key(std::string_view segment, std::string_view key) {
+  if (!segment.starts_with(key)) return std::nullopt;
+  return std::string(text::trim(skip_colons(segment.substr(key.size()))));
 }
 
 std::vector<std::string_view> split_at(std::string_view s, std::string_view sep) {
@@ -83,8 +83,8 @@ std::optional<double> parse_number(const std::optional<std::string>& text) {
 }
 
 std::optional<double> number_after_key(std::string_view text, std::string_view key) {
-  for (auto piece : split_at(text, ",")) {
-    auto value = after_key(text::trim(piece), key);
+  for (auto segment : split_at(text, ",")) {
+    auto value = after_key(text::trim(segment), key);
     if (!value) continue;
     if (auto n = json::parse_strict_decimal(*value)) return n;
   }
@@ -92,17 +92,17 @@ std::optional<double> number_after_key(std::string_view text, std::string_view k
 }
 
 std::optional<std::string> line_field(std::string_view line, std::string_view key) {
-  for (auto piece : split_at(line, ", ")) {
-    if (auto value = after_key(text::trim(piece), key)) return value;
+  for (auto segment : split_at(line, ", ")) {
+    if (auto value = after_key(text::trim(segment), key)) return value;
   }
   return std::nullopt;
 }
 
 std::string imei_from_parcel(std::string_view text) {
   std::string digits;
-  auto pieces = split_at(text, "'");
-  for (std::size_t i = 1; i < pieces.size(); i += 2) {
-    for (char c : pieces[i])
+  auto segments = split_at(text, "'");
+  for (std::size_t i = 1; i < segments.size(); i += 2) {
+    for (char c : segments[i])
       if (c >= '0' && c <= '9') digits += c;
   }
   return digits;

@@ -9,11 +9,11 @@
 
 namespace tarnel::phones {
 
-// The pieces between line feeds, a carriage return before a line feed
-// dropped, and no empty piece after a final line feed.
+// The segments between line feeds, a carriage return before a line feed
+// dropped, and no empty segment after a final line feed.
 std::vector<std::string_view> lines(std::string_view text);
 
-// The pieces between runs of Unicode white space; none are empty.
+// The segments between runs of Unicode white space; none are empty.
 std::vector<std::string_view> words(std::string_view text);
 
 // The rest of the first trimmed line that begins with `key`, with every ":"
@@ -24,11 +24,11 @@ std::optional<std::string> value_after_key(std::string_view text, std::string_vi
 // number; nothing for anything else, a trailing unit included.
 std::optional<double> parse_number(const std::optional<std::string>& text);
 
-// The number after `key` in the first comma-separated piece that begins with
+// The number after `key` in the first comma-separated segment that begins with
 // the key and parses.
 std::optional<double> number_after_key(std::string_view text, std::string_view key);
 
-// The value of the first ", "-separated piece of `line` that begins with
+// The value of the first ", "-separated segment of `line` that begins with
 // `key`, with every ":" right after the key skipped, trimmed.
 std::optional<std::string> line_field(std::string_view line, std::string_view key);
 

@@ -1,5 +1,5 @@
 #pragma once
-// Pieces of the phone records' generic JSON objects.
+// Values inside the phone records' generic JSON objects.
 #include <optional>
 
 #include "inspect/ids.h"

@@ -13,7 +13,7 @@ using N = std::optional<double>;
 TEST(AndroidText, LinesAndWords) {
   using V = std::vector<std::string_view>;
   EXPECT_EQ(lines("a\r\nb\n\nc"), (V{"a", "b", "", "c"}));
-  EXPECT_EQ(lines("a\n"), (V{"a"})) << "no empty piece after a final line feed";
+  EXPECT_EQ(lines("a\n"), (V{"a"})) << "no empty segment after a final line feed";
   EXPECT_EQ(lines("a\rb\r"), (V{"a\rb\r"})) << "a carriage return counts only before a line feed";
   EXPECT_EQ(lines(""), V{});
   EXPECT_EQ(words("  dm-48\t115 \xC2\xA0 18%\n"), (V{"dm-48", "115", "18%"}));
@@ -65,7 +65,7 @@ TEST(AndroidText, ParseNumber) {
 
 TEST(AndroidText, NumberAfterKeyAndLineField) {
   const char* stats = "    Capacity: 4855, Computed drain: 1203, Typical: n/a, Typical: 5000";
-  EXPECT_EQ(number_after_key(stats, "Typical"), 5000) << "a piece that does not parse is passed over";
+  EXPECT_EQ(number_after_key(stats, "Typical"), 5000) << "a segment that does not parse is passed over";
   EXPECT_EQ(number_after_key(stats, "Capacity"), 4855);
   EXPECT_EQ(number_after_key(stats, "Estimated"), std::nullopt);
 
@@ -74,7 +74,7 @@ TEST(AndroidText, NumberAfterKeyAndLineField) {
   EXPECT_EQ(line_field(line, "Serial Number"), "1WMH");
   EXPECT_EQ(line_field(line, "ExternalStatus"), "");
   EXPECT_EQ(line_field(line, "Firmware"), std::nullopt);
-  EXPECT_EQ(line_field("Type: Left,Battery: 5", "Battery"), std::nullopt) << "pieces are cut at a comma and a blank";
+  EXPECT_EQ(line_field("Type: Left,Battery: 5", "Battery"), std::nullopt) << "segments are cut at a comma and a blank";
 }
 
 TEST(AndroidText, ImeiFromParcel) {
@@ -84,7 +84,7 @@ TEST(AndroidText, ImeiFromParcel) {
       "  0x00000010: 00360035 00380037 00300039 00320031 '5.6.7.8.9.0.1.2.'\n"
       "  0x00000020: 00340033 00000038                   '3.4.8...        ')\n";
   EXPECT_EQ(imei_from_parcel(parcel), "353456789012348");
-  EXPECT_EQ(imei_from_parcel("12 '34' 56 '7a8' '9"), "34789") << "the even-numbered pieces, the last one included";
+  EXPECT_EQ(imei_from_parcel("12 '34' 56 '7a8' '9"), "34789") << "the even-numbered segments, the last one included";
   EXPECT_EQ(imei_from_parcel(""), "");
 }
 
