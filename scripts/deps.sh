@@ -9,6 +9,8 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev
   xvfb xauth webkit2gtk-driver chromium fio
   libimobiledevice-dev libusbmuxd-dev libplist-dev usbmuxd adb python3
+  # Camera and microphone in the web view: capture sources (V4L2, PulseAudio, ALSA, PipeWire) and video output.
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa gstreamer1.0-pipewire gstreamer1.0-gl
 )
 
 missing=()

@@ -4,6 +4,7 @@
 
 #include "host/callback_guard.h"
 #include "host/page_origin.h"
+#include "host/permission_policy.h"
 #include "host/scheme_handler.h"
 
 namespace tarnel::host {
@@ -29,6 +30,26 @@ void add_scripts(WebKitUserContentManager* content, const std::vector<std::strin
     webkit_user_content_manager_add_script(content, s);
     webkit_user_script_unref(s);
   }
+}
+
+PermissionKind kind_of(WebKitPermissionRequest* request) {
+  if (WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(request)) {
+    auto* media = WEBKIT_USER_MEDIA_PERMISSION_REQUEST(request);
+    return webkit_user_media_permission_is_for_display_device(media) ? PermissionKind::screen_capture
+                                                                     : PermissionKind::camera_or_microphone;
+  }
+  if (WEBKIT_IS_DEVICE_INFO_PERMISSION_REQUEST(request)) return PermissionKind::device_list;
+  if (WEBKIT_IS_CLIPBOARD_PERMISSION_REQUEST(request)) return PermissionKind::clipboard_read;
+  return PermissionKind::other;
+}
+
+// Camera and microphone for the hands-on tests; capture itself needs GStreamer's elements at run time.
+void allow_media(WebKitWebView* view, bool mock_devices) {
+  WebKitSettings* settings = webkit_web_view_get_settings(view);
+  webkit_settings_set_enable_media_stream(settings, TRUE);
+  webkit_settings_set_enable_webaudio(settings, TRUE);
+  // Synthetic camera and microphone for the window's tests under Xvfb; never in a normal run.
+  webkit_settings_set_enable_mock_capture_devices(settings, mock_devices ? TRUE : FALSE);
 }
 
 }  // namespace
@@ -69,6 +90,24 @@ struct WindowSignals {
       if (uri && w->options_.open_outside) w->options_.open_outside(uri);
     });
     return nullptr;
+  }
+
+  // Decided here, never by a prompt: the app's own page gets what its tests use, anything else is denied.
+  static gboolean permission(WebKitWebView* view, WebKitPermissionRequest* request, gpointer) {
+    bool decided = false;
+    return guarded(
+        "permission",
+        [&]() -> gboolean {
+          const char* uri = webkit_web_view_get_uri(view);
+          bool allow = grants_permission(page_source(), kind_of(request), uri ? uri : "");
+          decided = true;
+          allow ? webkit_permission_request_allow(request) : webkit_permission_request_deny(request);
+          return TRUE;
+        },
+        [&]() -> gboolean {
+          if (!decided) webkit_permission_request_deny(request);
+          return TRUE;
+        });
   }
 
   static void close(WebKitWebView*, gpointer self) {
@@ -113,7 +152,9 @@ WebWindow::WebWindow(const AppContext& context, const WindowConfig& config, Wind
   view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_, "user-content-manager",
                                        content_, "is-controlled-by-automation", gboolean(options_.automation),
                                        nullptr));
+  allow_media(view_, options_.automation);
   g_signal_connect(view_, "decide-policy", G_CALLBACK(WindowSignals::decide_policy), this);
+  g_signal_connect(view_, "permission-request", G_CALLBACK(WindowSignals::permission), this);
   g_signal_connect(view_, "create", G_CALLBACK(WindowSignals::create), this);
   g_signal_connect(view_, "close", G_CALLBACK(WindowSignals::close), this);
 
