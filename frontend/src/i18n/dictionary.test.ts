@@ -31,7 +31,7 @@ const builtNames: [string, string[]][] = [
   ['ov3.disk.', ['ok', 'warn', 'err']],
   ['ov3.net.', ['ok', 'warn', 'err']],
   ['flow.auto.', ['config', 'battery', 'disk', 'lock', 'driver', 'crash', 'conn', 'perf', 'net']],
-  ['flow.now.', ['config', 'battery', 'disk', 'lock', 'driver', 'conn', 'perf', 'net']],
+  ['flow.now.', ['config', 'battery', 'disk', 'lock', 'driver', 'crash', 'conn', 'perf', 'net']],
   ['th.fan.', ['none', 'quiet', 'spun', 'stuck']],
   ['bt.mode.', ['light', 'heavy']],
   ['m.st.', ['good', 'overheat', 'dead', 'over_voltage', 'failure', 'cold', 'unknown']],

@@ -1,5 +1,6 @@
 import { formatNumber, translate } from '../i18n/translate';
 import { monthsSince } from '../score/months-since';
+import { crashLevel } from './crash-level';
 import { checkStatusView, LOCK_IDS, type StatusIcon, type Tone } from './check-status-view';
 import type { Report } from './report';
 
@@ -132,21 +133,18 @@ function crashLine(report: GroupInput, mac: boolean, groups: ResultGroups): void
   if (!c || c.ok !== true) return;
   const system = c.system ?? 0;
   const hw = c.hw ?? 0;
-  const power = c.power ?? 0;
-  const bad = system >= 5 || hw > 0;
-  const warn = system >= 2 || power >= 5;
+  const level = crashLevel(c);
   const parts = [`${translate(mac ? 'cr.panic' : 'cr.bsod')}: ${system}`];
   if (c.power != null) parts.push(`${translate('cr.power')}: ${c.power}`);
   if (hw > 0) parts.push(`${translate('cr.hw')}: ${hw}`);
   const eyebrow = translate('cr.eyebrow', { d: String(c.days) });
   parts.push(eyebrow.slice(eyebrow.lastIndexOf('·') + 1).trim());
-  const level = bad ? 'bad' : warn ? 'warn' : 'ok';
   groups.hw.push({
     key: 'crashes',
     name: translate('nav.crashes'),
     sub: parts.join(' · '),
     src: 'auto',
-    ...(bad ? ERR : warn ? WARN : OK),
+    ...(level === 'bad' ? ERR : level === 'warn' ? WARN : OK),
     text: translate(system > 0 || hw > 0 ? `cr.lv.${level}` : 'cr.none'),
   });
 }

@@ -1,0 +1,73 @@
+import { useEffect, useState } from 'react';
+import { translate } from '../i18n/translate';
+import { countPressed, KEY_ROWS, keyLabel, keyWidth, LAYOUT_CODES } from './keyboard-layout';
+import { TestFooter } from './test-footer';
+import type { TestProps } from './test-ids';
+import { TestTitle } from './test-title';
+
+const BOARD = {
+  padding: 14, borderRadius: 14, background: 'var(--mist)', border: '1px solid var(--line)', gap: 4,
+} as const;
+
+function keyColours(last: boolean, pressed: boolean) {
+  if (last) return { background: 'var(--accent-fill)', color: '#fff', borderColor: 'var(--accent-fill)' };
+  if (pressed) return { background: 'var(--accent-soft)', color: 'var(--accent)', borderColor: 'var(--accent-fill)' };
+  return { background: 'var(--surface)', color: 'var(--muted)', borderColor: 'var(--line-2)' };
+}
+
+// Keys are taken, not acted on: no key scrolls, moves the focus or presses the footer's buttons,
+// and Escape is one more key under test. Shortcuts with Ctrl or the Meta key keep working.
+const taken = (e: KeyboardEvent) => !e.ctrlKey && !e.metaKey;
+
+export function KeyboardTest({ onDone, mac = false }: TestProps & { mac?: boolean }) {
+  const [pressed, setPressed] = useState<ReadonlySet<string>>(new Set());
+  const [last, setLast] = useState<string | null>(null);
+  useEffect(() => {
+    (document.activeElement as HTMLElement | null)?.blur?.();
+    const down = (e: KeyboardEvent) => {
+      if (taken(e)) e.preventDefault();
+      setLast(e.code);
+      setPressed((p) => (p.has(e.code) ? p : new Set(p).add(e.code)));
+    };
+    const up = (e: KeyboardEvent) => {
+      if (taken(e)) e.preventDefault();
+    };
+    window.addEventListener('keydown', down);
+    window.addEventListener('keyup', up);
+    return () => {
+      window.removeEventListener('keydown', down);
+      window.removeEventListener('keyup', up);
+    };
+  }, []);
+  const count = countPressed(pressed);
+  return (
+    <div>
+      <TestTitle id="keyboard" />
+      <div className="stack" style={BOARD}>
+        {KEY_ROWS.map((row, r) => (
+          <div key={r} className="row" style={{ gap: 6 }}>
+            {row.map((code) => (
+              <span
+                key={code}
+                data-key={code}
+                style={{
+                  flex: keyWidth(code), minWidth: 34, height: 38, borderRadius: 7, fontSize: 12, fontWeight: 600,
+                  border: '1px solid', display: 'grid', placeItems: 'center',
+                  ...keyColours(code === last, pressed.has(code) && LAYOUT_CODES.has(code)),
+                }}
+              >
+                {keyLabel(code, mac)}
+              </span>
+            ))}
+          </div>
+        ))}
+      </div>
+      <div style={{ marginTop: 12 }}>
+        <span className="chip" data-key-count={count}>
+          {translate('t.keyboard.count', { k: String(count), n: String(LAYOUT_CODES.size) })}
+        </span>
+      </div>
+      <TestFooter onDone={onDone} passReady={count >= 1} />
+    </div>
+  );
+}

@@ -1,0 +1,41 @@
+import { useRef } from 'react';
+import { translate } from '../i18n/translate';
+import { Icon } from '../ui/icon';
+import type { ManualResult } from './test-ids';
+
+interface TestFooterProps {
+  onDone: (result: ManualResult) => void;
+  passReady?: boolean;
+  canAbsent?: boolean;
+}
+
+/** The four answers of a test; a second press before the test is gone answers nothing. */
+export function TestFooter({ onDone, passReady = true, canAbsent = true }: TestFooterProps) {
+  const answered = useRef(false);
+  const answer = (result: ManualResult) => {
+    if (answered.current) return;
+    answered.current = true;
+    onDone(result);
+  };
+  return (
+    <div className="test-foot" data-test-foot="">
+      <span className="grow" />
+      <button type="button" className="btn" onClick={() => answer('skip')}>
+        {translate('flow.skip')}
+      </button>
+      {canAbsent && (
+        <button type="button" className="btn" onClick={() => answer('absent')}>
+          {translate('flow.absent')}
+        </button>
+      )}
+      <button type="button" className="btn" style={{ color: 'var(--err)' }} onClick={() => answer('fail')}>
+        <Icon name="err" size={16} />
+        {translate('flow.fail')}
+      </button>
+      <button type="button" className="btn primary" disabled={!passReady} onClick={() => answer('pass')}>
+        <Icon name="check" size={16} />
+        {translate('flow.pass')}
+      </button>
+    </div>
+  );
+}

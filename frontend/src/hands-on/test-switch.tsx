@@ -1,0 +1,26 @@
+import type { ReactNode } from 'react';
+import { CameraTest } from './camera-test';
+import { DisplayTest } from './display-test';
+import { KeyboardTest } from './keyboard-test';
+import { MicTest } from './mic-test';
+import { PointerTest } from './pointer-test';
+import { SpeakerTest } from './speaker-test';
+import type { TestProps } from './test-ids';
+
+interface TestSwitchProps extends TestProps {
+  id: string;
+  mac: boolean;
+}
+
+/** The test component for a test id; keyed by the id, so each test starts from nothing. */
+export function TestSwitch({ id, mac, onDone }: TestSwitchProps): ReactNode {
+  switch (id) {
+    case 'display': return <DisplayTest key={id} onDone={onDone} />;
+    case 'keyboard': return <KeyboardTest key={id} onDone={onDone} mac={mac} />;
+    case 'pointer': return <PointerTest key={id} onDone={onDone} />;
+    case 'speaker': return <SpeakerTest key={id} onDone={onDone} />;
+    case 'mic': return <MicTest key={id} onDone={onDone} />;
+    case 'camera': return <CameraTest key={id} onDone={onDone} />;
+    default: return null;
+  }
+}

@@ -1,0 +1,33 @@
+import type { SecurityCheck } from '../../bridge/records';
+import { translate } from '../../i18n/translate';
+import { checkStatusView, type Tone } from '../../report/check-status-view';
+import { Icon } from '../../ui/icon';
+
+interface CheckRowProps {
+  id: string;
+  check?: SecurityCheck;
+  mac: boolean;
+  /** Shown in place of the status text. */
+  value?: string;
+  label?: string;
+}
+
+const COLOURS: Partial<Record<Tone, string>> = { ok: 'var(--accent)', warn: 'var(--warn)', err: 'var(--err)' };
+
+/** One protection or account fact with its verdict; "–" while it is not known. */
+export function CheckRow({ id, check, mac, value, label }: CheckRowProps) {
+  const view = check ? checkStatusView(check, mac) : null;
+  const colour = (view && COLOURS[view.tone]) ?? 'var(--muted)';
+  return (
+    <div className="row gap12" style={{ minHeight: 40, fontSize: 14, borderTop: '1px solid var(--line)', padding: '8px 0' }} data-check-row={id}>
+      <div className="stack grow">
+        <span style={{ fontWeight: 600 }}>{label ?? view?.label ?? translate(`check.${id}`)}</span>
+        <span className="muted" style={{ fontSize: 12 }}>{translate(`secp.d.${id}`)}</span>
+      </div>
+      <span className="row gap4" style={{ fontWeight: 700, color: colour }} data-tone={view?.tone ?? 'muted'}>
+        {view && <Icon name={view.icon} size={14} />}
+        {value ?? view?.text ?? '–'}
+      </span>
+    </div>
+  );
+}

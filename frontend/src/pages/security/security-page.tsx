@@ -1,0 +1,59 @@
+import type { DeviceInfo, SecurityCheck } from '../../bridge/records';
+import { formatDate, translate } from '../../i18n/translate';
+import { IconSquare } from '../../ui/display/icon-square';
+import { PageHeader } from '../../ui/display/page-header';
+import { Icon } from '../../ui/icon';
+import { CheckRow } from './check-row';
+
+interface SecurityPageProps {
+  checks: SecurityCheck[] | null;
+  device: DeviceInfo | null;
+  mac: boolean;
+  nav: (page: 'lock') => void;
+  merged?: boolean;
+}
+
+const GRID = { display: 'grid', gridTemplateColumns: 'repeat(auto-fill, minmax(320px, 1fr))', gap: 14 } as const;
+
+/** A Mac with system protection off, or a company device with its management blocked. */
+function tampered(checks: SecurityCheck[], mac: boolean): boolean {
+  const status = (id: string) => checks.find((c) => c.id === id)?.status;
+  return (mac && status('sip') === 'off') || status('mdm') === 'warn';
+}
+
+export function SecurityPage({ checks, device, mac, nav, merged = false }: SecurityPageProps) {
+  const bad = checks !== null && tampered(checks, mac);
+  const find = (id: string) => checks?.find((c) => c.id === id);
+  const row = (id: string) => <CheckRow key={id} id={id} check={find(id)} mac={mac} />;
+  const title = checks === null ? 'app.loading' : bad ? 'secp.tamper' : 'secp.noTamper';
+  return (
+    <div className="stack gap16">
+      <PageHeader eyebrow={translate('secp.eyebrow')} title={translate('secp.title')} />
+      <section className="card row gap16" style={{ padding: 18, flexWrap: 'wrap' }} data-tampered={bad}>
+        <IconSquare name={bad ? 'warn' : 'shield'} colour={bad ? '#dc2626' : '#16a34a'} size={44} iconSize={24} radius={12} />
+        <div className="stack grow">
+          <span style={{ fontWeight: 700, fontSize: 18 }}>{translate(title)}</span>
+          <span className="cap">{translate(bad ? 'secp.tamperSub' : 'secp.noTamperSubWin')}</span>
+        </div>
+        {bad && (
+          <button type="button" className="btn" onClick={() => nav('lock')}>
+            {translate('secp.seeLock')}
+            <Icon name="chev" size={14} />
+          </button>
+        )}
+      </section>
+      <div style={GRID}>
+        <section className="card">
+          <div style={{ fontWeight: 600, marginBottom: 6 }}>{translate('secp.winProt')}</div>
+          {['bitlocker', 'defender', 'firewall'].map(row)}
+        </section>
+        <section className="card">
+          <div style={{ fontWeight: 600, marginBottom: 6 }}>{translate('secp.account')}</div>
+          {(merged ? ['entra_ad'] : ['entra_ad', 'mdm']).map(row)}
+          {device && <CheckRow id="os" mac={mac} label={translate('check.os')} value={device.os_version} />}
+        </section>
+      </div>
+      <div className="cap">{translate('secp.note', { at: formatDate(new Date()) })}</div>
+    </div>
+  );
+}

@@ -1,0 +1,18 @@
+import { openSystem } from '../../bridge/commands';
+import { translate } from '../../i18n/translate';
+
+const TIPS = ['lw.tipWin1', 'lw.tipWin2', 'lw.tipWin3', 'lw.tipWin4', 'lw.tipWin5'];
+
+export function TipsCard() {
+  return (
+    <section className="card stack gap8" data-tips="">
+      <span style={{ fontWeight: 700 }}>{translate('lw.tipsTitle')}</span>
+      {TIPS.map((key) => (
+        <div key={key}>• {translate(key)}</div>
+      ))}
+      <button type="button" className="btn" style={{ alignSelf: 'flex-start' }} onClick={() => void openSystem('workaccess').catch(() => undefined)}>
+        {translate('lw.openWork')}
+      </button>
+    </section>
+  );
+}
