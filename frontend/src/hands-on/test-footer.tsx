@@ -20,19 +20,19 @@ export function TestFooter({ onDone, passReady = true, canAbsent = true }: TestF
   return (
     <div className="test-foot" data-test-foot="">
       <span className="grow" />
-      <button type="button" className="btn" onClick={() => answer('skip')}>
+      <button type="button" className="btn" data-answer="skip" onClick={() => answer('skip')}>
         {translate('flow.skip')}
       </button>
       {canAbsent && (
-        <button type="button" className="btn" onClick={() => answer('absent')}>
+        <button type="button" className="btn" data-answer="absent" onClick={() => answer('absent')}>
           {translate('flow.absent')}
         </button>
       )}
-      <button type="button" className="btn" style={{ color: 'var(--err)' }} onClick={() => answer('fail')}>
+      <button type="button" className="btn" style={{ color: 'var(--err)' }} data-answer="fail" onClick={() => answer('fail')}>
         <Icon name="err" size={16} />
         {translate('flow.fail')}
       </button>
-      <button type="button" className="btn primary" disabled={!passReady} onClick={() => answer('pass')}>
+      <button type="button" className="btn primary" disabled={!passReady} data-answer="pass" onClick={() => answer('pass')}>
         <Icon name="check" size={16} />
         {translate('flow.pass')}
       </button>

@@ -30,7 +30,7 @@ export function GuidedCheck(props: GuidedCheckProps) {
       <div className="stack gap12 grow" style={{ minWidth: 0 }}>
         <div className="row gap8" style={{ justifyContent: 'space-between' }}>
           <span className="muted" data-step-text="">{header}</span>
-          <button type="button" className="btn ghost" style={{ minHeight: 0, padding: 0 }} onClick={props.onCancel}>
+          <button type="button" className="btn ghost" style={{ minHeight: 0, padding: 0 }} data-stop="" onClick={props.onCancel}>
             {translate('flow.stop')}
           </button>
         </div>
