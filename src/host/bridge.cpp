@@ -8,6 +8,7 @@
 #include "core/log.h"
 #include "host/page_origin.h"
 #include "json/reply_text.h"
+#include "json/text.h"
 
 namespace tarnel::host {
 namespace {
@@ -15,17 +16,32 @@ namespace {
 constexpr const char* kChannel = "tarnel";
 
 // Answers come back as the text [ok, value-or-error], so that the page sees
-// the command's value itself and a rejection as the plain error text.
+// the command's value itself and a rejection as the plain error text. A call
+// given a listener names it to the host by a random token in its onEvent
+// argument; the host hands it events through event() until the call is
+// answered. Tokens are random so that a reloaded page never gets the events
+// of a call made by the page before it.
 constexpr const char* kBridgeScript = R"js(
 (() => {
   if (window.__TARNEL__) return;
   const channel = window.webkit.messageHandlers.tarnel;
+  const listeners = new Map();
   const text = (e) => (e && typeof e === 'object' && 'message' in e ? String(e.message) : String(e));
-  function invoke(name, args) {
+  const token = () => Array.from(crypto.getRandomValues(new Uint8Array(16)),
+    (b) => b.toString(16).padStart(2, '0')).join('');
+  function invoke(name, args, onEvent) {
     let payload;
+    let listener = null;
     try {
-      payload = JSON.stringify(args === undefined ? {} : args) ?? '{}';
+      let body = args === undefined ? {} : args;
+      if (typeof onEvent === 'function') {
+        listener = token();
+        listeners.set(listener, onEvent);
+        body = { ...body, onEvent: listener };
+      }
+      payload = JSON.stringify(body) ?? '{}';
     } catch (e) {
+      listeners.delete(listener);
       return Promise.reject(text(e));
     }
     return channel.postMessage({ name: String(name), args: payload }).then(
@@ -35,11 +51,20 @@ constexpr const char* kBridgeScript = R"js(
         if (parsed[0] === true) return parsed[1];
         throw parsed[1];
       },
-      (e) => { throw text(e); });
+      (e) => { throw text(e); }).finally(() => listeners.delete(listener));
   }
-  Object.defineProperty(window, '__TARNEL__', { value: Object.freeze({ invoke }) });
+  function event(name, data) {
+    const listener = listeners.get(name);
+    if (!listener) return;
+    let parsed;
+    try { parsed = JSON.parse(data); } catch { return; }
+    try { listener(parsed); } catch (e) { setTimeout(() => { throw e; }); }
+  }
+  Object.defineProperty(window, '__TARNEL__', { value: Object.freeze({ invoke, event }) });
 })();
 )js";
+
+constexpr const char* kDeliverEvent = "window.__TARNEL__.event(channel, event);";
 
 struct Pending {
   WebKitScriptMessageReply* reply;
@@ -140,7 +165,42 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
   return TRUE;
 }
 
+struct PageEvent {
+  WebKitWebView* view;
+  std::string channel;
+  std::string json;
+};
+
+void deliver_event(const PageEvent& e) {
+  const char* uri = webkit_web_view_get_uri(e.view);
+  if (!uri || !is_own_page(page_source(), uri)) return;
+  GVariantBuilder args;
+  g_variant_builder_init(&args, G_VARIANT_TYPE_VARDICT);
+  g_variant_builder_add(&args, "{sv}", "channel", g_variant_new_string(e.channel.c_str()));
+  g_variant_builder_add(&args, "{sv}", "event", g_variant_new_string(e.json.c_str()));
+  webkit_web_view_call_async_javascript_function(e.view, kDeliverEvent, -1, g_variant_builder_end(&args), nullptr,
+                                                 nullptr, nullptr, nullptr, nullptr);
+}
+
+gboolean event_on_main(gpointer data) {
+  std::unique_ptr<PageEvent> e(static_cast<PageEvent*>(data));
+  try {
+    deliver_event(*e);
+  } catch (const std::exception& ex) {
+    core::log_failure("bridge event", ex.what());
+  } catch (...) {
+    core::log_failure("bridge event", "unknown exception");
+  }
+  g_object_unref(e->view);
+  return G_SOURCE_REMOVE;
+}
+
 }  // namespace
+
+void send_page_event(WebKitWebView* view, const std::string& channel, std::string json_text) {
+  auto* e = new PageEvent{WEBKIT_WEB_VIEW(g_object_ref(view)), text::valid_utf8(channel), std::move(json_text)};
+  g_main_context_invoke(nullptr, event_on_main, e);
+}
 
 void install_bridge(WebKitUserContentManager* content, WebKitWebView* view, app::CommandTable& table) {
   auto* data = new BridgeData{view, &table};

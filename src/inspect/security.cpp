@@ -25,20 +25,6 @@ const std::string kBitlockerScript =
 const std::string kDefenderFirewallScript =
     R"PS($m=Get-MpComputerStatus -ErrorAction SilentlyContinue; $f=@(Get-NetFirewallProfile -ErrorAction SilentlyContinue | Where-Object Enabled).Count; "$($m.RealTimeProtectionEnabled)|$f")PS";
 
-// Lines split at line feeds; a carriage return before one belongs to the break.
-std::vector<std::string_view> lines_of(std::string_view s) {
-  std::vector<std::string_view> out;
-  while (!s.empty()) {
-    auto nl = s.find('\n');
-    std::string_view line = s.substr(0, nl);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    out.push_back(line);
-    if (nl == std::string_view::npos) break;
-    s.remove_prefix(nl + 1);
-  }
-  return out;
-}
-
 std::string_view trim_end(std::string_view s) {
   std::string_view t = text::trim(s);
   if (t.empty()) return t;
@@ -67,7 +53,7 @@ Json to_json(const SecurityCheck& c) {
 }
 
 bool dsreg_flag(std::string_view dsregcmd, std::string_view key) {
-  for (std::string_view line : lines_of(dsregcmd)) {
+  for (std::string_view line : text::lines(dsregcmd)) {
     if (text::trim(line).starts_with(key) && trim_end(line).ends_with("YES")) return true;
   }
   return false;
@@ -83,14 +69,14 @@ SecurityCheck entra_ad_check(const std::optional<std::string>& dsregcmd) {
 
 SecurityCheck mdm_check(const std::optional<std::string>& enrolments, const std::optional<std::string>& dsregcmd) {
   std::string joined;
-  for (std::string_view line : lines_of(view(enrolments))) {
+  for (std::string_view line : text::lines(view(enrolments))) {
     std::string_view t = text::trim(line);
     if (t.empty()) continue;
     if (!joined.empty()) joined += ',';
     joined += t;
   }
   if (!joined.empty()) return check("mdm", "detected", joined);
-  for (std::string_view line : lines_of(view(dsregcmd))) {
+  for (std::string_view line : text::lines(view(dsregcmd))) {
     std::string_view t = text::trim(line);
     if (!t.starts_with("MdmUrl :")) continue;
     if (!text::trim(t.substr(8)).empty()) return check("mdm", "detected");

@@ -143,6 +143,19 @@ std::string_view trim(std::string_view s) {
   return s.substr(start, end - start);
 }
 
+std::vector<std::string_view> lines(std::string_view s) {
+  std::vector<std::string_view> out;
+  while (!s.empty()) {
+    auto nl = s.find('\n');
+    std::string_view line = s.substr(0, nl);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    out.push_back(line);
+    if (nl == std::string_view::npos) break;
+    s.remove_prefix(nl + 1);
+  }
+  return out;
+}
+
 std::string_view skip_boms(std::string_view s) {
   constexpr std::string_view bom = "\xEF\xBB\xBF";
   while (s.substr(0, bom.size()) == bom) s.remove_prefix(bom.size());

@@ -2,6 +2,7 @@
 // Text helpers shared by every reader of program output.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarnel::text {
 
@@ -10,6 +11,9 @@ std::string valid_utf8(std::string_view bytes);
 
 // Trims Unicode white space (as UTF-8) at both ends.
 std::string_view trim(std::string_view s);
+
+// Lines split at line feeds; a carriage return before one belongs to the break.
+std::vector<std::string_view> lines(std::string_view s);
 
 // Skips every leading U+FEFF.
 std::string_view skip_boms(std::string_view s);
