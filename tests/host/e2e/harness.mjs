@@ -214,7 +214,8 @@ export class Tarnel {
     live.add(this);
   }
 
-  async start({ exe = TARNEL_EXE, args = [] } = {}) {
+  // `env` adds variables to the program's environment (through the driver, which starts it).
+  async start({ exe = TARNEL_EXE, args = [], env = {} } = {}) {
     if (!existsSync(exe)) throw new Error(`no executable at ${exe} (set TARNEL_EXE)`);
     const log = openSync(this.logFile, 'a');
     const xvfb = await startXvfb(log);
@@ -225,7 +226,7 @@ export class Tarnel {
       { mode: 0o755 });
     const port = await freePort();
     const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'],
-      { env: childEnv(this.dirs, xvfb.display), stdio: ['ignore', log, log] });
+      { env: { ...childEnv(this.dirs, xvfb.display), ...env }, stdio: ['ignore', log, log] });
     this.children.push(driver);
     this.driver = new WebDriver(`http://127.0.0.1:${port}`);
     await until('the driver', 15000, async () => (await this.driver.request('GET', '/status')).ready);
