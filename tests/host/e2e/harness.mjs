@@ -104,6 +104,10 @@ function childEnv(dirs, display) {
     WEBKIT_DISABLE_COMPOSITING_MODE: '1',
     LIBGL_ALWAYS_SOFTWARE: '1',
     ASAN_OPTIONS: 'detect_leaks=0',
+    // The start-up check for an update must not reach the real update host:
+    // an unreadable key ends it before any request (update tests set their own).
+    TARNEL_TEST_UPDATE_ENDPOINT: 'http://127.0.0.1:9/latest.json',
+    TARNEL_TEST_UPDATE_PUBKEY: 'none',
     ...(sandboxWorks() ? {} : { WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS: '1' }),
   };
 }
