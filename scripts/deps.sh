@@ -9,6 +9,7 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev
   libcurl4-openssl-dev ca-certificates libsodium-dev minisign
   xvfb xauth webkit2gtk-driver chromium fio
+  libimobiledevice-dev libusbmuxd-dev libplist-dev usbmuxd adb python3
 )
 
 missing=()

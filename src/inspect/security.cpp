@@ -43,13 +43,11 @@ bool has_text(const std::optional<std::string>& output) { return output && !outp
 
 }  // namespace
 
-Json to_json(const SecurityCheck& c) {
-  Json j = Json::object();
+void to_json(Json& j, const SecurityCheck& c) {
   j["id"] = c.id;
   j["status"] = c.status;
   j["detail"] = c.detail;
   j["source"] = c.source;
-  return j;
 }
 
 bool dsreg_flag(std::string_view dsregcmd, std::string_view key) {
@@ -141,10 +139,6 @@ std::vector<SecurityCheck> run_security_checks() {
   return out;
 }
 
-Json security_checks() {
-  Json list = Json::array();
-  for (const auto& c : run_security_checks()) list.push_back(to_json(c));
-  return list;
-}
+Json security_checks() { return Json(run_security_checks()); }
 
 }  // namespace tarnel::inspect

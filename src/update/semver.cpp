@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "json/text.h"
+
 namespace tarnel::update {
 namespace {
 
@@ -24,17 +26,6 @@ std::optional<std::uint64_t> number(std::string_view s) {
   return v;
 }
 
-std::vector<std::string_view> split(std::string_view s, char sep) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  for (;;) {
-    auto at = s.find(sep, start);
-    parts.push_back(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return parts;
-    start = at + 1;
-  }
-}
-
 int compare_identifiers(const std::string& a, const std::string& b) {
   bool an = all_digits(a), bn = all_digits(b);
   if (an && bn) {
@@ -50,20 +41,20 @@ int compare_identifiers(const std::string& a, const std::string& b) {
 std::optional<Semver> parse_semver(std::string_view text) {
   auto plus = text.find('+');
   if (plus != std::string_view::npos) {
-    for (auto id : split(text.substr(plus + 1), '.'))
+    for (auto id : text::split(text.substr(plus + 1), '.'))
       if (!identifier_chars(id)) return std::nullopt;
     text = text.substr(0, plus);
   }
   Semver v;
   auto dash = text.find('-');
   if (dash != std::string_view::npos) {
-    for (auto id : split(text.substr(dash + 1), '.')) {
+    for (auto id : text::split(text.substr(dash + 1), '.')) {
       if (!identifier_chars(id) || (all_digits(id) && !number(id))) return std::nullopt;
       v.prerelease.emplace_back(id);
     }
     text = text.substr(0, dash);
   }
-  auto core = split(text, '.');
+  auto core = text::split(text, '.');
   if (core.size() != 3) return std::nullopt;
   auto major = number(core[0]), minor = number(core[1]), patch = number(core[2]);
   if (!major || !minor || !patch) return std::nullopt;
