@@ -99,7 +99,7 @@ Prepare verify_start() {
   };
 }
 
-Json verify_status_body() { return usb::write_verify_status(usb::verify_status()); }
+Json verify_status_body() { return usb::verify_status(); }
 
 Json verify_cancel_body() {
   usb::VERIFY_CANCEL.store(true);
@@ -138,7 +138,7 @@ std::vector<CommandSpec> build_table() {
       {"usb_list", T, empty_list(), none(usb::usb_list)},
       {"usb_speed", T, usb::usb_speed_fallback(), text1("mount", usb::usb_speed)},
       {"usb_verify_start", I, false, verify_start()},
-      {"usb_verify_status", I, usb::write_verify_status({}), none(verify_status_body)},
+      {"usb_verify_status", I, usb::VerifyStatus{}, none(verify_status_body)},
       {"usb_verify_cancel", I, nullptr, none(verify_cancel_body)},
       {"usb_stock_file", T, nullptr, none(usb::usb_stock_file)},
       {"usb_stock_add", T, nullptr, stock_add()},
