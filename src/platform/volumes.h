@@ -13,19 +13,20 @@ namespace tarnel::platform {
 // The mount text that stands for the system drive.
 inline constexpr const char* kSystemMount = "/";
 
+// Sizes are not part of it: statvfs_size (sysinfo.h) gives them, and a
+// caller asks only for the volumes it keeps, so a hung network share never
+// stalls a listing.
 struct MountedVolume {
   std::string mount;  // as the system reports it, escapes decoded
   std::string label;  // empty when the volume has none
   std::string file_system;
-  std::uint64_t total_bytes = 0;
-  std::uint64_t available_bytes = 0;  // to the current user
-  bool removable = false;             // the disk behind it is marked removable
+  bool removable = false;  // the disk behind it is marked removable
 };
 
 // Every mounted file system that is a volume, in the system's order;
 // pseudo and virtual file systems are not volumes. A mount point reported
 // twice is listed twice.
-std::vector<MountedVolume> mounted_volumes(const SysRoots& roots = {}, const VolumeSizer& sizer = statvfs_size);
+std::vector<MountedVolume> mounted_volumes(const SysRoots& roots = {});
 
 // The mount points at which a partition of a disk attached through USB is
 // mounted as a whole (a bind mount of one of its folders is not), in the

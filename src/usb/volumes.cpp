@@ -23,7 +23,7 @@ std::string listing_key(const std::string& mount) {
 }
 
 UsbListing::UsbListing(const VolumeSource& source)
-    : volumes(platform::mounted_volumes(source.roots, source.sizer)) {
+    : volumes(platform::mounted_volumes(source.roots)), sizer(source.sizer) {
   for (const auto& mount : platform::usb_bus_mounts(source.roots)) usb_keys.push_back(listing_key(text::valid_utf8(mount)));
 }
 
@@ -39,9 +39,12 @@ std::optional<UsbVolume> next_usb_volume(UsbListing& listing) {
     if (!v.removable && !on_usb) continue;
     std::filesystem::path path(mount);
     if (std::find(listing.listed.begin(), listing.listed.end(), path) != listing.listed.end()) continue;
+    // A volume gone since the mount table was read is not listed.
+    auto size = listing.sizer(v.mount);
+    if (!size) continue;
     listing.listed.push_back(path);
-    return UsbVolume{mount, text::valid_utf8(v.label), text::valid_utf8(v.file_system), v.total_bytes,
-                     v.available_bytes, v.removable};
+    return UsbVolume{mount, text::valid_utf8(v.label), text::valid_utf8(v.file_system), size->total_bytes,
+                     size->available_bytes, v.removable};
   }
   return std::nullopt;
 }

@@ -30,11 +30,13 @@ struct VolumeSource {
 };
 
 // One listing under way: the system's volumes, the listing keys of the
-// mounts on the USB bus, and the mount paths listed so far.
+// mounts on the USB bus, and the mount paths listed so far. Only the
+// volumes that pass the filters are sized.
 struct UsbListing {
   explicit UsbListing(const VolumeSource& source);
   std::vector<platform::MountedVolume> volumes;
   std::size_t next = 0;
+  platform::VolumeSizer sizer;
   std::vector<std::string> usb_keys;
   std::vector<std::filesystem::path> listed;
 };

@@ -51,11 +51,13 @@ inline std::string mount_line(int id, const std::string& dev, const std::string&
          " rw\n";
 }
 
-// Every mount has 2 GB, and the free space the test names (1 GB otherwise).
+// Every mount has 2 GB, and the free space the test names (1 GB otherwise);
+// the size of a mount named "/media/u/GONE" cannot be read.
 struct Sizes {
   std::map<std::string, std::uint64_t> free;
   platform::VolumeSizer sizer() const {
     return [f = free](const std::string& mount) -> std::optional<platform::VolumeSize> {
+      if (mount == "/media/u/GONE") return std::nullopt;
       auto it = f.find(mount);
       return platform::VolumeSize{2'000'000'000, it == f.end() ? 1'000'000'000 : it->second};
     };

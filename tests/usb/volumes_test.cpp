@@ -62,6 +62,8 @@ TEST(UsbVolumes, ListsWhatCountsAsAStick) {
            mount_line(31, "8:1", "/", "/home", "ext4", "/dev/sda1") +
            mount_line(32, "8:17", "/", "/media/u/A", "vfat", "/dev/sdb1"),
        {{"/media/u/B", false, "ext4"}, {"/media/u/A", true, "vfat", "My Stick"}}},
+      {"a volume whose size cannot be read is gone",
+       mount_line(30, "8:17", "/", "/media/u/GONE", "vfat", "/dev/sdb1"), {}},
       {"nothing qualifies", mount_line(30, "8:1", "/", "/", "ext4", "/dev/sda1"), {}},
   };
   for (const auto& c : cases) {
@@ -80,6 +82,21 @@ TEST(UsbVolumes, ListsWhatCountsAsAStick) {
       EXPECT_EQ(listed[i].free_bytes, listed[i].mount == "/media/u/CARD" ? 12345u : 1'000'000'000u);
     }
   }
+}
+
+TEST(UsbVolumes, SizesOnlyTheVolumesItLists) {
+  TempTree t;
+  fixture::write_disks(t);
+  t.write("proc/self/mountinfo", mount_line(30, "8:1", "/", "/", "ext4", "/dev/sda1") +
+                                     mount_line(31, "0:60", "/", "/net/share", "nfs4", "server:/share") +
+                                     mount_line(32, "8:17", "/", "/media/u/S", "vfat", "/dev/sdb1"));
+  std::vector<std::string> sized;
+  VolumeSource source{fixture::roots_in(t), [&](const std::string& mount) -> std::optional<platform::VolumeSize> {
+                        sized.push_back(mount);
+                        return platform::VolumeSize{1, 1};
+                      }};
+  EXPECT_EQ(list_usb_volumes(source).size(), 1u);
+  EXPECT_EQ(sized, std::vector<std::string>{"/media/u/S"}) << "a hung network share is never asked";
 }
 
 TEST(UsbVolumes, FindsAMountByItsExactText) {

@@ -24,15 +24,12 @@ bool lies_under(const fs::path& path, const fs::path& mount) {
 
 }  // namespace
 
-std::vector<MountedVolume> mounted_volumes(const SysRoots& roots, const VolumeSizer& sizer) {
+std::vector<MountedVolume> mounted_volumes(const SysRoots& roots) {
   std::vector<MountedVolume> out;
   for (const auto& m : read_mounts(roots)) {
     if (is_pseudo_file_system(m.file_system)) continue;
-    auto size = sizer(m.mount);
-    if (!size) continue;
     auto facts = block_facts(roots, m);
-    out.push_back({m.mount, label_of(roots, m.source), m.file_system, size->total_bytes, size->available_bytes,
-                   facts && facts->removable});
+    out.push_back({m.mount, label_of(roots, m.source), m.file_system, facts && facts->removable});
   }
   return out;
 }
