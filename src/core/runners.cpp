@@ -1,5 +1,6 @@
 #include "core/runners.h"
 
+#include "core/log.h"
 #include "json/text.h"
 #include "platform/process.h"
 
@@ -13,7 +14,9 @@ constexpr auto kSafetyLimit = std::chrono::minutes(5);
 std::optional<platform::ChildOutput> run(const std::string& program, const std::vector<std::string>& args,
                                          std::chrono::steady_clock::duration deadline) {
   auto out = platform::run_child(program, args, {.deadline = deadline});
+  if (!out) log_failure(program, "cannot be started");
   if (!out || out->timed_out) return std::nullopt;
+  if (out->out_cut) log_failure(program, "printed more than the output limit; the rest was dropped");
   return out;
 }
 

@@ -1,9 +1,11 @@
 #include "host/bridge.h"
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "core/log.h"
 #include "host/page_origin.h"
 #include "json/reply_text.h"
 
@@ -95,43 +97,53 @@ class BridgeReply final : public core::Reply {
 
 struct BridgeData {
   WebKitWebView* view;
-  CallRouter* router;
+  app::CommandTable* table;
 };
 
+// With its full length: a name with a NUL inside is not the name before it.
 std::string string_property(JSCValue* object, const char* name) {
   JSCValue* v = jsc_value_object_get_property(object, name);
   std::string out;
   if (v && jsc_value_is_string(v)) {
-    char* s = jsc_value_to_string(v);
-    out = s;
-    g_free(s);
+    GBytes* bytes = jsc_value_to_string_as_bytes(v);
+    gsize size = 0;
+    const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
+    if (data) out.assign(data, size);
+    g_bytes_unref(bytes);
   }
   if (v) g_object_unref(v);
   return out;
 }
 
-gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply, gpointer data) {
-  auto* bridge = static_cast<BridgeData*>(data);
-  auto answer = std::make_shared<BridgeReply>(reply, jsc_value_get_context(message));
+void take_call(BridgeData* bridge, JSCValue* message, const std::shared_ptr<BridgeReply>& answer) {
   const char* uri = webkit_web_view_get_uri(bridge->view);
-  if (!uri || !is_own_page(page_source(), uri)) {
-    answer->reject("calls are taken only from the application's own page");
-    return TRUE;
-  }
-  if (!jsc_value_is_object(message)) {
-    answer->reject("malformed call");
-    return TRUE;
-  }
+  if (!uri || !is_own_page(page_source(), uri)) return answer->reject("calls are taken only from the application's own page");
+  if (!jsc_value_is_object(message)) return answer->reject("malformed call");
   std::string name = string_property(message, "name");
   std::string args = string_property(message, "args");
-  bridge->router->route(name, args.empty() ? "{}" : args, answer);
+  bridge->table->invoke(name, args.empty() ? "{}" : args, answer);
+}
+
+// Nothing may unwind into WebKit: a failure is logged and the call refused.
+gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply, gpointer data) {
+  std::shared_ptr<BridgeReply> answer;
+  try {
+    answer = std::make_shared<BridgeReply>(reply, jsc_value_get_context(message));
+    take_call(static_cast<BridgeData*>(data), message, answer);
+  } catch (const std::exception& e) {
+    core::log_failure("bridge", e.what());
+    if (answer) answer->reject("the call failed in the host");
+  } catch (...) {
+    core::log_failure("bridge", "unknown exception");
+    if (answer) answer->reject("the call failed in the host");
+  }
   return TRUE;
 }
 
 }  // namespace
 
-void install_bridge(WebKitUserContentManager* content, WebKitWebView* view, CallRouter& router) {
-  auto* data = new BridgeData{view, &router};
+void install_bridge(WebKitUserContentManager* content, WebKitWebView* view, app::CommandTable& table) {
+  auto* data = new BridgeData{view, &table};
   g_signal_connect_data(content, "script-message-with-reply-received::tarnel", G_CALLBACK(on_message), data,
                         [](gpointer p, GClosure*) { delete static_cast<BridgeData*>(p); }, GConnectFlags(0));
   webkit_user_content_manager_register_script_message_handler_with_reply(content, kChannel, nullptr);

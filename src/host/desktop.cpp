@@ -1,12 +1,15 @@
 #include "host/desktop.h"
 
-#include <gio/gio.h>
+#include <glib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+
+#include "host/opener.h"
 
 namespace tarnel::host {
 namespace {
@@ -41,12 +44,13 @@ gboolean exec_program(gpointer data) {
 
 }  // namespace
 
-std::optional<std::string> launch_default_handler(const std::string& url) {
-  GError* error = nullptr;
-  if (g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error)) return std::nullopt;
-  std::string text = error ? error->message : "no handler for " + url;
-  if (error) g_error_free(error);
-  return text;
+bool Desktop::granted(std::string_view permission) const {
+  const auto& list = context_.granted_commands;
+  return std::find(list.begin(), list.end(), permission) != list.end();
+}
+
+std::optional<std::string> Desktop::open_url(const std::string& url) {
+  return open_outside(url, context_.open_url_scopes);
 }
 
 std::optional<std::string> Desktop::restart() {

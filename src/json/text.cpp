@@ -161,6 +161,22 @@ std::size_t char_length(std::string_view s, std::size_t i) {
   return len;
 }
 
+std::string utf8_prefix(std::string_view s, std::size_t max_bytes) {
+  std::size_t end = 0;
+  while (end < s.size()) {
+    std::size_t next = end + char_length(s, end);
+    if (next > max_bytes) break;
+    end = next;
+  }
+  return std::string(s.substr(0, end));
+}
+
+std::string echo_prefix(std::string_view s) {
+  constexpr std::size_t kEchoBytes = 64;
+  if (s.size() <= kEchoBytes) return std::string(s);
+  return utf8_prefix(s, kEchoBytes) + "\u2026";
+}
+
 bool iequals_ascii(std::string_view a, std::string_view b) {
   return a.size() == b.size() && lower_ascii(a) == lower_ascii(b);
 }

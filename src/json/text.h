@@ -21,6 +21,12 @@ std::size_t char_count(std::string_view s);
 // ill-formed part that valid_utf8 replaces.
 std::size_t char_length(std::string_view s, std::size_t i);
 
+// The longest prefix of whole characters that fits in max_bytes.
+std::string utf8_prefix(std::string_view s, std::size_t max_bytes);
+
+// What an error may echo of an outside text: a short prefix, "…" when cut.
+std::string echo_prefix(std::string_view s);
+
 bool iequals_ascii(std::string_view a, std::string_view b);
 std::string lower_ascii(std::string_view s);
 

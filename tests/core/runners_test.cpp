@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/process.h"
 #include "support/fake_programs.h"
 
 namespace tarnel::core {
@@ -133,6 +134,16 @@ TEST(Runners, AGrandchildHoldingThePipeDoesNotHoldTheCall) {
   EXPECT_EQ(run_with_timeout("leaver", {"x"}, 20), "done");
   EXPECT_EQ(run_hidden("leaver", {"x"}), "done");
   EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
+}
+
+TEST(Runners, AFloodOfOutputIsCutAtTheLimitAndTheChildStillEnds) {
+  FakePrograms fakes;
+  fakes.script("flood", "#!/bin/sh\nhead -c 52428800 /dev/zero | tr '\\0' x\nprintf tail >&2\n");
+  auto out = run_with_timeout("flood", {"x"}, 60);
+  ASSERT_TRUE(out);
+  EXPECT_EQ(out->size(), platform::kMaxChildOutput);
+  EXPECT_EQ(out->find_first_not_of('x'), std::string::npos);
+  EXPECT_EQ(run_hidden("flood", {"x"})->size(), platform::kMaxChildOutput);
 }
 
 TEST(Runners, ChildReadsEndOfInputAtOnce) {
