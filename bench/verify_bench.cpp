@@ -61,9 +61,10 @@ void BM_f3(benchmark::State& state) {
   const fs::path folder = bench_folder() / "tarnel-bench-f3";
   for (auto _ : state) {
     fs::create_directories(folder);
+    using tarnel::platform::run_child;
     const auto limits = tarnel::platform::RunLimits{.deadline = std::chrono::minutes(30)};
-    auto w = tarnel::platform::run_child("f3write", {"--end-at=" + std::to_string(bench_gib()), folder.string()}, limits);
-    auto r = tarnel::platform::run_child("f3read", {folder.string()}, limits);
+    auto w = run_child("f3write", {"--end-at=" + std::to_string(bench_gib()), folder.string()}, limits);
+    auto r = run_child("f3read", {folder.string()}, limits);
     std::error_code ignored;
     fs::remove_all(folder, ignored);
     auto write_mbs = w ? f3_mbs(w->out, "writing") : std::nullopt;

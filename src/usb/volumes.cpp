@@ -24,7 +24,8 @@ std::string listing_key(const std::string& mount) {
 
 UsbListing::UsbListing(const VolumeSource& source)
     : volumes(platform::mounted_volumes(source.roots)), sizer(source.sizer) {
-  for (const auto& mount : platform::usb_bus_mounts(source.roots)) usb_keys.push_back(listing_key(text::valid_utf8(mount)));
+  for (const auto& mount : platform::usb_bus_mounts(source.roots))
+    usb_keys.push_back(listing_key(text::valid_utf8(mount)));
 }
 
 std::optional<UsbVolume> next_usb_volume(UsbListing& listing) {
