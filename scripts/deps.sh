@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libssl-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev
   xvfb xauth webkit2gtk-driver chromium fio f3 e2fsprogs util-linux mount
+  libimobiledevice-dev libusbmuxd-dev libplist-dev usbmuxd adb python3
 )
 
 missing=()

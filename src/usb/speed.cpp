@@ -4,7 +4,6 @@
 #include <set>
 #include <system_error>
 
-#include "json/optional.h"
 #include "platform/direct_io.h"
 #include "platform/process_id.h"
 
@@ -38,11 +37,10 @@ Busy& busy() {
 
 }  // namespace
 
-void to_json(Json& out, const UsbSpeed& s) {
-  out = Json::object();
-  out["write_mbs"] = json::or_null(s.write_mbs);
-  out["read_mbs"] = json::or_null(s.read_mbs);
-  out["error"] = json::or_null(s.error);
+void to_json(Json& j, const UsbSpeed& s) {
+  j["write_mbs"] = s.write_mbs;
+  j["read_mbs"] = s.read_mbs;
+  j["error"] = s.error;
 }
 
 std::filesystem::path speed_test_path(const std::string& mount) {

@@ -18,7 +18,7 @@ struct UsbSpeed {
   std::optional<std::string> error;  // "not_external", "no_space" or "io"
 };
 
-void to_json(Json& out, const UsbSpeed& speed);
+void to_json(Json& j, const UsbSpeed& speed);
 
 inline constexpr std::uint64_t kSpeedMinFreeBytes = 314'572'800;  // 300 MiB
 inline constexpr std::uint32_t kUsbSpeedMib = 256;

@@ -36,16 +36,11 @@ bool qualifies(const fs::path& root, const fs::path& first) {
   return has_marker(root);
 }
 
-std::vector<std::string_view> kept_lines(std::string_view text) {
+std::vector<std::string_view> kept_lines(std::string_view content) {
   std::vector<std::string_view> out;
-  while (true) {
-    auto end = text.find('\n');
-    auto line = text.substr(0, end);
-    if (end != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+  text::for_each_line(content, [&](std::string_view line) {
     if (!text::trim(line).empty()) out.push_back(line);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
+  });
   return out;
 }
 

@@ -6,14 +6,13 @@
 
 namespace tarnel::usb {
 
-void to_json(Json& out, const UsbVolume& v) {
-  out = Json::object();
-  out["mount"] = v.mount;
-  out["name"] = v.name;
-  out["fs"] = v.fs;
-  out["total_bytes"] = v.total_bytes;
-  out["free_bytes"] = v.free_bytes;
-  out["removable"] = v.removable;
+void to_json(Json& j, const UsbVolume& v) {
+  j["mount"] = v.mount;
+  j["name"] = v.name;
+  j["fs"] = v.fs;
+  j["total_bytes"] = v.total_bytes;
+  j["free_bytes"] = v.free_bytes;
+  j["removable"] = v.removable;
 }
 
 // Linux paths are case-sensitive, so unlike drive letters the key keeps its case.

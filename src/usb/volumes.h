@@ -21,7 +21,7 @@ struct UsbVolume {
   bool removable = false;
 };
 
-void to_json(Json& out, const UsbVolume& volume);
+void to_json(Json& j, const UsbVolume& volume);
 
 // Where a listing reads the system; tests point it at fixture trees.
 struct VolumeSource {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "json/text.h"
 #include "platform/linux/proc_files.h"
 
 namespace tarnel::platform::linux_files {
@@ -65,7 +66,7 @@ std::vector<Mount> read_mounts(const SysRoots& roots) {
   std::vector<Mount> out;
   auto text = read_text(roots.proc / "self" / "mountinfo");
   if (!text) return out;
-  for_each_line(*text, [&](std::string_view line) {
+  text::for_each_line(*text, [&](std::string_view line) {
     auto f = fields(line);
     std::size_t dash = 6;
     while (dash < f.size() && f[dash] != "-") ++dash;
