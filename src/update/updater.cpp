@@ -3,7 +3,7 @@
 #include "json/optional.h"
 #include "json/text.h"
 #include "platform/http.h"
-#include "platform/replace_file.h"
+#include "platform/files.h"
 #include "update/address.h"
 #include "update/minisign.h"
 #include "update/semver.h"
@@ -143,7 +143,7 @@ Result<Json> Updater::install() {
   if (!bytes) return Error{"no verified update to install: download it first"};
   auto file = program_file_();
   if (!file) return Error{"the program's own file could not be found"};
-  if (auto failure = platform::replace_file(*file, *bytes)) return Error{"the update could not be installed: " + *failure};
+  if (auto failure = platform::replace_existing_file(*file, *bytes)) return Error{"the update could not be installed: " + *failure};
   std::lock_guard lock(mutex_);
   offer_.reset();
   return Json(nullptr);

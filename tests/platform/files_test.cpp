@@ -1,4 +1,4 @@
-#include "platform/replace_file.h"
+#include "platform/files.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +19,17 @@ std::size_t entries(const fs::path& folder) {
   return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
-TEST(ReplaceFile, PutsTheNewContentInPlaceWithTheOldPermissions) {
+TEST(ReplaceExistingFile, PutsTheNewContentInPlaceWithTheOldPermissions) {
   tarnel::testing::TempTree tree;
   tree.write("bin/tarnel", "old program");
   fs::permissions(tree / "bin/tarnel", fs::perms(0750));
-  EXPECT_EQ(replace_file((tree / "bin/tarnel").string(), "new program"), std::nullopt);
+  EXPECT_EQ(replace_existing_file((tree / "bin/tarnel").string(), "new program"), std::nullopt);
   EXPECT_EQ(read_file(tree / "bin/tarnel"), "new program");
   EXPECT_EQ(fs::status(tree / "bin/tarnel").permissions(), fs::perms(0750));
   EXPECT_EQ(entries(tree / "bin"), 1u);
 }
 
-TEST(ReplaceFile, AFailedWriteLeavesTheOldFileAndNothingElse) {
+TEST(ReplaceExistingFile, AFailedWriteLeavesTheOldFileAndNothingElse) {
   tarnel::testing::TempTree tree;
   tree.write("bin/tarnel", "old program");
   auto saved = linux_io::io_calls();
@@ -37,7 +37,7 @@ TEST(ReplaceFile, AFailedWriteLeavesTheOldFileAndNothingElse) {
     errno = ENOSPC;
     return -1;
   };
-  auto failure = replace_file((tree / "bin/tarnel").string(), "new program");
+  auto failure = replace_existing_file((tree / "bin/tarnel").string(), "new program");
   linux_io::io_calls() = saved;
   ASSERT_TRUE(failure);
   EXPECT_NE(failure->find("writing"), std::string::npos) << *failure;
@@ -45,14 +45,14 @@ TEST(ReplaceFile, AFailedWriteLeavesTheOldFileAndNothingElse) {
   EXPECT_EQ(entries(tree / "bin"), 1u);
 }
 
-TEST(ReplaceFile, ReplacesOnlyARegularFile) {
+TEST(ReplaceExistingFile, ReplacesOnlyARegularFile) {
   tarnel::testing::TempTree tree;
   tree.write("real", "kept");
   tree.link("bin/link", (tree / "real").string());
   fs::create_directories(tree / "bin/folder");
   for (const char* name : {"bin/link", "bin/folder", "bin/missing"}) {
     SCOPED_TRACE(name);
-    EXPECT_TRUE(replace_file((tree / name).string(), "new"));
+    EXPECT_TRUE(replace_existing_file((tree / name).string(), "new"));
   }
   EXPECT_EQ(read_file(tree / "real"), "kept");
   EXPECT_TRUE(fs::is_symlink(tree / "bin/link"));
