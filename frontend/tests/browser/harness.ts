@@ -42,14 +42,17 @@ async function watch(context: BrowserContext, page: Page, faults: string[]): Pro
   });
 }
 
-/** Serves the built front end on 127.0.0.1 and starts Debian's Chromium. */
-export async function startHarness(): Promise<Harness> {
+/** Chromium's own camera and microphone (a test pattern and a beep), granted without asking. */
+export const FAKE_MEDIA = ['--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream'];
+
+/** Serves the built front end on 127.0.0.1 and starts Debian's Chromium, with `extraArgs` added. */
+export async function startHarness(extraArgs: string[] = []): Promise<Harness> {
   if (!existsSync(join(DIST, 'index.html'))) throw new Error('frontend/dist is missing: run `npm run build` first');
   const server: StaticServer = await serveFolder(DIST);
   const profile = mkdtempSync(join(tmpdir(), 'tarnel-chromium-'));
   const browser: Browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
-    args: [...CHROMIUM_ARGS, `--disk-cache-dir=${join(profile, 'cache')}`],
+    args: [...CHROMIUM_ARGS, ...extraArgs, `--disk-cache-dir=${join(profile, 'cache')}`],
     env: { ...process.env, HOME: profile, XDG_CONFIG_HOME: profile, XDG_CACHE_HOME: profile },
   });
   const faultsByPage = new Map<Page, string[]>();
@@ -79,11 +82,11 @@ export interface CheckedPages {
 }
 
 /** One harness for a test file; every page it opens must end its test without faults. */
-export function checkedPagesPerFile(): CheckedPages {
+export function checkedPagesPerFile(extraArgs: string[] = []): CheckedPages {
   let h: Harness;
   const pages: Page[] = [];
   beforeAll(async () => {
-    h = await startHarness();
+    h = await startHarness(extraArgs);
   });
   afterAll(async () => {
     await h?.close();
