@@ -16,6 +16,16 @@ bool has_forbidden_bytes(std::string_view url) {
   });
 }
 
+// GUri decodes the host: one that held %0D%0A, %3F or %3A would reach the
+// desktop's handler as another address than the one checked. A ':' belongs
+// only to an IPv6 address.
+bool is_plain_host(const char* host) {
+  if (!host) return true;
+  std::string_view h(host);
+  if (has_forbidden_bytes(h) || h.find_first_of("/?#@\\[]%") != std::string_view::npos) return false;
+  return h.find(':') == std::string_view::npos || g_hostname_is_ip_address(host);
+}
+
 struct UriDeleter {
   void operator()(GUri* u) const { g_uri_unref(u); }
 };
@@ -33,8 +43,10 @@ std::optional<std::string> url_in_scopes(std::string_view url, std::span<const s
   if (url.empty() || has_forbidden_bytes(url)) return std::nullopt;
   std::string text(url);
   std::unique_ptr<GUri, UriDeleter> uri(g_uri_parse(text.c_str(), G_URI_FLAGS_ENCODED, nullptr));
-  if (!uri) return std::nullopt;
+  if (!uri || !is_plain_host(g_uri_get_host(uri.get()))) return std::nullopt;
+  // GUri parses some addresses that it then refuses to print (mailto:/.//x).
   std::unique_ptr<char, decltype(&g_free)> printed(g_uri_to_string(uri.get()), g_free);
+  if (!printed) return std::nullopt;
   std::string address(printed.get());
   for (const auto& scope : scopes)
     if (matches(scope, address, uri.get())) return address;

@@ -22,6 +22,7 @@ TEST(UrlScope, AllowsTheWindowsSchemes) {
       {"HTTPS://Example.com/A", "https://Example.com/A"},
       {"Mailto:a@b.c", "mailto:a@b.c"},
       {"https://example.com/a%20b", "https://example.com/a%20b"},
+      {"http://[::1]:8080/", "http://[::1]:8080/"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.url);
@@ -49,6 +50,15 @@ TEST(UrlScope, RefusesEverythingElse) {
       "example.com",
       "garbage",
       "",
+      // Parsed, but not printable again.
+      "mailto:/.//x",
+      "http:/+0as:/..//YY",
+      // The decoded host would be another address.
+      "https://a%0D%0Ab/x",
+      "https://a%3Fb/",
+      "https://%3aFb/",
+      "https://a%25b/",
+      "https://a%2Fb.example/",
   };
   for (const char* url : refused) EXPECT_FALSE(url_in_scopes(url, kScopes).has_value()) << url;
 }
