@@ -42,7 +42,7 @@ constexpr core::Runs I = core::Runs::inline_body;
 
 Json empty_list() { return Json::array(); }
 
-Json verify_status_body() { return usb::write_verify_status(usb::verify_status()); }
+Json verify_status_body() { return Json(usb::verify_status()); }
 
 Json verify_cancel_body() {
   usb::VERIFY_CANCEL.store(true);
@@ -91,7 +91,7 @@ std::vector<core::CommandSpec> front_end_commands(inspect::LiveState& live) {
       {"usb_list", T, empty_list(), reads(usb::usb_list)},
       {"usb_speed", T, usb::usb_speed_fallback(), reads(usb::usb_speed, Text{"mount"})},
       {"usb_verify_start", I, false, reads(verify_start, Text{"mount"}, U64{"maxGb"})},
-      {"usb_verify_status", I, usb::write_verify_status({}), reads(verify_status_body)},
+      {"usb_verify_status", I, Json(usb::VerifyStatus{}), reads(verify_status_body)},
       {"usb_verify_cancel", I, nullptr, reads(verify_cancel_body)},
       {"usb_stock_file", T, nullptr, reads(usb::usb_stock_file)},
       {"usb_stock_add", T, nullptr, reads(usb::usb_stock_add, Text{"key"}, Text{"header"}, Text{"row"})},

@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
+#include "host/callback_guard.h"
 #include "host/opener.h"
 
 namespace tarnel::host {
@@ -31,14 +33,15 @@ std::optional<std::string> own_program() {
 
 // Runs once the reply to the call has been handed to the page.
 gboolean exec_program(gpointer data) {
-  auto* r = static_cast<Restart*>(data);
-  std::vector<char*> args;
-  for (auto& a : r->argv) args.push_back(a.data());
-  args.push_back(nullptr);
-  std::fflush(nullptr);
-  execv(r->program.c_str(), args.data());
-  std::fprintf(stderr, "unable to restart %s: %s\n", r->program.c_str(), std::strerror(errno));
-  delete r;
+  std::unique_ptr<Restart> r(static_cast<Restart*>(data));
+  guarded("restart", [&] {
+    std::vector<char*> args;
+    for (auto& a : r->argv) args.push_back(a.data());
+    args.push_back(nullptr);
+    std::fflush(nullptr);
+    execv(r->program.c_str(), args.data());
+    std::fprintf(stderr, "unable to restart %s: %s\n", r->program.c_str(), std::strerror(errno));
+  });
   return G_SOURCE_REMOVE;
 }
 

@@ -99,20 +99,13 @@ LiveStats compute_live_stats(const LiveInput& in) {
   return s;
 }
 
-void write_top_processes(Json& reply, const std::vector<TopProcess>& rows) {
-  Json top = Json::array();
-  for (const auto& r : rows) {
-    Json row;
-    row["name"] = r.name;
-    row["cpu_pct"] = json::f32(r.cpu_pct);
-    row["mem_mb"] = r.mem_mb;
-    top.push_back(std::move(row));
-  }
-  reply["top"] = std::move(top);
+void to_json(Json& j, const TopProcess& p) {
+  j["name"] = p.name;
+  j["cpu_pct"] = json::f32(p.cpu_pct);
+  j["mem_mb"] = p.mem_mb;
 }
 
-Json write_live_stats(const LiveStats& s) {
-  Json j;
+void to_json(Json& j, const LiveStats& s) {
   j["cpu_pct"] = json::f32(s.cpu_pct);
   Json per = Json::array();
   for (float u : s.per_core) per.push_back(json::f32(u));
@@ -123,8 +116,7 @@ Json write_live_stats(const LiveStats& s) {
   j["net_down_mbps"] = s.net_down_mbps;
   j["net_up_mbps"] = s.net_up_mbps;
   j["processes"] = s.processes;
-  write_top_processes(j, s.top);
-  return j;
+  j["top"] = s.top;
 }
 
 LiveInput refresh_and_read(LiveState& st) {
@@ -163,9 +155,9 @@ Json live_stats(LiveState& state, LiveReader read) {
       throw;
     }
   }
-  return write_live_stats(stats);
+  return Json(stats);
 }
 
-Json live_stats_fallback() { return write_live_stats(LiveStats{}); }
+Json live_stats_fallback() { return Json(LiveStats{}); }
 
 }  // namespace tarnel::inspect

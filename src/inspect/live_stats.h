@@ -17,6 +17,7 @@ struct TopProcess {
   float cpu_pct = 0;  // percent of the whole computer
   std::uint64_t mem_mb = 0;
 };
+void to_json(Json& j, const TopProcess& process);
 
 struct LiveStats {
   float cpu_pct = 0;
@@ -29,6 +30,7 @@ struct LiveStats {
   std::uint64_t processes = 0;
   std::vector<TopProcess> top;
 };
+void to_json(Json& j, const LiveStats& stats);
 
 // What one sample reads from the refreshed state.
 struct LiveInput {
@@ -52,9 +54,6 @@ void sort_top_processes(std::vector<TopProcess>& rows);
 
 // Seconds between two clock readings; 0 when `earlier` is later than `now`.
 double elapsed_secs(std::chrono::steady_clock::time_point earlier, std::chrono::steady_clock::time_point now);
-
-Json write_live_stats(const LiveStats& stats);
-void write_top_processes(Json& reply, const std::vector<TopProcess>& rows);
 
 // Refreshes the state and reads what one sample needs.
 LiveInput refresh_and_read(LiveState& state);

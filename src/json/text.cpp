@@ -177,6 +177,44 @@ std::string echo_prefix(std::string_view s) {
   return utf8_prefix(s, kEchoBytes) + "\u2026";
 }
 
+std::vector<std::string_view> lines(std::string_view s) {
+  std::vector<std::string_view> out;
+  for_each_line(s, [&](std::string_view line) { out.push_back(line); });
+  return out;
+}
+
+std::vector<std::string_view> split(std::string_view s, char separator) {
+  std::vector<std::string_view> out;
+  while (true) {
+    auto at = s.find(separator);
+    out.push_back(s.substr(0, at));
+    if (at == std::string_view::npos) return out;
+    s.remove_prefix(at + 1);
+  }
+}
+
+std::vector<std::string_view> split_trimmed(std::string_view s, char separator) {
+  auto out = split(s, separator);
+  for (auto& piece : out) piece = trim(piece);
+  return out;
+}
+
+std::vector<std::string_view> words(std::string_view s) {
+  std::vector<std::string_view> out;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t len;
+    auto cp = decode_at(s, i, len);
+    if (cp && is_space(*cp)) {
+      if (i > start) out.push_back(s.substr(start, i - start));
+      start = i + len;
+    }
+    i += len;
+  }
+  if (start < s.size()) out.push_back(s.substr(start));
+  return out;
+}
+
 bool iequals_ascii(std::string_view a, std::string_view b) {
   return a.size() == b.size() && lower_ascii(a) == lower_ascii(b);
 }

@@ -2,6 +2,7 @@
 // Text helpers shared by every reader of program output.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarnel::text {
 
@@ -26,6 +27,29 @@ std::string utf8_prefix(std::string_view s, std::size_t max_bytes);
 
 // What an error may echo of an outside text: a short prefix, "…" when cut.
 std::string echo_prefix(std::string_view s);
+
+// Calls `f` with each line of a text, split at line feeds; a carriage
+// return before a line feed belongs to the break. A final line feed ends
+// the last line, and an empty text has none.
+template <class F>
+void for_each_line(std::string_view s, F&& f) {
+  while (!s.empty()) {
+    auto lf = s.find('\n');
+    std::string_view line = s.substr(0, lf);
+    if (lf != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
+    f(line);
+    if (lf == std::string_view::npos) break;
+    s.remove_prefix(lf + 1);
+  }
+}
+std::vector<std::string_view> lines(std::string_view s);
+
+// The pieces between separators, in order; a text without one is one piece.
+std::vector<std::string_view> split(std::string_view s, char separator);
+// The same pieces, each trimmed.
+std::vector<std::string_view> split_trimmed(std::string_view s, char separator);
+// The runs of text between Unicode white space; empty pieces are skipped.
+std::vector<std::string_view> words(std::string_view s);
 
 bool iequals_ascii(std::string_view a, std::string_view b);
 std::string lower_ascii(std::string_view s);

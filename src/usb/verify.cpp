@@ -2,8 +2,6 @@
 
 #include <mutex>
 
-#include "json/optional.h"
-
 namespace tarnel::usb {
 namespace {
 
@@ -29,20 +27,18 @@ VerifyStatus verify_status() {
   return state();
 }
 
-Json write_verify_status(const VerifyStatus& s) {
-  Json out = Json::object();
-  out["running"] = s.running;
-  out["mount"] = s.mount;
-  out["phase"] = s.phase;
-  out["target_bytes"] = s.target_bytes;
-  out["written_bytes"] = s.written_bytes;
-  out["verified_bytes"] = s.verified_bytes;
-  out["bad_bytes"] = s.bad_bytes;
-  out["first_bad_at"] = json::or_null(s.first_bad_at);
-  out["write_mbs"] = json::or_null(s.write_mbs);
-  out["read_mbs"] = json::or_null(s.read_mbs);
-  out["error"] = json::or_null(s.error);
-  return out;
+void to_json(Json& j, const VerifyStatus& s) {
+  j["running"] = s.running;
+  j["mount"] = s.mount;
+  j["phase"] = s.phase;
+  j["target_bytes"] = s.target_bytes;
+  j["written_bytes"] = s.written_bytes;
+  j["verified_bytes"] = s.verified_bytes;
+  j["bad_bytes"] = s.bad_bytes;
+  j["first_bad_at"] = s.first_bad_at;
+  j["write_mbs"] = s.write_mbs;
+  j["read_mbs"] = s.read_mbs;
+  j["error"] = s.error;
 }
 
 }  // namespace tarnel::usb

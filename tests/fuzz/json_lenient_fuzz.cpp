@@ -12,6 +12,10 @@ void read_members(const Json& object) {
   for (const auto& [key, value] : object.items()) {
     (void)json::member(object, key);
     (void)json::member_text(object, key);
+    auto trimmed = json::member_trimmed(object, key);
+    if (trimmed) FUZZ_CHECK(!trimmed->empty());
+    (void)json::member_list(object, key);
+    (void)json::json_string_items(object, key);
     (void)json::member_bool(object, key);
     (void)json::member_number(object, key);
     auto i = json::member_int(object, key);

@@ -1,4 +1,6 @@
 // The text helpers and number rules every reader of program output uses.
+#include <algorithm>
+
 #include "fuzz_input.h"
 #include "json/numbers.h"
 #include "json/text.h"
@@ -26,6 +28,25 @@ void check_valid_text(std::string_view v) {
   FUZZ_CHECK(v.size() > 64 || echo == v);
 }
 
+std::size_t count(std::string_view s, char c) { return static_cast<std::size_t>(std::count(s.begin(), s.end(), c)); }
+
+void check_splitters(std::string_view s) {
+  auto lines = text::lines(s);
+  std::size_t breaks = count(s, '\n');
+  FUZZ_CHECK(lines.size() == (s.empty() ? 0 : s.ends_with('\n') ? breaks : breaks + 1));
+  std::size_t seen = 0;
+  text::for_each_line(s, [&](std::string_view line) {
+    FUZZ_CHECK(seen < lines.size() && lines[seen] == line);
+    ++seen;
+  });
+  FUZZ_CHECK(seen == lines.size());
+  for (char separator : {',', '|', ' '}) {
+    FUZZ_CHECK(text::split(s, separator).size() == count(s, separator) + 1);
+    FUZZ_CHECK(text::split_trimmed(s, separator).size() == count(s, separator) + 1);
+  }
+  for (auto word : text::words(s)) FUZZ_CHECK(!word.empty() && text::trim(word) == word);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -43,10 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     i += len;
   }
   FUZZ_CHECK(text::iequals_ascii(s, text::lower_ascii(s)));
+  check_splitters(s);
 
   (void)json::parse_plain_u32(s);
   (void)json::parse_plain_i32(s);
   (void)json::parse_strict_decimal(s);
   (void)json::parse_strict_decimal_f32(s);
+  if (auto d = json::parse_strict_decimal(s)) {
+    (void)json::saturate_u64(*d);
+    (void)json::saturate_u32(*d);
+  }
   return 0;
 }

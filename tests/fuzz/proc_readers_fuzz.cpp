@@ -98,7 +98,10 @@ std::optional<platform::VolumeSize> fake_size(const std::string& mount) {
   return platform::VolumeSize{total, total / 3};
 }
 
-void write(const Json& record) { (void)json::reply_text(record); }
+template <class Record>
+void write(const Record& record) {
+  (void)json::reply_text(Json(record));
+}
 
 }  // namespace
 
@@ -124,10 +127,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     info.ram_gb = inspect::ram_gb(m->total_bytes);
   }
   (void)platform::uptime_secs(r);
-  for (const auto& b : platform::read_batteries(power)) write(inspect::write_device_battery(inspect::device_battery(b)));
+  for (const auto& b : platform::read_batteries(power)) write(inspect::device_battery(b));
   if (auto b = platform::first_battery(power)) info.battery = inspect::device_battery(*b);
-  write(inspect::write_device_info(info));
-  write(inspect::write_battery_sample(platform::first_battery(power)));
+  write(info);
+  if (auto sample = inspect::battery_sample_from(platform::first_battery(power))) write(*sample);
 
   inspect::LiveState live(r);
   for (std::size_t i = 0; i < kLaterFiles.size(); ++i)

@@ -1,8 +1,6 @@
 // The readers of programs' text output: netsh, winget, the update titles,
 // dsregcmd, manage-bde and the shell's one-line answers, nvidia-smi, and the
 // single fields (identifiers, processor names, dates, clocks, process names).
-#include <algorithm>
-
 #include "fuzz_input.h"
 #include "inspect/app_entry.h"
 #include "inspect/hardware.h"
@@ -17,34 +15,37 @@
 #include "inspect/winextra.h"
 #include "inspect/winget_table.h"
 #include "json/reply_text.h"
+#include "json/text.h"
 
 namespace {
 
 using namespace tarnel;
 using namespace tarnel::inspect;
 
-void write(const Json& record) { (void)json::reply_text(record); }
+template <class Record>
+void write(const Record& record) {
+  (void)json::reply_text(Json(record));
+}
 
 void read_reports(std::string_view s, const std::optional<std::string>& output) {
-  if (auto wifi = read_netsh_wlan(s)) write(to_json(*wifi));
+  if (auto wifi = read_netsh_wlan(s)) write(*wifi);
   (void)wifi_generation(s);
 
   SoftwareUpdates updates;
   updates.os_updates = update_titles(s);
   updates.apps = parse_winget_upgrades(s);
-  write(write_software_updates(updates));
-  auto lines = output_lines(s);
-  FUZZ_CHECK(lines.size() == static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n')) + 1);
+  write(updates);
 
-  write(to_json(entra_ad_check(output)));
-  write(to_json(mdm_check(output, output)));
-  write(to_json(mdm_check(std::nullopt, output)));
-  if (auto b = bitlocker_from_property(output)) write(to_json(*b));
-  write(to_json(bitlocker_from_manage_bde(output)));
-  for (const auto& c : defender_firewall_checks(output)) write(to_json(c));
+  write(entra_ad_check(output));
+  write(mdm_check(output, output));
+  write(mdm_check(std::nullopt, output));
+  if (auto b = bitlocker_from_property(output)) write(*b);
+  write(bitlocker_from_manage_bde(output));
+  write(defender_firewall_checks(output));
 
-  write(parse_gpu_sample(output));
-  for (auto line : lines) (void)read_nvidia_line(line);
+  if (auto gpu = parse_gpu_sample(output)) write(*gpu);
+  for (auto line : text::lines(s))
+    if (auto nvidia = read_nvidia_line(line)) write(*nvidia);
 }
 
 void read_fields(std::string_view s, const std::optional<std::string>& output) {

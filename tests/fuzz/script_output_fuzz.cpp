@@ -18,7 +18,10 @@ namespace {
 using namespace tarnel;
 using namespace tarnel::inspect;
 
-void write(const Json& record) { (void)json::reply_text(record); }
+template <class Record>
+void write(const Record& record) {
+  (void)json::reply_text(Json(record));
+}
 
 }  // namespace
 
@@ -26,17 +29,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view s = fuzz::as_text(data, size);
   std::optional<std::string> output{std::string(s)};
 
-  write(to_json(read_cpuz_output(s)));
-  write(to_json(read_crash_output(s)));
-  if (auto extra = read_win_extra_output(s)) write(to_json(*extra));
+  write(read_cpuz_output(s));
+  write(read_crash_output(s));
+  if (auto extra = read_win_extra_output(s)) write(*extra);
 
   auto root = json::parse_output(s).value_or(Json());
-  write(write_hardware_details(build_hardware_details(root)));
+  write(build_hardware_details(root));
   DeepInfo deep;
   read_deep_script(root, deep);
-  write(to_json(deep));
+  write(deep);
 
-  for (const auto& app : installed_apps_from_output(output)) write(write_app(app));
-  (void)startup_items_from_output(output);
+  write(installed_apps_from_output(output));
+  write(startup_items_from_output(output));
   return 0;
 }

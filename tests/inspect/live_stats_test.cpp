@@ -138,7 +138,7 @@ TEST(WriteLiveStats, KeyOrderAndThirtyTwoBitNumbers) {
   s.net_down_mbps = 4.0;
   s.processes = 7;
   s.top = {{"chrome", 10.1f, 300}};
-  EXPECT_EQ(json::reply_text(write_live_stats(s)),
+  EXPECT_EQ(json::reply_text(Json(s)),
             R"({"cpu_pct":12.3,"per_core":[12.0,null],"mem_used_gb":3.2,"mem_total_gb":16.0,)"
             R"("swap_used_gb":0.0,"net_down_mbps":4.0,"net_up_mbps":0.0,"processes":7,)"
             R"("top":[{"name":"chrome","cpu_pct":10.1,"mem_mb":300}]})");

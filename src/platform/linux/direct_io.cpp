@@ -6,7 +6,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/linux/io_calls.h"
+
 namespace tarnel::platform {
+
+linux_io::IoCalls& linux_io::io_calls() {
+  static IoCalls calls{::write, ::read};
+  return calls;
+}
+
 namespace {
 
 int open_retrying(const char* path, int flags, mode_t mode = 0) {
@@ -62,7 +70,7 @@ DirectFile::~DirectFile() { close(); }
 
 bool DirectFile::write_all(const unsigned char* data, std::size_t size) {
   while (size > 0) {
-    ssize_t n = ::write(fd_, data, size);
+    ssize_t n = linux_io::io_calls().write(fd_, data, size);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     data += n;
@@ -79,7 +87,7 @@ bool DirectFile::flush() {
 
 std::optional<std::size_t> DirectFile::read_some(unsigned char* data, std::size_t size) {
   for (;;) {
-    ssize_t n = ::read(fd_, data, size);
+    ssize_t n = linux_io::io_calls().read(fd_, data, size);
     if (n >= 0) return static_cast<std::size_t>(n);
     if (errno != EINTR) return std::nullopt;
   }

@@ -3,6 +3,7 @@
 #include <set>
 #include <system_error>
 
+#include "json/text.h"
 #include "platform/linux/proc_files.h"
 #include "platform/sysinfo.h"
 
@@ -60,7 +61,7 @@ std::vector<Mount> read_mounts(const SysRoots& roots) {
   std::vector<Mount> out;
   auto text = read_text(roots.proc / "self" / "mountinfo");
   if (!text) return out;
-  for_each_line(*text, [&](std::string_view line) {
+  text::for_each_line(*text, [&](std::string_view line) {
     auto f = fields(line);
     std::size_t dash = 6;
     while (dash < f.size() && f[dash] != "-") ++dash;
