@@ -23,6 +23,9 @@ constexpr std::array<std::string_view, 6> kRunnable = {
     "usb_verify_status", "share_airdrop",    "phone_keys",
     "host.app.name",     "host.app.version", "host.window.set_fullscreen"};
 
+// An error echoes at most a short prefix of the name or value it refuses.
+constexpr std::size_t kLongestError = 400;
+
 struct World {
   inspect::LiveState live;
   app::testing::FakeHost host;
@@ -47,6 +50,7 @@ void call(std::string_view name, std::string_view payload) {
   FUZZ_CHECK(answer.has_value());
   FUZZ_CHECK(reply->deliveries() == 1);
   if (answer->ok) FUZZ_CHECK(SortedJson::accept(answer->text));
+  else FUZZ_CHECK(!answer->text.empty() && answer->text.size() <= kLongestError);
 }
 
 }  // namespace
@@ -68,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (row && !runnable) {
     // Read as dispatch reads them; the prepared work is dropped unrun.
     auto work = row->prepare(core::Args(row->name, payload));
-    if (!work) FUZZ_CHECK(!work.error().empty());
+    if (!work) FUZZ_CHECK(!work.error().empty() && work.error().size() <= kLongestError);
   } else {
     call(name, payload);
   }
