@@ -5,7 +5,8 @@
 //   5 proc/1/stat  6 proc/2/stat  7 proc/self/mountinfo  8 etc/os-release
 //   9 proc/sys/kernel/osrelease  10 the battery's files  11 the charger's files
 //   (as "name=content" lines)  12 proc/stat, 13 proc/1/stat and 14 proc/net/dev
-//   as the live sample reads them a moment later.
+//   as the live sample reads them a moment later  15 proc/1/cmdline (last, so
+//   that it keeps its NULs).
 // A missing piece is a missing file. The block devices and labels are fixed.
 #include <algorithm>
 #include <array>
@@ -33,6 +34,7 @@ constexpr std::array<const char*, 10> kFiles = {
     "proc/stat",   "proc/meminfo", "proc/net/dev",        "proc/uptime",    "proc/cpuinfo",
     "proc/1/stat", "proc/2/stat",  "proc/self/mountinfo", "etc/os-release", "proc/sys/kernel/osrelease"};
 constexpr std::array<const char*, 3> kLaterFiles = {"proc/stat", "proc/1/stat", "proc/net/dev"};
+constexpr std::size_t kCommandLine = 15;
 
 constexpr std::array<std::string_view, 20> kSupplyFiles = {
     "type",         "scope",         "present",           "online",           "voltage_now",
@@ -106,9 +108,10 @@ void write(const Record& record) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  auto p = fuzz::pieces(fuzz::as_text(data, size), kFiles.size() + 2 + kLaterFiles.size());
+  auto p = fuzz::pieces(fuzz::as_text(data, size), kCommandLine + 1);
   auto piece = [&](std::size_t i) { return i < p.size() ? std::optional(p[i]) : std::nullopt; };
   for (std::size_t i = 0; i < kFiles.size(); ++i) put(kFiles[i], piece(i));
+  put("proc/1/cmdline", piece(kCommandLine));
   put_supply("power/BAT0", piece(10));
   put_supply("power/AC", piece(11));
   auto r = roots();
