@@ -20,6 +20,12 @@ std::optional<platform::ChildOutput> run(const std::string& program, const std::
   return out;
 }
 
+// Beyond a century the limit is no limit; keeps the clock arithmetic finite.
+std::chrono::seconds whole_seconds(std::uint64_t limit_secs) {
+  constexpr std::uint64_t kMaxSecs = 100ull * 365 * 24 * 3600;
+  return std::chrono::seconds(limit_secs > kMaxSecs ? kMaxSecs : limit_secs);
+}
+
 }  // namespace
 
 std::optional<std::string> run_hidden(const std::string& program, const std::vector<std::string>& args) {
@@ -36,12 +42,16 @@ std::string run_capture(const std::string& program, const std::vector<std::strin
 
 std::optional<std::string> run_with_timeout(const std::string& program, const std::vector<std::string>& args,
                                             std::uint64_t limit_secs) {
-  // Beyond a century the limit is no limit; keeps the clock arithmetic finite.
-  constexpr std::uint64_t kMaxSecs = 100ull * 365 * 24 * 3600;
-  auto secs = std::chrono::seconds(limit_secs > kMaxSecs ? kMaxSecs : limit_secs);
-  auto out = run(program, args, secs);
+  auto out = run(program, args, whole_seconds(limit_secs));
   if (!out) return std::nullopt;
   return text::valid_utf8(out->out);
+}
+
+std::optional<int> run_exit_code(const std::string& program, const std::vector<std::string>& args,
+                                 std::uint64_t limit_secs) {
+  auto out = run(program, args, whole_seconds(limit_secs));
+  if (!out) return std::nullopt;
+  return out->exit_code;
 }
 
 std::vector<std::string> powershell_short(const std::string& script) {

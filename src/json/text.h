@@ -53,9 +53,12 @@ std::vector<std::string_view> words(std::string_view s);
 
 bool iequals_ascii(std::string_view a, std::string_view b);
 std::string lower_ascii(std::string_view s);
+std::string upper_ascii(std::string_view s);
 
 // The full Unicode lower-case mapping (so "İ" becomes "i" and a combining
 // dot); ill-formed bytes are kept as they are.
 std::string lower_unicode(std::string_view utf8);
+// The simple Unicode upper-case mapping, one character for one.
+std::string upper_unicode(std::string_view utf8);
 
 }  // namespace tarnel::text

@@ -1,31 +1,24 @@
 #include "usb/verify.h"
 
-#include <mutex>
+#include "usb/verify_worker.h"
 
 namespace tarnel::usb {
 namespace {
 
-std::mutex& state_mutex() {
-  static auto* m = new std::mutex;
-  return *m;
-}
-
-VerifyStatus& state() {
-  static auto* s = new VerifyStatus;
-  return *s;
+// Never destroyed: a detached worker may still publish while the process ends.
+Verifier& verifier() {
+  static auto* v = new Verifier([](const std::string& mount) { return find_usb_volume(mount); }, device_files(),
+                                VERIFY_CANCEL);
+  return *v;
 }
 
 }  // namespace
 
 std::atomic<bool> VERIFY_CANCEL{false};
 
-// No USB volume is listed until the volume reader exists, so no run can start.
-bool start_verify(const std::string&, std::uint64_t) { return false; }
+bool start_verify(const std::string& mount, std::uint64_t max_gb) { return verifier().start(mount, max_gb); }
 
-VerifyStatus verify_status() {
-  std::lock_guard lock(state_mutex());
-  return state();
-}
+VerifyStatus verify_status() { return verifier().status(); }
 
 void to_json(Json& j, const VerifyStatus& s) {
   j["running"] = s.running;

@@ -22,7 +22,6 @@ struct VerifyStatus {
   std::optional<double> read_mbs;
   std::optional<std::string> error;
 };
-void to_json(Json& j, const VerifyStatus& status);
 
 // Read by the worker before every block; set without a lock by usb_verify_cancel.
 extern std::atomic<bool> VERIFY_CANCEL;
@@ -33,5 +32,7 @@ bool start_verify(const std::string& mount, std::uint64_t max_gb);
 
 // A copy taken under the status lock; the empty record when it is poisoned.
 VerifyStatus verify_status();
+
+void to_json(Json& j, const VerifyStatus& status);
 
 }  // namespace tarnel::usb

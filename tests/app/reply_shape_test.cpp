@@ -19,6 +19,7 @@
 #include "support/scoped_env.h"
 #include "support/temp_tree.h"
 #include "usb/verify.h"
+#include "usb/volumes.h"
 
 namespace tarnel::app {
 namespace {
@@ -120,13 +121,10 @@ const std::map<std::string, RecordedRun> kRuns = {
     {"reveal_file", {R"({"path":"/nonexistent/tarnel-report.csv"})"}},
     {"save_to_downloads", {R"({"name":"tarnel-report.csv","content":"a,b\n"})"}},
     {"share_airdrop", {R"({"url":"https://example.com"})"}},
-    {"usb_list", {}},
     {"usb_speed", {R"({"mount":"/media/stick"})"}},
     {"usb_verify_start", {R"({"mount":"/media/stick","maxGb":0})"}},
     {"usb_verify_status", {}},
     {"usb_verify_cancel", {}},
-    {"usb_stock_file", {}},
-    {"usb_stock_add", {R"({"key":"k","header":"h","row":"r"})"}},
     {"ios_devices", {}},
     {"android_devices", {}},
     {"cable_peek", {}},
@@ -167,11 +165,19 @@ const std::map<std::string, std::function<Json()>> kRecords = {
      [] { return Json(inspect::BenchmarkResult{2140.0, 3310.0, 1820u, 14350u, 16, 91u}); }},
     {"stress_cpu", [] { return Json(inspect::run_stress(5, 1, std::chrono::milliseconds(10)).value()); }},
     {"battery_sample", [] { return Json(inspect::battery_sample_from(laptop_battery())); }},
+    {"usb_list",
+     [] {
+       return Json(std::vector<usb::UsbVolume>{
+           {"/media/lan/KINGSTON", "KINGSTON", "vfat", 31004295168, 30982115328, true}});
+     }},
+    // These two would write to the volume the test program runs from.
+    {"usb_stock_file", [] { return Json("/media/lan/KINGSTON/Tarnel-kiem-kho.csv"); }},
+    {"usb_stock_add", [] { return Json("/media/lan/KINGSTON/Tarnel-kiem-kho.csv"); }},
 };
 
 // Answered by a body that is not built on this platform yet; the check takes
 // what it answers until then.
-const std::set<std::string> kNotBuiltYet = {"usb_list"};
+const std::set<std::string> kNotBuiltYet = {};
 
 class ReplyShapeTest : public ::testing::Test {
  protected:

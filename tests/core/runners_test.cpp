@@ -45,6 +45,15 @@ TEST(Runners, ExitCodeMatrix) {
   }
 }
 
+TEST(Runners, ExitCodeAlone) {
+  FakePrograms fakes;
+  fakes.script("says-three", "#!/bin/sh\necho noise\nexit 3\n");
+  fakes.script("stuck", "#!/bin/sh\nsleep 30\n");
+  EXPECT_EQ(run_exit_code("says-three", {"version"}, 5), 3);
+  EXPECT_EQ(run_exit_code("tarnel-no-such-program", {"version"}, 5), std::nullopt);
+  EXPECT_EQ(run_exit_code("stuck", {"version"}, 1), std::nullopt) << "cut off at the limit";
+}
+
 TEST(Runners, MissingProgramGivesNothing) {
   FakePrograms fakes;
   EXPECT_EQ(run_hidden("tarnel-no-such-program", {"x"}), std::nullopt);
