@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "json/json.h"
+#include "json/reply_text.h"
+
 namespace tarnel::fuzz {
 
 inline std::string_view as_text(const std::uint8_t* data, std::size_t size) {
@@ -26,6 +29,12 @@ inline std::vector<std::string_view> pieces(std::string_view input, std::size_t 
   }
   out.push_back(input);
   return out;
+}
+
+// A record written as the text of its reply.
+template <class Record>
+void write_reply(const Record& record) {
+  (void)json::reply_text(Json(record));
 }
 
 // A broken promise of the code under test: libFuzzer keeps the input.

@@ -1,6 +1,6 @@
-// The Linux readers of /proc, /sys and /etc, and what the summary, the live
-// statistics and the battery make of them, over a stand-in tree whose files
-// are the input's pieces (joined with NUL):
+// The Linux readers of /proc, /sys and /etc, and what the summary, the USB
+// volume list, the live statistics and the battery make of them, over a
+// stand-in tree whose files are the input's pieces (joined with NUL):
 //   0 proc/stat  1 proc/meminfo  2 proc/net/dev  3 proc/uptime  4 proc/cpuinfo
 //   5 proc/1/stat  6 proc/2/stat  7 proc/self/mountinfo  8 etc/os-release
 //   9 proc/sys/kernel/osrelease  10 the battery's files  11 the charger's files
@@ -20,10 +20,10 @@
 #include "inspect/samples.h"
 #include "inspect/storage.h"
 #include "inspect/summary.h"
-#include "json/reply_text.h"
 #include "platform/battery.h"
 #include "platform/sysinfo.h"
 #include "support/temp_tree.h"
+#include "usb/volumes.h"
 
 namespace {
 
@@ -100,11 +100,6 @@ std::optional<platform::VolumeSize> fake_size(const std::string& mount) {
   return platform::VolumeSize{total, total / 3};
 }
 
-template <class Record>
-void write(const Record& record) {
-  (void)json::reply_text(Json(record));
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -120,6 +115,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   inspect::DeviceInfo info;
   info.disks = inspect::keep_fixed_disks(platform::read_disks(r, fake_size));
   (void)inspect::pick_system_disk(platform::read_disks(r, fake_size));
+  for (const auto& volume : usb::list_usb_volumes({r, fake_size})) {
+    fuzz::write_reply(volume);
+    (void)usb::listing_key(volume.mount);
+  }
   info.os_version = platform::os_long_name(r);
   FUZZ_CHECK(!info.os_version.empty());
   auto brands = platform::processor_brands(r);
@@ -130,14 +129,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     info.ram_gb = inspect::ram_gb(m->total_bytes);
   }
   (void)platform::uptime_secs(r);
-  for (const auto& b : platform::read_batteries(power)) write(inspect::device_battery(b));
+  for (const auto& b : platform::read_batteries(power)) fuzz::write_reply(inspect::device_battery(b));
   if (auto b = platform::first_battery(power)) info.battery = inspect::device_battery(*b);
-  write(info);
-  if (auto sample = inspect::battery_sample_from(platform::first_battery(power))) write(*sample);
+  fuzz::write_reply(info);
+  if (auto sample = inspect::battery_sample_from(platform::first_battery(power))) fuzz::write_reply(*sample);
 
   inspect::LiveState live(r);
   for (std::size_t i = 0; i < kLaterFiles.size(); ++i)
     if (auto later = piece(kFiles.size() + 2 + i)) put(kLaterFiles[i], later);
-  write(inspect::live_stats(live));
+  fuzz::write_reply(inspect::live_stats(live));
   return 0;
 }

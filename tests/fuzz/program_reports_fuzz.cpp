@@ -14,7 +14,6 @@
 #include "inspect/win11_ready.h"
 #include "inspect/winextra.h"
 #include "inspect/winget_table.h"
-#include "json/reply_text.h"
 #include "json/text.h"
 
 namespace {
@@ -22,30 +21,25 @@ namespace {
 using namespace tarnel;
 using namespace tarnel::inspect;
 
-template <class Record>
-void write(const Record& record) {
-  (void)json::reply_text(Json(record));
-}
-
 void read_reports(std::string_view s, const std::optional<std::string>& output) {
-  if (auto wifi = read_netsh_wlan(s)) write(*wifi);
+  if (auto wifi = read_netsh_wlan(s)) fuzz::write_reply(*wifi);
   (void)wifi_generation(s);
 
   SoftwareUpdates updates;
   updates.os_updates = update_titles(s);
   updates.apps = parse_winget_upgrades(s);
-  write(updates);
+  fuzz::write_reply(updates);
 
-  write(entra_ad_check(output));
-  write(mdm_check(output, output));
-  write(mdm_check(std::nullopt, output));
-  if (auto b = bitlocker_from_property(output)) write(*b);
-  write(bitlocker_from_manage_bde(output));
-  write(defender_firewall_checks(output));
+  fuzz::write_reply(entra_ad_check(output));
+  fuzz::write_reply(mdm_check(output, output));
+  fuzz::write_reply(mdm_check(std::nullopt, output));
+  if (auto b = bitlocker_from_property(output)) fuzz::write_reply(*b);
+  fuzz::write_reply(bitlocker_from_manage_bde(output));
+  fuzz::write_reply(defender_firewall_checks(output));
 
-  if (auto gpu = parse_gpu_sample(output)) write(*gpu);
+  if (auto gpu = parse_gpu_sample(output)) fuzz::write_reply(*gpu);
   for (auto line : text::lines(s))
-    if (auto nvidia = read_nvidia_line(line)) write(*nvidia);
+    if (auto nvidia = read_nvidia_line(line)) fuzz::write_reply(*nvidia);
 }
 
 void read_fields(std::string_view s, const std::optional<std::string>& output) {

@@ -11,17 +11,11 @@
 #include "inspect/startup.h"
 #include "inspect/winextra.h"
 #include "json/lenient.h"
-#include "json/reply_text.h"
 
 namespace {
 
 using namespace tarnel;
 using namespace tarnel::inspect;
-
-template <class Record>
-void write(const Record& record) {
-  (void)json::reply_text(Json(record));
-}
 
 }  // namespace
 
@@ -29,17 +23,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view s = fuzz::as_text(data, size);
   std::optional<std::string> output{std::string(s)};
 
-  write(read_cpuz_output(s));
-  write(read_crash_output(s));
-  if (auto extra = read_win_extra_output(s)) write(*extra);
+  fuzz::write_reply(read_cpuz_output(s));
+  fuzz::write_reply(read_crash_output(s));
+  if (auto extra = read_win_extra_output(s)) fuzz::write_reply(*extra);
 
   auto root = json::parse_output(s).value_or(Json());
-  write(build_hardware_details(root));
+  fuzz::write_reply(build_hardware_details(root));
   DeepInfo deep;
   read_deep_script(root, deep);
-  write(deep);
+  fuzz::write_reply(deep);
 
-  write(installed_apps_from_output(output));
-  write(startup_items_from_output(output));
+  fuzz::write_reply(installed_apps_from_output(output));
+  fuzz::write_reply(startup_items_from_output(output));
   return 0;
 }
