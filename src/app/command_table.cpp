@@ -18,12 +18,15 @@
 #include "inspect/summary.h"
 #include "inspect/updates.h"
 #include "inspect/winextra.h"
+#include "json/reply_text.h"
 #include "json/text.h"
 #include "opener/downloads.h"
 #include "opener/opener.h"
 #include "phones/android.h"
 #include "phones/cable.h"
 #include "phones/ios.h"
+#include "platform/update_target.h"
+#include "update/updater.h"
 #include "usb/speed.h"
 #include "usb/stock.h"
 #include "usb/verify.h"
@@ -103,7 +106,9 @@ std::vector<core::CommandSpec> front_end_commands(inspect::LiveState& live) {
   };
 }
 
-// They touch the window, so they run on its thread; a failure rejects the call.
+// They touch the window, so they run on its thread; a failure rejects the
+// call. The updater's rows wait on the network and the disk, so they are tasks;
+// a download's events reach the page through the listener named by onEvent.
 std::vector<core::CommandSpec> host_commands(HostEnvironment& host) {
   auto name = [&host] { return Json(host.product_name()); };
   auto version = [&host] { return Json(host.version()); };
@@ -114,8 +119,20 @@ std::vector<core::CommandSpec> host_commands(HostEnvironment& host) {
   };
   auto open_url = [&host](const std::string& url) { return unless_failed(host.open_url(url)); };
   auto restart = [&host] { return unless_failed(host.restart()); };
-  auto row = [](std::string_view n, core::Prepare p) {
-    return core::CommandSpec{n, I, std::nullopt, std::move(p), n};
+  auto row = [](std::string_view n, core::Prepare p, core::Runs runs = I) {
+    return core::CommandSpec{n, runs, std::nullopt, std::move(p), n};
+  };
+  // Shared with the tasks, which may still run when a test's table is gone.
+  auto updater = std::make_shared<update::Updater>(host.update_source(), host.version(), platform::update_target(),
+                                                   [&host] { return host.program_file(); });
+  auto to_page = [&host](const std::string& channel) -> update::EventSink {
+    return [&host, channel](const Json& event) { host.send_event(channel, json::reply_text(event)); };
+  };
+  auto check = [updater] { return updater->check(); };
+  auto download = [updater, to_page](const std::string& channel) { return updater->download(to_page(channel)); };
+  auto install = [updater] { return updater->install(); };
+  auto both = [updater, to_page](const std::string& channel) {
+    return updater->download_and_install(to_page(channel));
   };
   return {
       row("host.app.name", reads(name)),
@@ -123,6 +140,10 @@ std::vector<core::CommandSpec> host_commands(HostEnvironment& host) {
       row("host.window.set_fullscreen", reads(fullscreen, Text{"label"}, Bool{"value"})),
       row("host.opener.open_url", reads(open_url, Text{"url"})),
       row("host.process.restart", reads(restart)),
+      row("host.updater.check", reads(check), T),
+      row("host.updater.download", reads(download, Text{"onEvent"}), T),
+      row("host.updater.install", reads(install), T),
+      row("host.updater.download_and_install", reads(both, Text{"onEvent"}), T),
   };
 }
 

@@ -26,7 +26,7 @@ Result<int> run_application(int& argc, char**& argv, const std::vector<std::stri
   window_options.scripts = scripts;
   window_options.open_outside = [&context](const std::string& uri) { open_outside(uri, context.open_url_scopes); };
   WebWindow window(context, context.windows.front(), std::move(window_options));
-  Desktop desktop(context, window, options.argv);
+  Desktop desktop(context, window, options.argv, options.automation);
   app::CommandTable table(live, desktop);
   install_bridge(window.content(), window.view(), table);
   window.show();

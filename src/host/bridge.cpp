@@ -10,6 +10,7 @@
 #include "host/page_origin.h"
 #include "host/script_call.h"
 #include "json/reply_text.h"
+#include "json/text.h"
 
 namespace tarnel::host {
 namespace {
@@ -20,6 +21,10 @@ constexpr const char* kChannel = "tarnel";
 // the command's value itself and a rejection as the plain error text.
 // The key lives only in this closure, and the channel's postMessage is taken
 // before any of the page's own scripts run, so no other script can post with it.
+// A call given a listener names it to the host by a random token in its
+// onEvent argument; the host hands it events through event() until the call
+// is answered. Tokens are random so that a reloaded page never gets the
+// events of a call made by the page before it.
 constexpr std::string_view kBridgeScriptHead = R"js(
 (() => {
   if (window.__TARNEL__) return;
@@ -27,12 +32,23 @@ constexpr std::string_view kBridgeScriptHead = R"js(
 constexpr std::string_view kBridgeScriptTail = R"js(';
   const channel = window.webkit.messageHandlers.tarnel;
   const post = channel.postMessage.bind(channel);
+  const listeners = new Map();
   const text = (e) => (e && typeof e === 'object' && 'message' in e ? String(e.message) : String(e));
-  function invoke(name, args) {
+  const token = () => Array.from(crypto.getRandomValues(new Uint8Array(16)),
+    (b) => b.toString(16).padStart(2, '0')).join('');
+  function invoke(name, args, onEvent) {
     let payload;
+    let listener = null;
     try {
-      payload = JSON.stringify(args === undefined ? {} : args) ?? '{}';
+      let body = args === undefined ? {} : args;
+      if (typeof onEvent === 'function') {
+        listener = token();
+        listeners.set(listener, onEvent);
+        body = { ...body, onEvent: listener };
+      }
+      payload = JSON.stringify(body) ?? '{}';
     } catch (e) {
+      listeners.delete(listener);
       return Promise.reject(text(e));
     }
     return post({ name: String(name), args: payload, key }).then(
@@ -42,11 +58,20 @@ constexpr std::string_view kBridgeScriptTail = R"js(';
         if (parsed[0] === true) return parsed[1];
         throw parsed[1];
       },
-      (e) => { throw text(e); });
+      (e) => { throw text(e); }).finally(() => listeners.delete(listener));
   }
-  Object.defineProperty(window, '__TARNEL__', { value: Object.freeze({ invoke }) });
+  function event(name, data) {
+    const listener = listeners.get(name);
+    if (!listener) return;
+    let parsed;
+    try { parsed = JSON.parse(data); } catch { return; }
+    try { listener(parsed); } catch (e) { setTimeout(() => { throw e; }); }
+  }
+  Object.defineProperty(window, '__TARNEL__', { value: Object.freeze({ invoke, event }) });
 })();
 )js";
+
+constexpr const char* kDeliverEvent = "window.__TARNEL__.event(channel, event);";
 
 constexpr const char* kRefused = "calls are taken only from the application's own page";
 
@@ -193,7 +218,36 @@ void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
   guarded("bridge", [&] { bridge->renew(); }, [&] { bridge->close(); });
 }
 
+struct PageEvent {
+  WebKitWebView* view;
+  std::string channel;
+  std::string json;
+};
+
+void deliver_event(const PageEvent& e) {
+  const char* uri = webkit_web_view_get_uri(e.view);
+  if (!uri || !is_own_page(page_source(), uri)) return;
+  GVariantBuilder args;
+  g_variant_builder_init(&args, G_VARIANT_TYPE_VARDICT);
+  g_variant_builder_add(&args, "{sv}", "channel", g_variant_new_string(e.channel.c_str()));
+  g_variant_builder_add(&args, "{sv}", "event", g_variant_new_string(e.json.c_str()));
+  webkit_web_view_call_async_javascript_function(e.view, kDeliverEvent, -1, g_variant_builder_end(&args), nullptr,
+                                                 nullptr, nullptr, nullptr, nullptr);
+}
+
+gboolean event_on_main(gpointer data) {
+  std::unique_ptr<PageEvent> e(static_cast<PageEvent*>(data));
+  guarded("bridge event", [&] { deliver_event(*e); });
+  g_object_unref(e->view);
+  return G_SOURCE_REMOVE;
+}
+
 }  // namespace
+
+void send_page_event(WebKitWebView* view, const std::string& channel, std::string json_text) {
+  auto* e = new PageEvent{WEBKIT_WEB_VIEW(g_object_ref(view)), text::valid_utf8(channel), std::move(json_text)};
+  g_main_context_invoke(nullptr, event_on_main, e);
+}
 
 void install_bridge(WebKitUserContentManager* content, WebKitWebView* view, app::CommandTable& table) {
   auto* bridge = new Bridge(content, view, table);

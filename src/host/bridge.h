@@ -1,7 +1,9 @@
 #pragma once
-// The page's window.__TARNEL__.invoke(name, args): a promise answered by the
-// command table.
+// The page's window.__TARNEL__.invoke(name, args, onEvent): a promise answered
+// by the command table, with events from the host to the optional listener.
 #include <webkit2/webkit2.h>
+
+#include <string>
 
 #include "app/command_table.h"
 
@@ -12,5 +14,9 @@ namespace tarnel::host {
 // every message must carry the key that script holds for the current page
 // load. The table must outlive the view.
 void install_bridge(WebKitUserContentManager* content, WebKitWebView* view, app::CommandTable& table);
+
+// Hands an event to the listener the page named `channel`, on the main thread
+// whichever thread calls; dropped when the view no longer shows the app's page.
+void send_page_event(WebKitWebView* view, const std::string& channel, std::string json_text);
 
 }  // namespace tarnel::host

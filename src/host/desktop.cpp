@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "host/bridge.h"
 #include "host/callback_guard.h"
 #include "host/opener.h"
+#include "host/update_source.h"
 
 namespace tarnel::host {
 namespace {
@@ -54,6 +56,14 @@ bool Desktop::granted(std::string_view permission) const {
 
 std::optional<std::string> Desktop::open_url(const std::string& url) {
   return open_outside(url, context_.open_url_scopes);
+}
+
+update::UpdateSource Desktop::update_source() const { return host::update_source(context_.updater, automation_); }
+
+std::optional<std::string> Desktop::program_file() const { return own_program(); }
+
+void Desktop::send_event(const std::string& channel, std::string json_text) {
+  send_page_event(window_.view(), channel, std::move(json_text));
 }
 
 std::optional<std::string> Desktop::restart() {

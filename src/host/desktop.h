@@ -1,6 +1,7 @@
 #pragma once
 // The host rows' effects on this desktop: the window, the opener, restarting
-// the program, with the identity and grants of the application context.
+// the program, the updater's settings and events to the page, with the
+// identity and grants of the application context.
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,8 +14,8 @@ namespace tarnel::host {
 
 class Desktop final : public app::HostEnvironment {
  public:
-  Desktop(const AppContext& context, WebWindow& window, std::vector<std::string> argv)
-      : context_(context), window_(window), argv_(std::move(argv)) {}
+  Desktop(const AppContext& context, WebWindow& window, std::vector<std::string> argv, bool automation)
+      : context_(context), window_(window), argv_(std::move(argv)), automation_(automation) {}
 
   std::string product_name() const override { return context_.product_name; }
   std::string version() const override { return context_.version; }
@@ -23,11 +24,15 @@ class Desktop final : public app::HostEnvironment {
   void set_fullscreen(std::string_view, bool on) override { window_.set_fullscreen(on); }
   std::optional<std::string> open_url(const std::string& url) override;
   std::optional<std::string> restart() override;
+  update::UpdateSource update_source() const override;
+  std::optional<std::string> program_file() const override;
+  void send_event(const std::string& channel, std::string json_text) override;
 
  private:
   const AppContext& context_;
   WebWindow& window_;
   std::vector<std::string> argv_;
+  bool automation_;
 };
 
 }  // namespace tarnel::host

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reads and rewrites that never follow a link at the final name.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,11 @@ ReadStatus read_whole_file(const std::filesystem::path& path, std::string& out);
 // permissions where the file system can). On any failure the old file is left as it was
 // and the temporary file is removed.
 bool replace_file(const std::filesystem::path& path, std::string_view content);
+
+// replace_file for a file that must stay what it is (the program itself):
+// only an existing regular file is replaced, and only when the new one can be
+// given its permissions. Nothing on success, else why not.
+std::optional<std::string> replace_existing_file(const std::filesystem::path& path, std::string_view content);
 
 // Creates the file empty (or truncates it) and removes it again; false when
 // it cannot be written. A failed removal is ignored.

@@ -29,6 +29,9 @@ const std::set<std::string> kInline = {"live_stats",  "usb_verify_start", "usb_v
 
 const std::set<std::string> kHostRows = {"host.app.name", "host.app.version", "host.window.set_fullscreen",
                                          "host.opener.open_url", "host.process.restart"};
+// They wait on the network and the disk, so they never hold the window's thread.
+const std::set<std::string> kUpdaterRows = {"host.updater.check", "host.updater.download", "host.updater.install",
+                                            "host.updater.download_and_install"};
 
 class CommandTableTest : public ::testing::Test {
  protected:
@@ -66,8 +69,11 @@ TEST_F(CommandTableTest, ListsEveryCallableNameWhereItRuns) {
   for (const auto& n : names)
     if (!host_names.count(n)) front_end.insert(n);
   EXPECT_EQ(front_end, kNames);
-  EXPECT_EQ(host_names, kHostRows);
+  std::set<std::string> host_expected = kHostRows;
+  host_expected.insert(kUpdaterRows.begin(), kUpdaterRows.end());
+  EXPECT_EQ(host_names, host_expected);
   for (const auto& n : kHostRows) EXPECT_TRUE(inline_names.count(n)) << n;
+  for (const auto& n : kUpdaterRows) EXPECT_FALSE(inline_names.count(n)) << n;
   for (const auto& n : kHostRows) inline_names.erase(n);
   EXPECT_EQ(inline_names, kInline);
 }
@@ -112,6 +118,9 @@ TEST_F(CommandTableTest, ReadsEachCommandsArgumentsByTheirRules) {
       {"host.window.set_fullscreen", R"({"label":"main","value":"true"})", false, "expected a boolean"},
       {"host.window.set_fullscreen", R"({"value":true})", false, "label"},
       {"host.opener.open_url", "{}", false, "url"},
+      {"host.updater.download", "{}", false, "onEvent"},
+      {"host.updater.download_and_install", R"({"onEvent":1})", false, "onEvent"},
+      {"host.updater.download_and_install", R"({"onEvent":"c1"})", true, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.command) + " " + c.payload);
@@ -173,7 +182,7 @@ TEST_F(CommandTableTest, AnUnknownNameIsEchoedOnlyInPart) {
 }
 
 TEST_F(CommandTableTest, HostRowsRunOnlyWhatTheContextGrants) {
-  host.grants = {"host.app.version", "host.updater.check"};
+  host.grants = {"host.app.version"};
   EXPECT_EQ(call("host.app.version").text, "\"0.3.3\"");
   for (const char* name : {"host.app.name", "host.process.restart", "host.window.set_fullscreen"}) {
     SCOPED_TRACE(name);
@@ -183,7 +192,10 @@ TEST_F(CommandTableTest, HostRowsRunOnlyWhatTheContextGrants) {
   }
   EXPECT_EQ(call("host.opener.open_url", R"({"url":"https://example.com"})").text,
             "command host.opener.open_url not allowed");
-  EXPECT_EQ(call("host.updater.check").text, "command host.updater.check not found");
+  for (const char* name : {"host.updater.check", "host.updater.install"})
+    EXPECT_EQ(call(name).text, "command " + std::string(name) + " not allowed");
+  EXPECT_EQ(call("host.updater.download_and_install", R"({"onEvent":"c1"})").text,
+            "command host.updater.download_and_install not allowed");
   EXPECT_EQ(host.restarts, 0);
   EXPECT_TRUE(host.opened.empty());
   EXPECT_TRUE(host.fullscreen.empty());

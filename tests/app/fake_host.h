@@ -1,5 +1,7 @@
 #pragma once
 #include <algorithm>
+#include <mutex>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,13 +28,31 @@ class FakeHost final : public HostEnvironment {
     ++restarts;
     return std::nullopt;
   }
+  update::UpdateSource update_source() const override { return source; }
+  std::optional<std::string> program_file() const override { return program; }
+  void send_event(const std::string& channel, std::string json_text) override {
+    std::lock_guard lock(mutex_);
+    events_.emplace_back(channel, std::move(json_text));
+  }
+  std::vector<std::pair<std::string, std::string>> events() {
+    std::lock_guard lock(mutex_);
+    return events_;
+  }
 
   std::vector<std::string> grants = {"host.app.name", "host.app.version", "host.window.set_fullscreen",
-                                     "host.opener.open_url", "host.process.restart"};
+                                     "host.opener.open_url", "host.process.restart",
+                                     "host.updater.check", "host.updater.download", "host.updater.install",
+                                     "host.updater.download_and_install"};
   std::vector<bool> fullscreen;
   std::vector<std::string> opened;
   std::optional<std::string> open_failure;
   int restarts = 0;
+  update::UpdateSource source;
+  std::optional<std::string> program;
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::pair<std::string, std::string>> events_;
 };
 
 }  // namespace tarnel::app::testing

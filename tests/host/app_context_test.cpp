@@ -8,6 +8,7 @@
 
 #include "platform/process.h"
 #include "support/temp_tree.h"
+#include "update/minisign.h"
 
 namespace tarnel::host {
 namespace {
@@ -83,6 +84,8 @@ TEST(AppContext, TheUpdaterKeyIsAMinisignPublicKey) {
   g_free(raw);
   EXPECT_TRUE(key.starts_with("untrusted comment: ")) << key;
   EXPECT_EQ(std::count(key.begin(), key.end(), '\n'), 2);
+  auto read = update::read_public_key(c.updater.pubkey);
+  EXPECT_TRUE(read) << read.error();
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/linux/io_calls.h"
+#include "platform/system_error.h"
+
 namespace tarnel::platform {
 namespace fs = std::filesystem;
 namespace {
@@ -20,9 +23,12 @@ int open_retrying(const char* path, int flags, mode_t mode = 0) {
 
 bool write_fully(int fd, std::string_view data) {
   while (!data.empty()) {
-    ssize_t n = ::write(fd, data.data(), data.size());
+    ssize_t n = linux_io::io_calls().write(fd, data.data(), data.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
     data.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
@@ -41,6 +47,30 @@ void sync_folder(const fs::path& folder) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+std::string failed(const char* step) { return std::string(step) + ": " + system_error_text(errno); }
+
+// The temporary file beside `path`, filled, flushed and renamed over it; with
+// a mode, the new file must take it. Nothing on success, else why not; the
+// temporary file never stays behind.
+std::optional<std::string> write_and_rename(const fs::path& path, std::string_view content,
+                                            std::optional<mode_t> mode, bool mode_required) {
+  fs::path temp = temporary_name(path);
+  int fd = open_retrying(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return failed("creating the new file");
+  std::optional<std::string> failure;
+  if (mode && ::fchmod(fd, *mode) != 0 && mode_required) failure = failed("setting the new file's permissions");
+  if (!failure && !write_fully(fd, content)) failure = failed("writing the new file");
+  if (!failure && ::fsync(fd) != 0) failure = failed("flushing the new file");
+  if (::close(fd) != 0 && !failure) failure = failed("closing the new file");
+  if (!failure && ::rename(temp.c_str(), path.c_str()) != 0) failure = failed("putting the new file in place");
+  if (failure) {
+    ::unlink(temp.c_str());
+    return failure;
+  }
+  sync_folder(path.parent_path());
+  return std::nullopt;
 }
 
 }  // namespace
@@ -73,21 +103,17 @@ ReadStatus read_whole_file(const fs::path& path, std::string& out) {
 bool replace_file(const fs::path& path, std::string_view content) {
   struct stat old {};
   bool had_old = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-
-  fs::path temp = temporary_name(path);
-  int fd = open_retrying(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
   // FAT refuses most modes: keeping the old one is a courtesy, not a condition.
-  if (had_old) (void)::fchmod(fd, old.st_mode & 07777);
-  bool ok = write_fully(fd, content) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  sync_folder(path.parent_path());
-  return true;
+  std::optional<mode_t> mode;
+  if (had_old) mode = old.st_mode & 07777;
+  return !write_and_rename(path, content, mode, false);
+}
+
+std::optional<std::string> replace_existing_file(const fs::path& path, std::string_view content) {
+  struct stat old {};
+  if (::lstat(path.c_str(), &old) != 0) return failed("reading the file to replace");
+  if (!S_ISREG(old.st_mode)) return "the file to replace is not a regular file";
+  return write_and_rename(path, content, mode_t(old.st_mode & 07777), true);
 }
 
 bool write_probe(const fs::path& path) {

@@ -90,8 +90,8 @@ describe('the bridge', () => {
       const onWindow = Object.getOwnPropertyNames(window).filter((k) => {
         try { return looksLikeKey(window[k]); } catch { return false; }
       });
-      return [Object.keys(t), onWindow, looksLikeKey(String(t.invoke))];`);
-    assert.deepEqual(visible, [['invoke'], [], false]);
+      return [Object.keys(t), onWindow, looksLikeKey(String(t.invoke)) || looksLikeKey(String(t.event))];`);
+    assert.deepEqual(visible, [['invoke', 'event'], [], false]);
   });
 
   it('reads a command name whole: a NUL inside is not the name before it', async () => {

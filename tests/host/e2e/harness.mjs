@@ -104,6 +104,10 @@ function childEnv(dirs, display) {
     WEBKIT_DISABLE_COMPOSITING_MODE: '1',
     LIBGL_ALWAYS_SOFTWARE: '1',
     ASAN_OPTIONS: 'detect_leaks=0',
+    // The start-up check for an update must not reach the real update host:
+    // an unreadable key ends it before any request (update tests set their own).
+    TARNEL_TEST_UPDATE_ENDPOINT: 'http://127.0.0.1:9/latest.json',
+    TARNEL_TEST_UPDATE_PUBKEY: 'none',
     ...(sandboxWorks() ? {} : { WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS: '1' }),
   };
 }
@@ -214,7 +218,8 @@ export class Tarnel {
     live.add(this);
   }
 
-  async start({ exe = TARNEL_EXE, args = [] } = {}) {
+  // `env` adds variables to the program's environment (through the driver, which starts it).
+  async start({ exe = TARNEL_EXE, args = [], env = {} } = {}) {
     if (!existsSync(exe)) throw new Error(`no executable at ${exe} (set TARNEL_EXE)`);
     const log = openSync(this.logFile, 'a');
     const xvfb = await startXvfb(log);
@@ -225,7 +230,7 @@ export class Tarnel {
       { mode: 0o755 });
     const port = await freePort();
     const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'],
-      { env: childEnv(this.dirs, xvfb.display), stdio: ['ignore', log, log] });
+      { env: { ...childEnv(this.dirs, xvfb.display), ...env }, stdio: ['ignore', log, log] });
     this.children.push(driver);
     this.driver = new WebDriver(`http://127.0.0.1:${port}`);
     await until('the driver', 15000, async () => (await this.driver.request('GET', '/status')).ready);
