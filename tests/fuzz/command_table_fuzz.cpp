@@ -1,6 +1,6 @@
 // The command table: a call's name and argument text as the page sends them.
-// Input: one byte of grants (a bit per host permission), the name up to the
-// first line feed, then the argument text.
+// Input: one byte of grants (bit k for the k-th row that needs a permission,
+// modulo 8), the name up to the first line feed, then the argument text.
 #include <algorithm>
 #include <array>
 
@@ -12,10 +12,6 @@
 namespace {
 
 using namespace tarnel;
-
-constexpr std::array<std::string_view, 5> kPermissions = {
-    "host.app.name", "host.app.version", "host.window.set_fullscreen", "host.opener.open_url",
-    "host.process.restart"};
 
 // Rows whose work writes no file, starts no load and touches no device;
 // every other row only reads its arguments.
@@ -59,8 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   auto& w = world();
   w.host.grants.clear();
-  for (std::size_t i = 0; i < kPermissions.size(); ++i)
-    if (data[0] & (1u << i)) w.host.grants.emplace_back(kPermissions[i]);
+  unsigned k = 0;
+  for (const auto& row : w.table.rows()) {
+    if (row.permission.empty()) continue;
+    if (data[0] & (1u << (k++ % 8))) w.host.grants.emplace_back(row.permission);
+  }
 
   std::string_view rest = fuzz::as_text(data + 1, size - 1);
   auto lf = rest.find('\n');
