@@ -74,6 +74,17 @@ describe('shell in sample mode', () => {
     await expect.poll(theme).toBe('dark');
   });
 
+  it.each(['light', 'dark'] as const)('fills the selected tab pill with the accent and white text in the %s theme', async (scheme) => {
+    const page = await open('/', { colorScheme: scheme });
+    await waitTitle(page, 'Overview');
+    await expect.poll(() => page.locator('html').getAttribute('data-theme')).toBe(scheme);
+    const look = await page.locator('.tabs-pill button.on').evaluate((el) => {
+      const style = getComputedStyle(el);
+      return [style.backgroundColor, style.color];
+    });
+    expect(look).toEqual(['rgb(21, 128, 61)', 'rgb(255, 255, 255)']);
+  });
+
   it('goes back and forward through visited pages', async () => {
     const page = await open('/');
     const back = page.getByRole('button', { name: 'Back' });
