@@ -1,10 +1,11 @@
 import type { CableDevice } from '../bridge/records';
 import { translate } from '../i18n/translate';
+import type { PageId } from '../pages/page-id';
 import { Icon } from '../ui/icon';
 
 interface DeviceNoticeProps {
   device: CableDevice;
-  onView: (page: string) => void;
+  onView: (page: PageId) => void;
   onClose: () => void;
 }
 

@@ -1,4 +1,4 @@
-import type { Theme } from './settings';
+import type { Theme } from '../pages/settings/settings';
 
 const DARK_QUERY = '(prefers-color-scheme: dark)';
 
