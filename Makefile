@@ -1,6 +1,6 @@
 # The two commands of the README: `make run` and `make test`. `make dev` runs
 # the window on the front end's development server instead (build/devserver).
-.PHONY: deps frontend build run dev test clean
+.PHONY: deps frontend build run dev test bench clean
 
 deps:
 	@scripts/deps.sh
@@ -20,6 +20,11 @@ dev: deps
 
 test: deps
 	@scripts/test.sh
+
+# Figures, not tests: a release build of bench/ (see each program's header).
+bench: deps
+	@cmake --preset bench >/dev/null
+	@cmake --build --preset bench
 
 clean:
 	rm -rf build frontend/dist

@@ -4,17 +4,17 @@
 
 #include <algorithm>
 
-#include "core/live_stats.h"
+#include "inspect/live_stats.h"
 #include "core/runners.h"
 #include "json/reply_text.h"
 
 namespace {
 
 void BM_LiveStatsSample(benchmark::State& state) {
-  tarnel::core::LiveState live;
+  tarnel::inspect::LiveState live;
   std::size_t processes = 0;
   for (auto _ : state) {
-    auto reply = tarnel::json::reply_text(tarnel::core::live_stats(live));
+    auto reply = tarnel::json::reply_text(tarnel::inspect::live_stats(live));
     benchmark::DoNotOptimize(reply);
     processes = live.processes.processes().size();
   }

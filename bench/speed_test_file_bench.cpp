@@ -7,44 +7,22 @@
 //                                             rounds: TARNEL_BENCH_ROUNDS (default 5)
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "json/json.h"
-#include "platform/process.h"
+#include "bench_support.h"
 #include "usb/speed_test_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace tarnel::bench;
 
-struct Figures {
-  std::vector<double> write_mbs, read_mbs;
-};
 Figures g_ours, g_fio;
 
-fs::path bench_folder() {
-  const char* dir = std::getenv("TARNEL_BENCH_DIR");
-  return fs::absolute(dir && *dir ? dir : ".");
-}
-
-std::uint32_t bench_mib() {
-  const char* mib = std::getenv("TARNEL_BENCH_MIB");
-  return mib && *mib ? static_cast<std::uint32_t>(std::strtoul(mib, nullptr, 10)) : 512;
-}
-
-// Bytes per second of one direction of fio's JSON report, in MB/s.
-std::optional<double> fio_mbs(const std::vector<std::string>& args, const char* direction) {
-  auto out = tarnel::platform::run_child("fio", args, {.deadline = std::chrono::minutes(5)});
-  if (!out || out->exit_code != 0) return std::nullopt;
-  auto report = tarnel::Json::parse(out->out, nullptr, false);
-  if (report.is_discarded() || report["jobs"].empty()) return std::nullopt;
-  return report["jobs"][0][direction]["bw_bytes"].get<double>() / 1e6;
-}
+std::uint32_t bench_mib() { return env_number("TARNEL_BENCH_MIB", 512); }
 
 std::vector<std::string> fio_job(const fs::path& file, const char* rw, std::uint32_t mib) {
   std::vector<std::string> args = {"--name=tarnel-compare", "--filename=" + file.string(), std::string("--rw=") + rw,
@@ -57,13 +35,6 @@ std::vector<std::string> fio_job(const fs::path& file, const char* rw, std::uint
     args.push_back("--end_fsync=1");
   }
   return args;
-}
-
-void record(benchmark::State& state, Figures& into, double write_mbs, double read_mbs) {
-  into.write_mbs.push_back(write_mbs);
-  into.read_mbs.push_back(read_mbs);
-  state.counters["write_MBps"] = write_mbs;
-  state.counters["read_MBps"] = read_mbs;
 }
 
 void BM_tarnel_speed_test_file(benchmark::State& state) {
@@ -95,11 +66,6 @@ void BM_fio(benchmark::State& state) {
   }
 }
 
-unsigned bench_rounds() {
-  const char* rounds = std::getenv("TARNEL_BENCH_ROUNDS");
-  return rounds && *rounds ? static_cast<unsigned>(std::strtoul(rounds, nullptr, 10)) : 5;
-}
-
 // Alternating rounds, so a slow spell of a shared disk falls on both sides.
 void register_rounds() {
   for (unsigned r = 1; r <= bench_rounds(); ++r) {
@@ -109,12 +75,6 @@ void register_rounds() {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("fio" + round).c_str(), BM_fio)->Iterations(1)->Unit(benchmark::kMillisecond);
   }
-}
-
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 void print_comparison() {
@@ -128,12 +88,4 @@ void print_comparison() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  register_rounds();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  print_comparison();
-  return 0;
-}
+int main(int argc, char** argv) { return run_and_compare(argc, argv, register_rounds, print_comparison); }

@@ -9,6 +9,7 @@ mkdir -p "$results"
 status=0
 fail() { echo "$1" > "$results/$2.crashed"; status=1; }
 
+scripts/check-includes.sh || fail "an include runs against the layers" include-check
 (cd frontend && npm run --silent build) || fail "front-end build failed" frontend-build
 
 if cmake --preset dev >/dev/null && cmake --build --preset dev; then

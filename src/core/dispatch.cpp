@@ -1,7 +1,10 @@
+#include "core/dispatch.h"
+
 #include <exception>
+#include <string>
 
 #include "core/blocking_pool.h"
-#include "core/commands.h"
+#include "core/log.h"
 #include "json/reply_text.h"
 
 namespace tarnel::core {
@@ -13,44 +16,64 @@ const CommandSpec* find_command(std::span<const CommandSpec> table, std::string_
   return nullptr;
 }
 
-void answer(const Work& work, const Json& fallback, const ReplyPtr& reply) {
-  std::string text;
+// What a task needs of its row: tables of tests may go before their tasks end.
+struct Answering {
+  std::string name;
+  std::optional<Json> fallback;
+};
+
+void answer_failure(const Answering& a, const ReplyPtr& reply, std::string_view why) {
+  log_failure(a.name, why);
+  if (a.fallback) return reply->resolve(json::reply_text(*a.fallback));
+  reply->reject("command " + a.name + " failed: " + std::string(why));
+}
+
+void answer(const Answering& a, const Work& work, const ReplyPtr& reply) {
   try {
-    text = json::reply_text(work());
+    Result<Json> result = work();
+    if (!result) return reply->reject(result.error());
+    reply->resolve(json::reply_text(*result));
+  } catch (const std::exception& e) {
+    answer_failure(a, reply, e.what());
   } catch (...) {
-    text = json::reply_text(fallback);
+    answer_failure(a, reply, "unknown exception");
   }
-  reply->resolve(std::move(text));
+}
+
+Result<Work> prepare(const CommandSpec& spec, std::string_view payload_json) {
+  if (payload_json.size() > kMaxArgsBytes)
+    return Error{"invalid args for command `" + std::string(spec.name) + "`: the arguments are larger than " +
+                 std::to_string(kMaxArgsBytes) + " bytes"};
+  try {
+    return spec.prepare(Args(spec.name, payload_json));
+  } catch (const std::exception& e) {
+    log_failure(spec.name, e.what());
+    return Error{"invalid args for command `" + std::string(spec.name) + "`: " + e.what()};
+  }
 }
 
 }  // namespace
 
-bool dispatch(std::span<const CommandSpec> table, std::string_view name,
-              std::string_view payload_json, ReplyPtr reply, CommandContext& context) {
+bool dispatch(std::span<const CommandSpec> table, std::string_view name, std::string_view payload_json,
+              const ReplyPtr& reply, const Grants& grants) {
   const CommandSpec* spec = find_command(table, name);
   if (!spec) return false;
-  SortedJson payload = SortedJson::parse(payload_json, nullptr, false);
-  Result<Work> work = Error{};
-  try {
-    work = spec->prepare(Args(spec->name, payload), context);
-  } catch (const std::exception& e) {
-    work = Error{e.what()};
+  if (!spec->permission.empty() && !(grants && grants(spec->permission))) {
+    reply->reject("command " + std::string(spec->name) + " not allowed");
+    return true;
   }
+  Result<Work> work = prepare(*spec, payload_json);
   if (!work) {
     reply->reject(work.error());
     return true;
   }
+  Answering a{std::string(spec->name), spec->fallback};
   if (spec->runs == Runs::inline_body) {
-    answer(*work, spec->fallback, reply);
+    answer(a, *work, reply);
     return true;
   }
-  spawn_blocking([w = std::move(*work), fallback = spec->fallback, reply] { answer(w, fallback, reply); });
+  spawn_blocking([a = std::move(a), w = std::move(*work), reply] { answer(a, w, reply); });
   return true;
-}
-
-bool invoke_handler(std::string_view name, std::string_view payload_json, ReplyPtr reply,
-                    CommandContext& context) {
-  return dispatch(command_table(), name, payload_json, std::move(reply), context);
 }
 
 }  // namespace tarnel::core

@@ -1,5 +1,6 @@
 #include "core/runners.h"
 
+#include "core/log.h"
 #include "json/text.h"
 #include "platform/process.h"
 
@@ -13,8 +14,16 @@ constexpr auto kSafetyLimit = std::chrono::minutes(5);
 std::optional<platform::ChildOutput> run(const std::string& program, const std::vector<std::string>& args,
                                          std::chrono::steady_clock::duration deadline) {
   auto out = platform::run_child(program, args, {.deadline = deadline});
+  if (!out) log_failure(program, "cannot be started");
   if (!out || out->timed_out) return std::nullopt;
+  if (out->out_cut) log_failure(program, "printed more than the output limit; the rest was dropped");
   return out;
+}
+
+// Beyond a century the limit is no limit; keeps the clock arithmetic finite.
+std::chrono::seconds whole_seconds(std::uint64_t limit_secs) {
+  constexpr std::uint64_t kMaxSecs = 100ull * 365 * 24 * 3600;
+  return std::chrono::seconds(limit_secs > kMaxSecs ? kMaxSecs : limit_secs);
 }
 
 }  // namespace
@@ -33,12 +42,16 @@ std::string run_capture(const std::string& program, const std::vector<std::strin
 
 std::optional<std::string> run_with_timeout(const std::string& program, const std::vector<std::string>& args,
                                             std::uint64_t limit_secs) {
-  // Beyond a century the limit is no limit; keeps the clock arithmetic finite.
-  constexpr std::uint64_t kMaxSecs = 100ull * 365 * 24 * 3600;
-  auto secs = std::chrono::seconds(limit_secs > kMaxSecs ? kMaxSecs : limit_secs);
-  auto out = run(program, args, secs);
+  auto out = run(program, args, whole_seconds(limit_secs));
   if (!out) return std::nullopt;
   return text::valid_utf8(out->out);
+}
+
+std::optional<int> run_exit_code(const std::string& program, const std::vector<std::string>& args,
+                                 std::uint64_t limit_secs) {
+  auto out = run(program, args, whole_seconds(limit_secs));
+  if (!out) return std::nullopt;
+  return out->exit_code;
 }
 
 std::vector<std::string> powershell_short(const std::string& script) {

@@ -22,6 +22,11 @@ std::optional<std::string> run_with_timeout(const std::string& program,
                                             const std::vector<std::string>& args,
                                             std::uint64_t limit_secs);
 
+// The exit code alone; nothing when it cannot start or is still running at
+// the deadline (it is then killed with its children).
+std::optional<int> run_exit_code(const std::string& program, const std::vector<std::string>& args,
+                                 std::uint64_t limit_secs);
+
 // PowerShell's two call forms; the script is always the last argument.
 std::vector<std::string> powershell_short(const std::string& script);
 std::vector<std::string> powershell_long(const std::string& script);

@@ -4,16 +4,16 @@
 
 #include <cstdlib>
 
+#include "app/command_table.h"
 #include "host/bridge.h"
-#include "host/call_router.h"
 #include "host/desktop.h"
-#include "host/url_scope.h"
+#include "host/opener.h"
 #include "host/web_window.h"
 
 namespace tarnel::host {
 
-Result<int> run_application(int& argc, char**& argv, const AppBuilder& builder, const AppContext& context,
-                            core::CommandContext& commands, const LaunchOptions& options) {
+Result<int> run_application(int& argc, char**& argv, const std::vector<std::string>& scripts,
+                            const AppContext& context, inspect::LiveState& live, const LaunchOptions& options) {
   if (context.windows.size() != 1) return Error{"the application context must describe exactly one window"};
   g_set_prgname("tarnel");
   g_set_application_name(context.product_name.c_str());
@@ -23,14 +23,12 @@ Result<int> run_application(int& argc, char**& argv, const AppBuilder& builder, 
   }
   WindowOptions window_options;
   window_options.automation = options.automation;
-  window_options.scripts = builder.scripts();
-  window_options.open_outside = [&context](const std::string& uri) {
-    if (auto address = openable_outside(uri, context.open_url_scopes, page_source())) launch_default_handler(*address);
-  };
+  window_options.scripts = scripts;
+  window_options.open_outside = [&context](const std::string& uri) { open_outside(uri, context.open_url_scopes); };
   WebWindow window(context, context.windows.front(), std::move(window_options));
-  Desktop desktop(window, options.argv);
-  CallRouter router(context, builder.commands(), commands, desktop);
-  install_bridge(window.content(), window.view(), router);
+  Desktop desktop(context, window, options.argv, options.automation);
+  app::CommandTable table(live, desktop);
+  install_bridge(window.content(), window.view(), table);
   window.show();
   gtk_main();
   return 0;

@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/commands.h"
 #include "core/result.h"
 #include "host/app_context.h"
-#include "host/builder.h"
+#include "inspect/live_state.h"
 
 namespace tarnel::host {
 
@@ -17,7 +16,7 @@ struct LaunchOptions {
 };
 
 // The event loop's exit code, or the reason the application could not run.
-Result<int> run_application(int& argc, char**& argv, const AppBuilder& builder, const AppContext& context,
-                            core::CommandContext& commands, const LaunchOptions& options);
+Result<int> run_application(int& argc, char**& argv, const std::vector<std::string>& scripts,
+                            const AppContext& context, inspect::LiveState& live, const LaunchOptions& options);
 
 }  // namespace tarnel::host

@@ -1,13 +1,22 @@
 #pragma once
-// The page's window.__TARNEL__.invoke(name, args): a promise answered by the
-// host's commands or the command table.
+// The page's window.__TARNEL__.invoke(name, args, onEvent): a promise answered
+// by the command table, with events from the host to the optional listener.
 #include <webkit2/webkit2.h>
 
-#include "host/call_router.h"
+#include <string>
+
+#include "app/command_table.h"
 
 namespace tarnel::host {
 
-// Only the window's own page's calls are taken; the router must outlive the view.
-void install_bridge(WebKitUserContentManager* content, WebKitWebView* view, CallRouter& router);
+// Only the app's own top-level document can call: the script that defines the
+// object is injected into the top frame alone, on the app's own addresses, and
+// every message must carry the key that script holds for the current page
+// load. The table must outlive the view.
+void install_bridge(WebKitUserContentManager* content, WebKitWebView* view, app::CommandTable& table);
+
+// Hands an event to the listener the page named `channel`, on the main thread
+// whichever thread calls; dropped when the view no longer shows the app's page.
+void send_page_event(WebKitWebView* view, const std::string& channel, std::string json_text);
 
 }  // namespace tarnel::host

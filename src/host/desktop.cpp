@@ -1,12 +1,19 @@
 #include "host/desktop.h"
 
-#include <gio/gio.h>
+#include <glib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+
+#include "host/bridge.h"
+#include "host/callback_guard.h"
+#include "host/opener.h"
+#include "host/update_source.h"
 
 namespace tarnel::host {
 namespace {
@@ -28,25 +35,35 @@ std::optional<std::string> own_program() {
 
 // Runs once the reply to the call has been handed to the page.
 gboolean exec_program(gpointer data) {
-  auto* r = static_cast<Restart*>(data);
-  std::vector<char*> args;
-  for (auto& a : r->argv) args.push_back(a.data());
-  args.push_back(nullptr);
-  std::fflush(nullptr);
-  execv(r->program.c_str(), args.data());
-  std::fprintf(stderr, "unable to restart %s: %s\n", r->program.c_str(), std::strerror(errno));
-  delete r;
+  std::unique_ptr<Restart> r(static_cast<Restart*>(data));
+  guarded("restart", [&] {
+    std::vector<char*> args;
+    for (auto& a : r->argv) args.push_back(a.data());
+    args.push_back(nullptr);
+    std::fflush(nullptr);
+    execv(r->program.c_str(), args.data());
+    std::fprintf(stderr, "unable to restart %s: %s\n", r->program.c_str(), std::strerror(errno));
+  });
   return G_SOURCE_REMOVE;
 }
 
 }  // namespace
 
-std::optional<std::string> launch_default_handler(const std::string& url) {
-  GError* error = nullptr;
-  if (g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error)) return std::nullopt;
-  std::string text = error ? error->message : "no handler for " + url;
-  if (error) g_error_free(error);
-  return text;
+bool Desktop::granted(std::string_view permission) const {
+  const auto& list = context_.granted_commands;
+  return std::find(list.begin(), list.end(), permission) != list.end();
+}
+
+std::optional<std::string> Desktop::open_url(const std::string& url) {
+  return open_outside(url, context_.open_url_scopes);
+}
+
+update::UpdateSource Desktop::update_source() const { return host::update_source(context_.updater, automation_); }
+
+std::optional<std::string> Desktop::program_file() const { return own_program(); }
+
+void Desktop::send_event(const std::string& channel, std::string json_text) {
+  send_page_event(window_.view(), channel, std::move(json_text));
 }
 
 std::optional<std::string> Desktop::restart() {

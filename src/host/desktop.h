@@ -1,30 +1,38 @@
 #pragma once
-// The host commands' effects on this desktop: the window, the default
-// handler of an address, restarting the program.
+// The host rows' effects on this desktop: the window, the opener, restarting
+// the program, the updater's settings and events to the page, with the
+// identity and grants of the application context.
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "host/host_commands.h"
+#include "app/host_environment.h"
+#include "host/app_context.h"
 #include "host/web_window.h"
 
 namespace tarnel::host {
 
-// An error text when the desktop has no handler for the address or it failed to start.
-std::optional<std::string> launch_default_handler(const std::string& url);
-
-class Desktop final : public HostEnvironment {
+class Desktop final : public app::HostEnvironment {
  public:
-  Desktop(WebWindow& window, std::vector<std::string> argv) : window_(window), argv_(std::move(argv)) {}
+  Desktop(const AppContext& context, WebWindow& window, std::vector<std::string> argv, bool automation)
+      : context_(context), window_(window), argv_(std::move(argv)), automation_(automation) {}
 
+  std::string product_name() const override { return context_.product_name; }
+  std::string version() const override { return context_.version; }
+  bool granted(std::string_view permission) const override;
   bool has_window(std::string_view label) const override { return label == window_.label(); }
   void set_fullscreen(std::string_view, bool on) override { window_.set_fullscreen(on); }
-  std::optional<std::string> open_external(const std::string& url) override { return launch_default_handler(url); }
+  std::optional<std::string> open_url(const std::string& url) override;
   std::optional<std::string> restart() override;
+  update::UpdateSource update_source() const override;
+  std::optional<std::string> program_file() const override;
+  void send_event(const std::string& channel, std::string json_text) override;
 
  private:
+  const AppContext& context_;
   WebWindow& window_;
   std::vector<std::string> argv_;
+  bool automation_;
 };
 
 }  // namespace tarnel::host

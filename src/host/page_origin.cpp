@@ -35,4 +35,6 @@ bool is_own_page(PageSource source, std::string_view uri) {
   return uri.size() >= origin.size() && text::iequals_ascii(uri.substr(0, origin.size()), origin);
 }
 
+std::string own_page_pattern(PageSource source) { return origin_of(source) + "*"; }
+
 }  // namespace tarnel::host

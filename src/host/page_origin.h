@@ -19,4 +19,7 @@ std::string page_address(PageSource source, std::string_view page);
 // these alone may call the host and keep the window.
 bool is_own_page(PageSource source, std::string_view uri);
 
+// A user-content allow-list pattern matching exactly those addresses.
+std::string own_page_pattern(PageSource source);
+
 }  // namespace tarnel::host

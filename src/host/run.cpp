@@ -3,15 +3,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 #include <string_view>
+#include <vector>
 
-#include "core/commands.h"
-#include "core/live_state.h"
 #include "host/application.h"
-#include "host/builder.h"
 #include "host/context_thread.h"
-#include "host/opener_plugin.h"
-#include "host/process_plugin.h"
+#include "host/opener.h"
+#include "inspect/live_state.h"
 
 namespace tarnel::host {
 namespace {
@@ -37,14 +36,16 @@ LaunchOptions launch_options(int argc, char** argv) {
 
 void run(int argc, char** argv) {
   LaunchOptions options = launch_options(argc, argv);
-  AppBuilder builder;
-  builder.plugin(opener_plugin());
-  // The updater plug-in registers here, between the opener and the process plug-ins.
-  builder.plugin(process_plugin());
+  // The opener's script first; the updater's and the process's rows live in
+  // the command table.
+  std::vector<std::string> scripts = {kLinkClickScript};
+  // Measured from start, so the first sample covers the time since then;
+  // never freed, as tasks may still use it while the process ends.
+  auto* live = new inspect::LiveState();
 
-  auto* live = new core::LiveState();
-  core::CommandContext commands{live, nullptr};
-
+  // The generated context is large (it carries the table of embedded files):
+  // it is built on a thread with a known 8 MiB stack, not on whatever stack
+  // the main thread was given.
   ContextOutcome outcome = build_on_context_thread(create_app_context);
   if (!outcome.thread_error.empty()) {
     std::fprintf(stderr, "unable to create thread with 8MiB stack: %s\n", outcome.thread_error.c_str());
@@ -55,7 +56,7 @@ void run(int argc, char** argv) {
     end(kFatal);
   }
 
-  auto code = run_application(argc, argv, builder, *outcome.context, commands, options);
+  auto code = run_application(argc, argv, scripts, *outcome.context, *live, options);
   if (!code) {
     std::fprintf(stderr, "error while running tarnel application: %s\n", code.error().c_str());
     end(kFatal);

@@ -1,6 +1,7 @@
 #include "host/scheme_handler.h"
 
 #include "host/asset_response.h"
+#include "host/callback_guard.h"
 
 namespace tarnel::host {
 namespace {
@@ -16,7 +17,7 @@ const char* reason(int status) {
   }
 }
 
-void answer(WebKitURISchemeRequest* request, AssetResponse response) {
+void answer(WebKitURISchemeRequest* request, AssetResponse response, bool& finished) {
   auto* body = new std::string(std::move(response.body));
   GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
                                              [](gpointer p) { delete static_cast<std::string*>(p); }, body);
@@ -25,17 +26,29 @@ void answer(WebKitURISchemeRequest* request, AssetResponse response) {
   webkit_uri_scheme_response_set_status(reply, guint(response.status), reason(response.status));
   webkit_uri_scheme_response_set_content_type(reply, response.mime.c_str());
   webkit_uri_scheme_request_finish_with_response(request, reply);
+  finished = true;
   g_object_unref(reply);
   g_object_unref(stream);
   g_bytes_unref(bytes);
 }
 
 void on_request(WebKitURISchemeRequest* request, gpointer data) {
-  const auto* files = static_cast<const std::span<const EmbeddedFile>*>(data);
-  const char* uri = webkit_uri_scheme_request_get_uri(request);
-  const char* path = webkit_uri_scheme_request_get_path(request);
-  if (!uri || !path || !is_app_address(uri)) return answer(request, {404, "text/plain", "not found"});
-  answer(request, respond_to(*files, path));
+  bool finished = false;
+  guarded(
+      "app scheme",
+      [&] {
+        const auto* files = static_cast<const std::span<const EmbeddedFile>*>(data);
+        const char* uri = webkit_uri_scheme_request_get_uri(request);
+        const char* path = webkit_uri_scheme_request_get_path(request);
+        if (!uri || !path || !is_app_address(uri)) return answer(request, {404, "text/plain", "not found"}, finished);
+        answer(request, respond_to(*files, path), finished);
+      },
+      [&] {
+        if (finished) return;
+        GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, "the file could not be served");
+        webkit_uri_scheme_request_finish_error(request, error);
+        g_error_free(error);
+      });
 }
 
 }  // namespace

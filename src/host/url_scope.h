@@ -9,9 +9,12 @@
 
 namespace tarnel::host {
 
-// The parsed address, scheme lowercased, when it matches one of the scopes
-// ("https://*" wants an address with a host; "mailto:*" any mailto: address);
-// nothing for anything else, also for text that is no absolute address.
+// The address to open, when it matches one of the scopes ("https://*" wants
+// an address with a host; "mailto:*" any mailto: address): the text as given,
+// only its scheme lowercased, and nothing else re-encoded. Nothing for text
+// that is no absolute address, for a host that decodes to more than a host
+// name (white space, controls, delimiters) and for an address a parser cannot
+// print back as it read it.
 std::optional<std::string> url_in_scopes(std::string_view url, std::span<const std::string> scopes);
 
 // As url_in_scopes, but never the window's own page: that stays in the app.

@@ -1,5 +1,8 @@
 #include "host/web_window.h"
 
+#include <cstdio>
+
+#include "host/callback_guard.h"
 #include "host/page_origin.h"
 #include "host/scheme_handler.h"
 
@@ -30,48 +33,68 @@ void add_scripts(WebKitUserContentManager* content, const std::vector<std::strin
 
 }  // namespace
 
+// Each refuses what it was asked when its body fails: a navigation is ignored,
+// no window is made.
 struct WindowSignals {
   static gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                                 gpointer self) {
     if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
       return FALSE;
-    auto* nav = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
-    WebKitURIRequest* request =
-        webkit_navigation_action_get_request(webkit_navigation_policy_decision_get_navigation_action(nav));
-    const char* uri = webkit_uri_request_get_uri(request);
-    if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && stays_inside(uri)) return FALSE;
-    auto* w = static_cast<WebWindow*>(self);
-    if (uri && w->options_.open_outside) w->options_.open_outside(uri);
-    webkit_policy_decision_ignore(decision);
-    return TRUE;
+    bool decided = false;
+    return guarded(
+        "navigation",
+        [&]() -> gboolean {
+          auto* nav = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
+          WebKitURIRequest* request =
+              webkit_navigation_action_get_request(webkit_navigation_policy_decision_get_navigation_action(nav));
+          const char* uri = webkit_uri_request_get_uri(request);
+          if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && stays_inside(uri)) return FALSE;
+          webkit_policy_decision_ignore(decision);
+          decided = true;
+          auto* w = static_cast<WebWindow*>(self);
+          if (uri && w->options_.open_outside) w->options_.open_outside(uri);
+          return TRUE;
+        },
+        [&]() -> gboolean {
+          if (!decided) webkit_policy_decision_ignore(decision);
+          return TRUE;
+        });
   }
 
   // window.open comes here without a policy decision: the app never gets a second window.
   static GtkWidget* create(WebKitWebView*, WebKitNavigationAction* action, gpointer self) {
-    auto* w = static_cast<WebWindow*>(self);
-    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    if (uri && w->options_.open_outside) w->options_.open_outside(uri);
+    guarded("new window", [&] {
+      auto* w = static_cast<WebWindow*>(self);
+      const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+      if (uri && w->options_.open_outside) w->options_.open_outside(uri);
+    });
     return nullptr;
   }
 
-  static void close(WebKitWebView*, gpointer self) { gtk_widget_destroy(static_cast<WebWindow*>(self)->window_); }
+  static void close(WebKitWebView*, gpointer self) {
+    guarded("close", [&] { gtk_widget_destroy(static_cast<WebWindow*>(self)->window_); });
+  }
 
-  static void destroy(GtkWidget*, gpointer) { gtk_main_quit(); }
+  static void destroy(GtkWidget*, gpointer) {
+    guarded("destroy", [] { gtk_main_quit(); });
+  }
 
   static WebKitWebView* automation_view(WebKitAutomationSession*, gpointer self) {
     return static_cast<WebWindow*>(self)->view_;
   }
 
   static void automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer self) {
-    auto* w = static_cast<WebWindow*>(self);
-    WebKitApplicationInfo* info = webkit_application_info_new();
-    webkit_application_info_set_name(info, w->context_.product_name.c_str());
-    unsigned major = 0, minor = 0, micro = 0;
-    std::sscanf(w->context_.version.c_str(), "%u.%u.%u", &major, &minor, &micro);
-    webkit_application_info_set_version(info, guint64(major), guint64(minor), guint64(micro));
-    webkit_automation_session_set_application_info(session, info);
-    webkit_application_info_unref(info);
-    g_signal_connect(session, "create-web-view", G_CALLBACK(automation_view), self);
+    guarded("automation", [&] {
+      auto* w = static_cast<WebWindow*>(self);
+      WebKitApplicationInfo* info = webkit_application_info_new();
+      webkit_application_info_set_name(info, w->context_.product_name.c_str());
+      unsigned major = 0, minor = 0, micro = 0;
+      std::sscanf(w->context_.version.c_str(), "%u.%u.%u", &major, &minor, &micro);
+      webkit_application_info_set_version(info, guint64(major), guint64(minor), guint64(micro));
+      webkit_automation_session_set_application_info(session, info);
+      webkit_application_info_unref(info);
+      g_signal_connect(session, "create-web-view", G_CALLBACK(automation_view), self);
+    });
   }
 };
 

@@ -1,20 +1,10 @@
 #include "inspect/app_entry.h"
 
 #include "json/lenient.h"
-#include "json/optional.h"
 #include "json/text.h"
 
 namespace tarnel::inspect {
 namespace {
-
-// Trimmed, and present only when not empty.
-std::optional<std::string> trimmed_text(const Json& entry, std::string_view key) {
-  auto v = json::member_text(entry, key);
-  if (!v) return std::nullopt;
-  auto t = text::trim(*v);
-  if (t.empty()) return std::nullopt;
-  return std::string(t);
-}
 
 std::optional<std::uint64_t> kib_as_bytes(const Json& entry) {
   auto kib = json::member_u64(entry, "EstimatedSize");
@@ -40,35 +30,33 @@ std::optional<std::string> install_date(std::string_view t) {
 
 std::optional<InstalledApp> app_from_uninstall_entry(const Json& entry, std::unordered_set<std::string>& seen) {
   if (!entry.is_object()) return std::nullopt;
-  auto name = trimmed_text(entry, "DisplayName");
+  auto name = json::member_trimmed(entry, "DisplayName");
   if (!name) return std::nullopt;
   if (!seen.insert(text::lower_unicode(*name)).second) return std::nullopt;
-  auto id = trimmed_text(entry, "id");
+  auto id = json::member_trimmed(entry, "id");
   if (!id) return std::nullopt;
 
   InstalledApp app;
   app.id = *id;
   app.name = *name;
-  app.publisher = trimmed_text(entry, "Publisher");
+  app.publisher = json::member_trimmed(entry, "Publisher");
   app.system = is_runtime_library(app.publisher, app.name);
-  app.version = trimmed_text(entry, "DisplayVersion");
+  app.version = json::member_trimmed(entry, "DisplayVersion");
   app.bytes = kib_as_bytes(entry);
-  if (auto date = trimmed_text(entry, "InstallDate")) app.installed = install_date(*date);
+  if (auto date = json::member_trimmed(entry, "InstallDate")) app.installed = install_date(*date);
   return app;
 }
 
-Json write_app(const InstalledApp& app) {
-  Json out = Json::object();
-  out["id"] = app.id;
-  out["name"] = app.name;
-  out["version"] = json::or_null(app.version);
-  out["publisher"] = json::or_null(app.publisher);
-  out["bytes"] = json::or_null(app.bytes);
-  out["last_used"] = nullptr;
-  out["installed"] = json::or_null(app.installed);
-  out["store"] = false;
-  out["system"] = app.system;
-  return out;
+void to_json(Json& j, const InstalledApp& app) {
+  j["id"] = app.id;
+  j["name"] = app.name;
+  j["version"] = app.version;
+  j["publisher"] = app.publisher;
+  j["bytes"] = app.bytes;
+  j["last_used"] = nullptr;
+  j["installed"] = app.installed;
+  j["store"] = false;
+  j["system"] = app.system;
 }
 
 }  // namespace tarnel::inspect

@@ -18,6 +18,7 @@ struct InstalledApp {
   std::optional<std::string> installed;  // yyyy-MM-dd
   bool system = false;
 };
+void to_json(Json& j, const InstalledApp& app);
 
 // Nothing for an entry that yields no program, or whose name (ignoring
 // letter case and outer white space) was seen before; every named entry
@@ -26,7 +27,5 @@ std::optional<InstalledApp> app_from_uninstall_entry(const Json& entry, std::uno
 
 // "20240131" as "2024-01-31"; nothing for any other length.
 std::optional<std::string> install_date(std::string_view trimmed);
-
-Json write_app(const InstalledApp& app);
 
 }  // namespace tarnel::inspect

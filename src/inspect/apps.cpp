@@ -36,10 +36,6 @@ std::vector<InstalledApp> collect_installed_apps() {
       core::run_with_timeout(core::kPowershell, core::powershell_long(kUninstallScript), 40));
 }
 
-Json list_apps() {
-  Json out = Json::array();
-  for (const auto& app : collect_installed_apps()) out.push_back(write_app(app));
-  return out;
-}
+Json list_apps() { return Json(collect_installed_apps()); }
 
 }  // namespace tarnel::inspect

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "json/optional.h"
 #include "json/reply_text.h"
 
 namespace tarnel::inspect {
@@ -36,16 +35,14 @@ DeviceBattery device_battery(const platform::Battery& b) {
   return d;
 }
 
-Json write_device_battery(const DeviceBattery& b) {
-  Json j;
+void to_json(Json& j, const DeviceBattery& b) {
   j["health_pct"] = json::finite_or_null(b.health_pct);
-  j["cycles"] = json::or_null(b.cycles);
+  j["cycles"] = b.cycles;
   j["design_wh"] = json::f32(b.design_wh);
   j["full_wh"] = json::f32(b.full_wh);
   j["charge_pct"] = json::finite_or_null(b.charge_pct);
   j["os_reported_pct"] = nullptr;
   j["grade"] = b.grade;
-  return j;
 }
 
 }  // namespace tarnel::inspect

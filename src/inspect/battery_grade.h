@@ -26,6 +26,6 @@ std::string battery_grade(float health_pct);
 float charge_pct(float energy_j, float full_j);
 
 DeviceBattery device_battery(const platform::Battery& battery);
-Json write_device_battery(const DeviceBattery& battery);
+void to_json(Json& j, const DeviceBattery& battery);
 
 }  // namespace tarnel::inspect

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "inspect/spin_kernel.h"
-#include "json/optional.h"
+#include "json/numbers.h"
 #include "platform/direct_io.h"
 #include "platform/known_folders.h"
 #include "platform/process_id.h"
@@ -14,12 +14,6 @@
 
 namespace tarnel::inspect {
 namespace {
-
-std::uint32_t clamp_u32(double v) {
-  if (!(v > 0)) return 0;
-  if (v >= 4294967295.0) return 4294967295u;
-  return static_cast<std::uint32_t>(v);
-}
 
 void disk_test(const BenchmarkOptions& options, BenchmarkResult& out) {
   auto path = options.temp_folder / speed_file_name();
@@ -44,7 +38,7 @@ std::uint32_t single_thread_score(LoadClock::duration tick) {
   keep_value(acc);
   double t = std::chrono::duration<double>(LoadClock::now() - start).count() /
              std::chrono::duration<double>(tick).count();
-  return clamp_u32(std::round(static_cast<double>(count) / t / 1000.0));
+  return json::saturate_u32(std::round(static_cast<double>(count) / t / 1000.0));
 }
 
 }  // namespace
@@ -52,14 +46,14 @@ std::uint32_t single_thread_score(LoadClock::duration tick) {
 std::uint32_t multi_score(const std::array<std::uint64_t, 10>& c) {
   double sum = 0;
   for (auto v : c) sum += static_cast<double>(v);
-  return clamp_u32(std::round(sum / 10.0 / 1000.0));
+  return json::saturate_u32(std::round(sum / 10.0 / 1000.0));
 }
 
 std::uint32_t sustain_pct(const std::array<std::uint64_t, 10>& c) {
   double early = static_cast<double>(c[1]) + static_cast<double>(c[2]);
   if (early == 0) return 100;
   double pct = std::round((static_cast<double>(c[8]) + static_cast<double>(c[9])) / early * 100.0);
-  return pct > 100 ? 100 : clamp_u32(pct);
+  return pct > 100 ? 100 : json::saturate_u32(pct);
 }
 
 std::string speed_file_name() {
@@ -90,22 +84,17 @@ std::optional<BenchmarkResult> run_benchmark_suite(const BenchmarkOptions& optio
   return out;
 }
 
-Json write_benchmark(const BenchmarkResult& r) {
-  Json out = Json::object();
-  out["disk_write_mbs"] = json::or_null(r.disk_write_mbs);
-  out["disk_read_mbs"] = json::or_null(r.disk_read_mbs);
-  out["cpu_single"] = json::or_null(r.cpu_single);
-  out["cpu_multi"] = json::or_null(r.cpu_multi);
-  out["threads"] = r.threads;
-  out["cpu_sustain_pct"] = json::or_null(r.cpu_sustain_pct);
-  return out;
+void to_json(Json& j, const BenchmarkResult& r) {
+  j["disk_write_mbs"] = r.disk_write_mbs;
+  j["disk_read_mbs"] = r.disk_read_mbs;
+  j["cpu_single"] = r.cpu_single;
+  j["cpu_multi"] = r.cpu_multi;
+  j["threads"] = r.threads;
+  j["cpu_sustain_pct"] = r.cpu_sustain_pct;
 }
 
-Json run_benchmarks() {
-  auto result = run_benchmark_suite(default_benchmark_options());
-  return result ? write_benchmark(*result) : run_benchmarks_fallback();
-}
+Json run_benchmarks() { return Json(run_benchmark_suite(default_benchmark_options()).value_or(BenchmarkResult{})); }
 
-Json run_benchmarks_fallback() { return write_benchmark(BenchmarkResult{}); }
+Json run_benchmarks_fallback() { return Json(BenchmarkResult{}); }
 
 }  // namespace tarnel::inspect

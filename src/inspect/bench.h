@@ -21,6 +21,7 @@ struct BenchmarkResult {
   std::uint64_t threads = 0;
   std::optional<std::uint32_t> cpu_sustain_pct;
 };
+void to_json(Json& j, const BenchmarkResult& result);
 
 struct BenchmarkOptions {
   std::filesystem::path temp_folder;
@@ -42,8 +43,6 @@ std::uint32_t sustain_pct(const std::array<std::uint64_t, 10>& c);
 
 // The test file's name, unique to each run of this process.
 std::string speed_file_name();
-
-Json write_benchmark(const BenchmarkResult& result);
 
 Json run_benchmarks();
 Json run_benchmarks_fallback();

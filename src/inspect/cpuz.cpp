@@ -3,7 +3,6 @@
 #include "core/runners.h"
 #include "json/lenient.h"
 #include "json/numbers.h"
-#include "json/optional.h"
 #include "json/text.h"
 
 namespace tarnel::inspect {
@@ -22,11 +21,9 @@ constexpr std::uint64_t kLimitSecs = 30;
 
 // Firmware that leaves a field unset often says "default string".
 std::optional<std::string> text_field(const Json& object, std::string_view key) {
-  auto s = json::member_text(object, key);
-  if (!s) return std::nullopt;
-  std::string_view t = text::trim(*s);
-  if (t.empty() || text::iequals_ascii(t, "default string")) return std::nullopt;
-  return std::string(t);
+  auto t = json::member_trimmed(object, key);
+  if (!t || text::iequals_ascii(*t, "default string")) return std::nullopt;
+  return t;
 }
 
 std::optional<std::uint64_t> number(const Json& object, std::string_view key) {
@@ -107,8 +104,6 @@ CpuzInfo read_parsed(const Json& value) {
   const Json* b = json::member(value, "b");
   const Json& processor = p ? *p : none;
   const Json& board = b ? *b : none;
-  const Json* a = json::member(value, "a");
-  const Json* m = json::member(value, "m");
 
   CpuzInfo info;
   info.arch = arch_name(number(processor, "Architecture"));
@@ -121,40 +116,38 @@ CpuzInfo read_parsed(const Json& value) {
   info.board_maker = text_field(board, "Manufacturer");
   info.board_model = text_field(board, "Product");
   info.board_version = text_field(board, "Version");
-  read_memory_arrays(a ? json::json_as_list(*a) : std::vector<Json>{}, info);
-  read_modules(m ? json::json_as_list(*m) : std::vector<Json>{}, info);
+  read_memory_arrays(json::member_list(value, "a"), info);
+  read_modules(json::member_list(value, "m"), info);
   return info;
 }
 
 }  // namespace
 
-Json to_json(const CpuzInfo& i) {
-  Json j = Json::object();
+void to_json(Json& j, const CpuzInfo& i) {
   j["arch"] = i.arch;
-  j["vendor"] = json::or_null(i.vendor);
+  j["vendor"] = i.vendor;
   j["p_cores"] = nullptr;
   j["e_cores"] = nullptr;
-  j["cores"] = json::or_null(i.cores);
-  j["threads"] = json::or_null(i.threads);
-  j["base_mhz"] = json::or_null(i.base_mhz);
+  j["cores"] = i.cores;
+  j["threads"] = i.threads;
+  j["base_mhz"] = i.base_mhz;
   j["max_mhz"] = nullptr;
   j["e_max_mhz"] = nullptr;
   j["l1d_kb"] = nullptr;
   j["l1i_kb"] = nullptr;
-  j["l2_kb"] = json::or_null(i.l2_kb);
+  j["l2_kb"] = i.l2_kb;
   j["e_l2_kb"] = nullptr;
-  j["l3_kb"] = json::or_null(i.l3_kb);
-  j["board_maker"] = json::or_null(i.board_maker);
-  j["board_model"] = json::or_null(i.board_model);
-  j["board_version"] = json::or_null(i.board_version);
-  j["ram_type"] = json::or_null(i.ram_type);
-  j["ram_maker"] = json::or_null(i.ram_maker);
-  j["ram_speed"] = json::or_null(i.ram_speed);
-  j["ram_slots"] = json::or_null(i.ram_slots);
-  j["ram_slots_used"] = json::or_null(i.ram_slots_used);
-  j["ram_max_gb"] = json::or_null(i.ram_max_gb);
+  j["l3_kb"] = i.l3_kb;
+  j["board_maker"] = i.board_maker;
+  j["board_model"] = i.board_model;
+  j["board_version"] = i.board_version;
+  j["ram_type"] = i.ram_type;
+  j["ram_maker"] = i.ram_maker;
+  j["ram_speed"] = i.ram_speed;
+  j["ram_slots"] = i.ram_slots;
+  j["ram_slots_used"] = i.ram_slots_used;
+  j["ram_max_gb"] = i.ram_max_gb;
   j["ram_soldered"] = false;
-  return j;
 }
 
 CpuzInfo read_cpuz_output(std::string_view output) {
@@ -169,8 +162,8 @@ CpuzInfo collect_cpuz_info() {
   return read_cpuz_output(*out);
 }
 
-Json cpuz_info() { return to_json(collect_cpuz_info()); }
+Json cpuz_info() { return Json(collect_cpuz_info()); }
 
-Json cpuz_info_fallback() { return to_json(CpuzInfo{}); }
+Json cpuz_info_fallback() { return Json(CpuzInfo{}); }
 
 }  // namespace tarnel::inspect

@@ -17,7 +17,7 @@ struct CpuzInfo {
   std::optional<std::string> ram_type, ram_maker;
   std::optional<std::uint32_t> ram_speed, ram_slots, ram_slots_used, ram_max_gb;
 };
-Json to_json(const CpuzInfo& info);
+void to_json(Json& j, const CpuzInfo& info);
 
 // The script's output as printed; the failure record when it is not JSON.
 CpuzInfo read_cpuz_output(std::string_view output);

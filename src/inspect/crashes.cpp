@@ -4,7 +4,6 @@
 
 #include "core/runners.h"
 #include "json/lenient.h"
-#include "json/optional.h"
 
 namespace tarnel::inspect {
 namespace {
@@ -51,54 +50,35 @@ CrashApp read_app(const Json& item) {
   return CrashApp{json::member_text(item, "name").value_or(""), counter(item, "count")};
 }
 
-std::vector<Json> list_member(const Json& value, std::string_view key) {
-  const Json* m = json::member(value, key);
-  return m ? json::json_as_list(*m) : std::vector<Json>{};
-}
-
 CrashSummary failure_record() {
   CrashSummary s;
   s.days = kCrashWindowDays;
   return s;
 }
 
-Json events_json(const std::vector<CrashEvent>& events) {
-  Json list = Json::array();
-  for (const auto& e : events) {
-    Json j = Json::object();
-    j["kind"] = e.kind;
-    j["at_ms"] = e.at_ms;
-    j["detail"] = json::or_null(e.detail);
-    list.push_back(std::move(j));
-  }
-  return list;
-}
-
-Json apps_json(const std::vector<CrashApp>& apps) {
-  Json list = Json::array();
-  for (const auto& a : apps) {
-    Json j = Json::object();
-    j["name"] = a.name;
-    j["count"] = a.count;
-    list.push_back(std::move(j));
-  }
-  return list;
-}
-
 }  // namespace
 
-Json to_json(const CrashSummary& s) {
-  Json j = Json::object();
+void to_json(Json& j, const CrashEvent& e) {
+  j["kind"] = e.kind;
+  j["at_ms"] = e.at_ms;
+  j["detail"] = e.detail;
+}
+
+void to_json(Json& j, const CrashApp& a) {
+  j["name"] = a.name;
+  j["count"] = a.count;
+}
+
+void to_json(Json& j, const CrashSummary& s) {
   j["days"] = s.days;
   j["ok"] = s.ok;
-  j["since_ms"] = json::or_null(s.since_ms);
+  j["since_ms"] = s.since_ms;
   j["system"] = s.system;
-  j["power"] = json::or_null(s.power);
-  j["hw"] = json::or_null(s.hw);
+  j["power"] = s.power;
+  j["hw"] = s.hw;
   j["app"] = s.app;
-  j["recent"] = events_json(s.recent);
-  j["top_apps"] = apps_json(s.top_apps);
-  return j;
+  j["recent"] = s.recent;
+  j["top_apps"] = s.top_apps;
 }
 
 CrashSummary read_crash_output(std::string_view output) {
@@ -112,10 +92,10 @@ CrashSummary read_crash_output(std::string_view output) {
   s.power = counter(v, "power");
   s.hw = counter(v, "hw");
   s.app = counter(v, "app");
-  for (const Json& item : list_member(v, "recent")) s.recent.push_back(read_event(item));
+  for (const Json& item : json::member_list(v, "recent")) s.recent.push_back(read_event(item));
   std::stable_sort(s.recent.begin(), s.recent.end(),
                    [](const CrashEvent& a, const CrashEvent& b) { return a.at_ms > b.at_ms; });
-  for (const Json& item : list_member(v, "top_apps")) s.top_apps.push_back(read_app(item));
+  for (const Json& item : json::member_list(v, "top_apps")) s.top_apps.push_back(read_app(item));
   return s;
 }
 
@@ -125,8 +105,8 @@ CrashSummary scan_crashes() {
   return read_crash_output(*out);
 }
 
-Json system_crashes() { return to_json(scan_crashes()); }
+Json system_crashes() { return Json(scan_crashes()); }
 
-Json system_crashes_fallback() { return to_json(CrashSummary{}); }
+Json system_crashes_fallback() { return Json(CrashSummary{}); }
 
 }  // namespace tarnel::inspect

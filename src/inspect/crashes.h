@@ -15,11 +15,13 @@ struct CrashEvent {
   std::uint64_t at_ms = 0;
   std::optional<std::string> detail;
 };
+void to_json(Json& j, const CrashEvent& event);
 
 struct CrashApp {
   std::string name;
   std::uint32_t count = 0;
 };
+void to_json(Json& j, const CrashApp& app);
 
 struct CrashSummary {
   std::uint64_t days = 0;
@@ -31,7 +33,7 @@ struct CrashSummary {
   std::vector<CrashEvent> recent;  // newest first
   std::vector<CrashApp> top_apps;
 };
-Json to_json(const CrashSummary& summary);
+void to_json(Json& j, const CrashSummary& summary);
 
 inline constexpr std::uint64_t kCrashWindowDays = 90;
 

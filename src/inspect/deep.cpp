@@ -2,7 +2,6 @@
 
 #include "core/runners.h"
 #include "json/lenient.h"
-#include "json/optional.h"
 #include "json/reply_text.h"
 #include "json/text.h"
 #include "platform/sysinfo.h"
@@ -32,20 +31,9 @@ constexpr double kGiB = 1073741824.0;
 
 // Firmware placeholders count as no value.
 std::optional<std::string> json_text_clean(const Json& value, std::string_view key) {
-  auto s = json::member_text(value, key);
-  if (!s) return std::nullopt;
-  std::string_view t = text::trim(*s);
-  if (t.empty() || t == "To be filled by O.E.M." || text::iequals_ascii(t, "none")) return std::nullopt;
-  return std::string(t);
-}
-
-std::vector<std::string> json_string_items(const Json& value, std::string_view key) {
-  std::vector<std::string> out;
-  const Json* m = json::member(value, key);
-  if (!m || !m->is_array()) return out;
-  for (const Json& item : *m)
-    if (item.is_string()) out.push_back(item.get<std::string>());
-  return out;
+  auto t = json::member_trimmed(value, key);
+  if (!t || *t == "To be filled by O.E.M." || text::iequals_ascii(*t, "none")) return std::nullopt;
+  return t;
 }
 
 std::optional<std::string> product_name(const Json& result, const std::optional<std::string>& vendor) {
@@ -67,7 +55,7 @@ std::optional<PowerInfo> read_power(const Json& result) {
 }
 
 std::optional<BluetoothInfo> read_bluetooth(const Json& result) {
-  auto devices = json_string_items(result, "bt_devices");
+  auto devices = json::json_string_items(result, "bt_devices");
   if (devices.empty()) return std::nullopt;
   auto radios = json::member_int(result, "bt_ok");
   return BluetoothInfo{radios && *radios > 0, devices.size()};
@@ -78,41 +66,6 @@ std::optional<std::string> port_speed(const std::string& name) {
   for (const char* marker : {"3.2", "3.1", "xHCI", "eXtensible"})
     if (name.find(marker) != std::string::npos) return "USB 3";
   return std::nullopt;
-}
-
-Json power_json(const std::optional<PowerInfo>& p) {
-  if (!p) return nullptr;
-  Json j = Json::object();
-  j["charger_connected"] = p->charger_connected;
-  j["charging"] = p->charging;
-  j["charger_watts"] = nullptr;
-  j["charge_pct"] = json::or_null(p->charge_pct);
-  j["full_mah"] = nullptr;
-  j["design_mah"] = nullptr;
-  j["voltage_v"] = json::or_null(p->voltage_v);
-  return j;
-}
-
-Json bluetooth_json(const std::optional<BluetoothInfo>& b) {
-  if (!b) return nullptr;
-  Json j = Json::object();
-  j["on"] = b->on;
-  j["chipset"] = nullptr;
-  j["connected"] = Json::array();
-  j["paired"] = b->paired;
-  return j;
-}
-
-Json ports_json(const std::vector<PortInfo>& ports) {
-  Json list = Json::array();
-  for (const auto& p : ports) {
-    Json j = Json::object();
-    j["name"] = p.name;
-    j["speed"] = json::or_null(p.speed);
-    j["devices"] = Json::array();
-    list.push_back(std::move(j));
-  }
-  return list;
 }
 
 double gib1(std::uint64_t bytes) { return json::round1(static_cast<double>(bytes) / kGiB); }
@@ -132,27 +85,48 @@ void read_deep_script(const Json& result, DeepInfo& info) {
   info.model_name = product_name(result, info.vendor);
   info.power = read_power(result);
   info.bluetooth = read_bluetooth(result);
-  for (auto& name : json_string_items(result, "usb")) {
+  for (auto& name : json::json_string_items(result, "usb")) {
     auto speed = port_speed(name);
     info.ports.push_back(PortInfo{std::move(name), std::move(speed)});
   }
 }
 
-Json to_json(const DeepInfo& d) {
-  Json j = Json::object();
-  j["model_name"] = json::or_null(d.model_name);
-  j["vendor"] = json::or_null(d.vendor);
+void to_json(Json& j, const PowerInfo& p) {
+  j["charger_connected"] = p.charger_connected;
+  j["charging"] = p.charging;
+  j["charger_watts"] = nullptr;
+  j["charge_pct"] = p.charge_pct;
+  j["full_mah"] = nullptr;
+  j["design_mah"] = nullptr;
+  j["voltage_v"] = p.voltage_v;
+}
+
+void to_json(Json& j, const BluetoothInfo& b) {
+  j["on"] = b.on;
+  j["chipset"] = nullptr;
+  j["connected"] = Json::array();
+  j["paired"] = b.paired;
+}
+
+void to_json(Json& j, const PortInfo& p) {
+  j["name"] = p.name;
+  j["speed"] = p.speed;
+  j["devices"] = Json::array();
+}
+
+void to_json(Json& j, const DeepInfo& d) {
+  j["model_name"] = d.model_name;
+  j["vendor"] = d.vendor;
   j["uptime_secs"] = d.uptime_secs;
   j["mem_total_gb"] = d.mem_total_gb;
   j["mem_used_gb"] = d.mem_used_gb;
   j["swap_used_gb"] = d.swap_used_gb;
-  j["power"] = power_json(d.power);
-  j["wifi"] = d.wifi ? to_json(*d.wifi) : Json();
-  j["bluetooth"] = bluetooth_json(d.bluetooth);
-  j["ports"] = ports_json(d.ports);
+  j["power"] = d.power;
+  j["wifi"] = d.wifi;
+  j["bluetooth"] = d.bluetooth;
+  j["ports"] = d.ports;
   j["soldered"] = false;
   j["apple_silicon"] = false;
-  return j;
 }
 
 DeepInfo collect_deep_info() {
@@ -168,8 +142,8 @@ DeepInfo collect_deep_info() {
   return info;
 }
 
-Json deep_info() { return to_json(collect_deep_info()); }
+Json deep_info() { return Json(collect_deep_info()); }
 
-Json deep_info_fallback() { return to_json(DeepInfo{}); }
+Json deep_info_fallback() { return Json(DeepInfo{}); }
 
 }  // namespace tarnel::inspect

@@ -17,16 +17,19 @@ struct PowerInfo {
   std::optional<std::uint32_t> charge_pct;
   std::optional<double> voltage_v;
 };
+void to_json(Json& j, const PowerInfo& power);
 
 struct BluetoothInfo {
   bool on = false;
   std::uint64_t paired = 0;
 };
+void to_json(Json& j, const BluetoothInfo& bluetooth);
 
 struct PortInfo {
   std::string name;
   std::optional<std::string> speed;
 };
+void to_json(Json& j, const PortInfo& port);
 
 struct DeepInfo {
   std::optional<std::string> model_name, vendor;
@@ -37,7 +40,7 @@ struct DeepInfo {
   std::optional<BluetoothInfo> bluetooth;
   std::vector<PortInfo> ports;
 };
-Json to_json(const DeepInfo& info);
+void to_json(Json& j, const DeepInfo& info);
 
 struct MemoryFigures {
   std::uint64_t total_bytes = 0, available_bytes = 0, swap_used_bytes = 0;

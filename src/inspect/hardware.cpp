@@ -22,17 +22,8 @@ std::string fixed(double x, int decimals) {
   return buf;
 }
 
-std::vector<Json> items(const Json& root, const char* name) {
-  const Json* m = json::member(root, name);
-  return m ? json::json_as_list(*m) : std::vector<Json>{};
-}
-
-std::vector<std::string> text_items(const Json& root, const char* name) {
-  std::vector<std::string> out;
-  for (const auto& i : items(root, name))
-    if (i.is_string()) out.push_back(i.get<std::string>());
-  return out;
-}
+using json::json_string_items;
+using json::member_list;
 
 Json object_at(const Json& root, const char* name) {
   const Json* m = json::member(root, name);
@@ -66,7 +57,7 @@ std::optional<InventorySection> cpu_section(const Json& root) {
 }
 
 std::optional<InventorySection> memory_section(const Json& root) {
-  auto ram = items(root, "ram");
+  auto ram = member_list(root, "ram");
   Rows rows;
   double bytes = 0;
   for (const auto& m : ram)
@@ -84,7 +75,7 @@ std::optional<InventorySection> memory_section(const Json& root) {
 
 std::optional<InventorySection> gpu_section(const Json& root) {
   Rows rows;
-  for (const auto& g : items(root, "gpu")) {
+  for (const auto& g : member_list(root, "gpu")) {
     rows.push_back(text_row("d.gpu", json_field_text(g, "Name")));
     rows.push_back(text_row("d.gpuDriver", json_field_text(g, "DriverVersion")));
   }
@@ -93,7 +84,7 @@ std::optional<InventorySection> gpu_section(const Json& root) {
 
 std::optional<InventorySection> display_section(const Json& root) {
   Rows rows;
-  for (const auto& g : items(root, "gpu")) {
+  for (const auto& g : member_list(root, "gpu")) {
     std::string w = json_field_text(g, "CurrentHorizontalResolution");
     if (w.empty()) continue;
     std::string value = w + " \u00d7 " + json_field_text(g, "CurrentVerticalResolution");
@@ -101,13 +92,13 @@ std::optional<InventorySection> display_section(const Json& root) {
     if (!hz.empty()) value += " @ " + hz + " Hz";
     rows.push_back(text_row("d.resolution", value));
   }
-  for (const auto& m : text_items(root, "mon")) rows.push_back(text_row("d.monitor", m));
+  for (const auto& m : json_string_items(root, "mon")) rows.push_back(text_row("d.monitor", m));
   return make_section("display", std::move(rows));
 }
 
 std::optional<InventorySection> storage_section(const Json& root) {
   Rows rows;
-  for (const auto& d : items(root, "disk")) {
+  for (const auto& d : member_list(root, "disk")) {
     auto size = json::member_number(d, "Size");
     rows.push_back(text_row("d.disk", json_field_text(d, "FriendlyName") + kDot + json_field_text(d, "MediaType") +
                                           kDot + json_field_text(d, "BusType") + kDot +
@@ -126,7 +117,7 @@ std::optional<InventorySection> names_section(const char* id, std::vector<std::p
 
 std::optional<InventorySection> network_section(const Json& root) {
   Rows rows;
-  for (const auto& a : items(root, "net"))
+  for (const auto& a : member_list(root, "net"))
     rows.push_back(text_row("d.netAdapter", json_field_text(a, "InterfaceDescription") + kDot + json_field_text(a, "Status")));
   return make_section("network", std::move(rows));
 }
@@ -140,7 +131,7 @@ int health_rank(const std::string& word) {
 
 void rate_disks(const Json& root, HardwareDetails& d) {
   d.disk_health = "unknown";
-  for (const auto& disk : items(root, "disk")) {
+  for (const auto& disk : member_list(root, "disk")) {
     std::string h = json_field_text(disk, "HealthStatus");
     const char* word = h == "Healthy" ? "ok" : h == "Warning" ? "warn" : h == "Unhealthy" ? "fail" : "";
     if (health_rank(word) > health_rank(d.disk_health)) {
@@ -174,14 +165,15 @@ std::string clock_text(const std::string& mhz) {
 
 HardwareDetails build_hardware_details(const Json& root) {
   HardwareDetails d;
-  auto cams = text_items(root, "cam");
+  auto cams = json_string_items(root, "cam");
   for (auto s : {system_section(root), cpu_section(root), memory_section(root), gpu_section(root),
                  display_section(root), storage_section(root), names_section("camera", {{"d.camera", cams}}),
-                 names_section("audio", {{"d.mic", text_items(root, "mic")}, {"d.speaker", text_items(root, "spk")}}),
+                 names_section("audio",
+                               {{"d.mic", json_string_items(root, "mic")}, {"d.speaker", json_string_items(root, "spk")}}),
                  network_section(root)})
     if (s) d.sections.push_back(std::move(*s));
   rate_disks(root, d);
-  d.driver_issues = text_items(root, "bad");
+  d.driver_issues = json_string_items(root, "bad");
   d.has_camera = !cams.empty();
   d.has_mic = true;
   d.has_speaker = true;
@@ -194,22 +186,18 @@ HardwareDetails collect_hardware_details() {
   return build_hardware_details(root.value_or(Json()));
 }
 
-Json write_hardware_details(const HardwareDetails& d) {
-  Json sections = Json::array();
-  for (const auto& s : d.sections) sections.push_back(write_section(s));
-  Json j;
-  j["sections"] = std::move(sections);
+void to_json(Json& j, const HardwareDetails& d) {
+  j["sections"] = d.sections;
   j["disk_health"] = d.disk_health;
   j["disk_health_detail"] = d.disk_health_detail;
   j["driver_issues"] = d.driver_issues;
   j["has_camera"] = d.has_camera;
   j["has_mic"] = d.has_mic;
   j["has_speaker"] = d.has_speaker;
-  return j;
 }
 
-Json hardware_details() { return write_hardware_details(collect_hardware_details()); }
+Json hardware_details() { return Json(collect_hardware_details()); }
 
-Json hardware_details_fallback() { return write_hardware_details(HardwareDetails{}); }
+Json hardware_details_fallback() { return Json(HardwareDetails{}); }
 
 }  // namespace tarnel::inspect

@@ -19,6 +19,7 @@ struct HardwareDetails {
   bool has_mic = false;
   bool has_speaker = false;
 };
+void to_json(Json& j, const HardwareDetails& details);
 
 extern const char* const kInventoryScript;
 
@@ -26,7 +27,6 @@ extern const char* const kInventoryScript;
 // no-output record.
 HardwareDetails build_hardware_details(const Json& root);
 HardwareDetails collect_hardware_details();
-Json write_hardware_details(const HardwareDetails& details);
 
 // Memory in GiB as "16 GB" when within 0.15 of a whole number, else "15.6 GB".
 std::string ram_size_text(double bytes);

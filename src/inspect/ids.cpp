@@ -20,15 +20,17 @@ bool is_hex_pair(std::string_view part) {
 
 }  // namespace
 
+void to_json(SortedJson& j, const MachineIds& ids) {
+  j["serial"] = ids.serial;
+  j["imei"] = ids.imei;
+  j["wifi_mac"] = ids.wifi_mac;
+  j["bt_mac"] = ids.bt_mac;
+  j["model_number"] = ids.model_number;
+}
+
 Result<SortedJson> write_ids(const MachineIds& ids) {
   try {
-    SortedJson j = SortedJson::object();
-    j["serial"] = ids.serial;
-    j["imei"] = ids.imei;
-    j["wifi_mac"] = ids.wifi_mac;
-    j["bt_mac"] = ids.bt_mac;
-    j["model_number"] = ids.model_number;
-    return j;
+    return SortedJson(ids);
   } catch (const std::exception& e) {
     return Error{e.what()};
   }
@@ -62,14 +64,10 @@ std::string wifi_mac_from(const std::optional<std::string>& output) {
     if (c == '-') c = ':';
     c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   }
-  std::string_view rest = mac;
-  for (int part = 0; part < 6; ++part) {
-    auto end = rest.find(':');
-    bool last = part == 5;
-    if (last != (end == std::string_view::npos)) return {};
-    if (!is_hex_pair(rest.substr(0, end))) return {};
-    if (!last) rest.remove_prefix(end + 1);
-  }
+  auto groups = text::split(mac, ':');
+  if (groups.size() != 6) return {};
+  for (std::string_view group : groups)
+    if (!is_hex_pair(group)) return {};
   return mac;
 }
 

@@ -19,9 +19,12 @@ struct MachineIds {
   std::string serial;
   std::string wifi_mac;
 };
-
 // A generic object, so its keys come out in byte order whatever the order
 // they were set in.
+void to_json(SortedJson& j, const MachineIds& ids);
+
+// The object, or the writer's error (which these members cannot cause) as a
+// value for the readers that pass it on.
 Result<SortedJson> write_ids(const MachineIds& ids);
 
 struct PcSerial {

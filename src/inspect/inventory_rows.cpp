@@ -56,22 +56,16 @@ std::optional<InventorySection> make_section(std::string id, std::vector<std::op
   return s;
 }
 
-Json write_row(const InventoryRow& row) {
-  Json j;
+void to_json(Json& j, const InventoryRow& row) {
   j["key"] = row.key;
   j["value"] = row.value;
   if (row.fmt) j["fmt"] = *row.fmt;
   if (!row.args.empty()) j["args"] = row.args;
-  return j;
 }
 
-Json write_section(const InventorySection& section) {
-  Json rows = Json::array();
-  for (const auto& r : section.rows) rows.push_back(write_row(r));
-  Json j;
+void to_json(Json& j, const InventorySection& section) {
   j["id"] = section.id;
-  j["rows"] = std::move(rows);
-  return j;
+  j["rows"] = section.rows;
 }
 
 }  // namespace tarnel::inspect

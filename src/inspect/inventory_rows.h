@@ -16,11 +16,14 @@ struct InventoryRow {
   std::vector<std::string> args;
   std::optional<std::string> fmt;
 };
+// `fmt` is left out when the row has none, `args` when it is empty.
+void to_json(Json& j, const InventoryRow& row);
 
 struct InventorySection {
   std::string id;
   std::vector<InventoryRow> rows;  // never empty
 };
+void to_json(Json& j, const InventorySection& section);
 
 // A member of an object as text: booleans and numbers written out, a string
 // as is; anything else (or no such member) is the empty text.
@@ -32,8 +35,5 @@ std::optional<InventoryRow> text_row(std::string key, std::string_view text);
 std::optional<InventoryRow> joined_row(std::string key, std::string fmt, std::vector<std::string> parts);
 // The rows that exist; none when no row is left.
 std::optional<InventorySection> make_section(std::string id, std::vector<std::optional<InventoryRow>> rows);
-
-Json write_row(const InventoryRow& row);
-Json write_section(const InventorySection& section);
 
 }  // namespace tarnel::inspect

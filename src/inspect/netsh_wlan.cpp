@@ -1,9 +1,6 @@
 #include "inspect/netsh_wlan.h"
 
-#include <cmath>
-
 #include "json/numbers.h"
-#include "json/optional.h"
 #include "json/text.h"
 
 namespace tarnel::inspect {
@@ -22,18 +19,13 @@ std::optional<std::uint32_t> receive_rate(const std::optional<std::string>& valu
   if (!value) return std::nullopt;
   auto rate = json::parse_strict_decimal_f32(*value);
   if (!rate) return std::nullopt;
-  if (std::isnan(*rate) || *rate <= 0) return 0u;
-  if (*rate >= 4294967295.0f) return 4294967295u;
-  return static_cast<std::uint32_t>(*rate);
+  return json::saturate_u32(*rate);
 }
 
 }  // namespace
 
 std::optional<std::string> netsh_value(std::string_view report, std::string_view label) {
-  while (!report.empty()) {
-    auto nl = report.find('\n');
-    std::string_view line = report.substr(0, nl);
-    report = nl == std::string_view::npos ? std::string_view() : report.substr(nl + 1);
+  for (std::string_view line : text::lines(report)) {
     auto colon = line.find(':');
     if (colon == std::string_view::npos) continue;
     if (text::iequals_ascii(text::trim(line.substr(0, colon)), label))
@@ -67,19 +59,17 @@ std::optional<WifiInfo> read_netsh_wlan(std::string_view report) {
   return w;
 }
 
-Json to_json(const WifiInfo& w) {
-  Json j = Json::object();
+void to_json(Json& j, const WifiInfo& w) {
   j["connected"] = w.connected;
-  j["standard"] = json::or_null(w.standard);
-  j["generation"] = json::or_null(w.generation);
-  j["band"] = json::or_null(w.band);
-  j["channel"] = json::or_null(w.channel);
-  j["signal_dbm"] = json::or_null(w.signal_dbm);
-  j["signal_pct"] = json::or_null(w.signal_pct);
+  j["standard"] = w.standard;
+  j["generation"] = w.generation;
+  j["band"] = w.band;
+  j["channel"] = w.channel;
+  j["signal_dbm"] = w.signal_dbm;
+  j["signal_pct"] = w.signal_pct;
   j["noise_dbm"] = nullptr;
-  j["rate_mbps"] = json::or_null(w.rate_mbps);
+  j["rate_mbps"] = w.rate_mbps;
   j["supported"] = nullptr;
-  return j;
 }
 
 }  // namespace tarnel::inspect

@@ -18,7 +18,7 @@ struct WifiInfo {
   std::optional<std::uint32_t> signal_pct;
   std::optional<std::uint32_t> rate_mbps;
 };
-Json to_json(const WifiInfo& wifi);
+void to_json(Json& j, const WifiInfo& wifi);
 
 // The value after the first ':' of the first line whose label (trimmed,
 // ASCII case ignored) is the given one.

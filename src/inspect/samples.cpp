@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <vector>
 
 #include "core/runners.h"
-#include "json/optional.h"
+#include "json/numbers.h"
 #include "json/reply_text.h"
 #include "json/text.h"
 #include "platform/graphics_tool.h"
@@ -19,58 +18,55 @@ constexpr std::uint64_t kGpuLimitSecs = 5;
 
 }  // namespace
 
-Json write_battery_sample(const std::optional<platform::Battery>& battery) {
-  if (!battery) return nullptr;
+void to_json(Json& j, const BatterySample& s) {
+  j["pct"] = s.pct;
+  j["plugged"] = s.plugged;
+  j["watts"] = s.watts;
+  j["full_wh"] = s.full_wh;
+}
+
+void to_json(Json& j, const GpuSample& s) {
+  j["name"] = s.name;
+  j["temp_c"] = s.temp_c;
+  j["clock_mhz"] = s.clock_mhz;
+  j["util_pct"] = s.util_pct;
+}
+
+std::optional<BatterySample> battery_sample_from(const std::optional<platform::Battery>& battery) {
+  if (!battery) return std::nullopt;
   const auto& b = *battery;
+  BatterySample s;
+  float pct = std::round(std::clamp(b.energy_j / b.full_energy_j, 0.0f, 1.0f) * 100.0f);
+  if (std::isfinite(pct)) s.pct = pct;
   bool discharging = b.state == platform::BatteryState::discharging;
+  s.plugged = !discharging;
+  if (discharging && b.rate_watts > 0) s.watts = json::round1_f32(b.rate_watts);
   float full_wh = json::round1_f32(b.full_energy_j / 3600.0f);
-  Json j;
-  j["pct"] = json::finite_or_null(std::round(std::clamp(b.energy_j / b.full_energy_j, 0.0f, 1.0f) * 100.0f));
-  j["plugged"] = !discharging;
-  j["watts"] = discharging && b.rate_watts > 0 ? Json(json::f32(json::round1_f32(b.rate_watts))) : Json(nullptr);
-  j["full_wh"] = full_wh > 0 ? Json(json::f32(full_wh)) : Json(nullptr);
-  return j;
+  if (full_wh > 0) s.full_wh = full_wh;
+  return s;
 }
 
 Json sample_battery(const std::filesystem::path& power_supply) {
-  return write_battery_sample(platform::first_battery(power_supply));
+  return Json(battery_sample_from(platform::first_battery(power_supply)));
 }
 
 std::optional<std::uint32_t> gpu_field_number(std::string_view field) {
   double v = 0;
   auto [p, ec] = std::from_chars(field.data(), field.data() + field.size(), v);
   if (field.empty() || ec != std::errc() || p != field.data() + field.size()) return std::nullopt;
-  if (std::isnan(v) || v <= 0) return 0u;
-  if (v >= 4294967295.0) return 4294967295u;
-  return static_cast<std::uint32_t>(v);
+  return json::saturate_u32(v);
 }
 
-Json parse_gpu_sample(const std::optional<std::string>& output) {
-  if (!output || output->empty()) return nullptr;
-  std::string_view line = *output;
-  line = line.substr(0, line.find('\n'));
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  std::vector<std::string_view> fields;
-  for (;;) {
-    auto comma = line.find(',');
-    fields.push_back(text::trim(line.substr(0, comma)));
-    if (comma == std::string_view::npos) break;
-    line.remove_prefix(comma + 1);
-  }
-  auto number = [&](std::size_t i) {
-    return i < fields.size() ? json::or_null(gpu_field_number(fields[i])) : Json(nullptr);
-  };
-  Json j;
-  j["name"] = std::string(fields[0]);
-  j["temp_c"] = number(1);
-  j["clock_mhz"] = number(2);
-  j["util_pct"] = number(3);
-  return j;
+std::optional<GpuSample> parse_gpu_sample(const std::optional<std::string>& output) {
+  if (!output || output->empty()) return std::nullopt;
+  auto fields = text::split_trimmed(text::lines(*output).front(), ',');
+  auto number = [&](std::size_t i) { return i < fields.size() ? gpu_field_number(fields[i]) : std::nullopt; };
+  return GpuSample{std::string(fields[0]), number(1), number(2), number(3)};
 }
 
 Json sample_gpu() {
   auto out = core::run_with_timeout(platform::nvidia_smi_program(), {kGpuQueryArg, kGpuFormatArg}, kGpuLimitSecs);
-  return parse_gpu_sample(out);
+  return Json(parse_gpu_sample(out));
 }
 
 Json battery_sample() { return sample_battery(); }

@@ -25,20 +25,6 @@ const std::string kBitlockerScript =
 const std::string kDefenderFirewallScript =
     R"PS($m=Get-MpComputerStatus -ErrorAction SilentlyContinue; $f=@(Get-NetFirewallProfile -ErrorAction SilentlyContinue | Where-Object Enabled).Count; "$($m.RealTimeProtectionEnabled)|$f")PS";
 
-// Lines split at line feeds; a carriage return before one belongs to the break.
-std::vector<std::string_view> lines_of(std::string_view s) {
-  std::vector<std::string_view> out;
-  while (!s.empty()) {
-    auto nl = s.find('\n');
-    std::string_view line = s.substr(0, nl);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    out.push_back(line);
-    if (nl == std::string_view::npos) break;
-    s.remove_prefix(nl + 1);
-  }
-  return out;
-}
-
 std::string_view trim_end(std::string_view s) {
   std::string_view t = text::trim(s);
   if (t.empty()) return t;
@@ -57,17 +43,15 @@ bool has_text(const std::optional<std::string>& output) { return output && !outp
 
 }  // namespace
 
-Json to_json(const SecurityCheck& c) {
-  Json j = Json::object();
+void to_json(Json& j, const SecurityCheck& c) {
   j["id"] = c.id;
   j["status"] = c.status;
   j["detail"] = c.detail;
   j["source"] = c.source;
-  return j;
 }
 
 bool dsreg_flag(std::string_view dsregcmd, std::string_view key) {
-  for (std::string_view line : lines_of(dsregcmd)) {
+  for (std::string_view line : text::lines(dsregcmd)) {
     if (text::trim(line).starts_with(key) && trim_end(line).ends_with("YES")) return true;
   }
   return false;
@@ -83,14 +67,14 @@ SecurityCheck entra_ad_check(const std::optional<std::string>& dsregcmd) {
 
 SecurityCheck mdm_check(const std::optional<std::string>& enrolments, const std::optional<std::string>& dsregcmd) {
   std::string joined;
-  for (std::string_view line : lines_of(view(enrolments))) {
+  for (std::string_view line : text::lines(view(enrolments))) {
     std::string_view t = text::trim(line);
     if (t.empty()) continue;
     if (!joined.empty()) joined += ',';
     joined += t;
   }
   if (!joined.empty()) return check("mdm", "detected", joined);
-  for (std::string_view line : lines_of(view(dsregcmd))) {
+  for (std::string_view line : text::lines(view(dsregcmd))) {
     std::string_view t = text::trim(line);
     if (!t.starts_with("MdmUrl :")) continue;
     if (!text::trim(t.substr(8)).empty()) return check("mdm", "detected");
@@ -155,10 +139,6 @@ std::vector<SecurityCheck> run_security_checks() {
   return out;
 }
 
-Json security_checks() {
-  Json list = Json::array();
-  for (const auto& c : run_security_checks()) list.push_back(to_json(c));
-  return list;
-}
+Json security_checks() { return Json(run_security_checks()); }
 
 }  // namespace tarnel::inspect

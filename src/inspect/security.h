@@ -16,7 +16,7 @@ struct SecurityCheck {
   std::string detail;
   std::string source = "auto";
 };
-Json to_json(const SecurityCheck& check);
+void to_json(Json& j, const SecurityCheck& check);
 
 // A line of dsregcmd's report that begins with the key and ends with "YES".
 bool dsreg_flag(std::string_view dsregcmd, std::string_view key);

@@ -29,10 +29,11 @@ std::vector<StartupItem> collect_startup_items() {
   return startup_items_from_output(core::run_hidden(core::kPowershell, core::powershell_short(kStartupScript)));
 }
 
-Json startup_items() {
-  Json out = Json::array();
-  for (const auto& item : collect_startup_items()) out.push_back(Json{{"name", item.name}, {"location", item.location}});
-  return out;
+void to_json(Json& j, const StartupItem& item) {
+  j["name"] = item.name;
+  j["location"] = item.location;
 }
+
+Json startup_items() { return Json(collect_startup_items()); }
 
 }  // namespace tarnel::inspect

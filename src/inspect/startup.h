@@ -12,6 +12,7 @@ struct StartupItem {
   std::string name;
   std::string location;
 };
+void to_json(Json& j, const StartupItem& item);
 
 extern const char* const kStartupScript;
 

@@ -4,7 +4,6 @@
 
 #include "core/runners.h"
 #include "json/numbers.h"
-#include "json/optional.h"
 #include "json/text.h"
 #include "platform/known_folders.h"
 
@@ -40,9 +39,7 @@ std::vector<CategoryFolders> storage_categories() {
 std::optional<std::uint64_t> parse_trash_bytes(std::string_view output) {
   auto v = json::parse_strict_decimal(text::trim(output));
   if (!v) return std::nullopt;
-  if (std::isnan(*v) || *v <= 0) return 0;
-  if (*v >= 18446744073709551616.0) return UINT64_MAX;
-  return static_cast<std::uint64_t>(*v);
+  return json::saturate_u64(*v);
 }
 
 std::optional<platform::Disk> pick_system_disk(const std::vector<platform::Disk>& disks) {
@@ -73,31 +70,29 @@ StorageScan scan_storage(const std::vector<CategoryFolders>& folders, const Disk
   return scan;
 }
 
-Json write_storage_scan(const StorageScan& scan) {
-  Json categories = Json::array();
-  for (const auto& c : scan.categories)
-    categories.push_back(Json{{"id", c.id}, {"bytes", c.bytes}, {"partial", c.partial}});
-  Json files = Json::array();
-  for (const auto& f : scan.large_files) {
-    files.push_back(Json{{"path", f.path},
-                         {"name", f.name},
-                         {"bytes", f.bytes},
-                         {"modified", json::or_null(f.modified)}});
-  }
-  Json out = Json::object();
-  out["total_bytes"] = scan.total_bytes;
-  out["free_bytes"] = scan.free_bytes;
-  out["categories"] = std::move(categories);
-  out["large_files"] = std::move(files);
-  out["ms"] = scan.ms;
-  return out;
+void to_json(Json& j, const StorageCategory& c) {
+  j["id"] = c.id;
+  j["bytes"] = c.bytes;
+  j["partial"] = c.partial;
 }
 
-Json storage_scan() {
-  auto scan = scan_storage(storage_categories(), [] { return platform::read_disks(); });
-  return write_storage_scan(scan);
+void to_json(Json& j, const LargeFile& f) {
+  j["path"] = f.path;
+  j["name"] = f.name;
+  j["bytes"] = f.bytes;
+  j["modified"] = f.modified;
 }
 
-Json storage_scan_fallback() { return write_storage_scan(StorageScan{}); }
+void to_json(Json& j, const StorageScan& scan) {
+  j["total_bytes"] = scan.total_bytes;
+  j["free_bytes"] = scan.free_bytes;
+  j["categories"] = scan.categories;
+  j["large_files"] = scan.large_files;
+  j["ms"] = scan.ms;
+}
+
+Json storage_scan() { return Json(scan_storage(storage_categories(), [] { return platform::read_disks(); })); }
+
+Json storage_scan_fallback() { return Json(StorageScan{}); }
 
 }  // namespace tarnel::inspect

@@ -22,6 +22,9 @@ struct StorageScan {
   std::vector<LargeFile> large_files;
   std::uint64_t ms = 0;
 };
+void to_json(Json& j, const StorageCategory& category);
+void to_json(Json& j, const LargeFile& file);
+void to_json(Json& j, const StorageScan& scan);
 
 struct CategoryFolders {
   const char* id;
@@ -41,8 +44,6 @@ std::optional<platform::Disk> pick_system_disk(const std::vector<platform::Disk>
 
 using DiskLister = std::function<std::vector<platform::Disk>()>;
 StorageScan scan_storage(const std::vector<CategoryFolders>& folders, const DiskLister& disks);
-
-Json write_storage_scan(const StorageScan& scan);
 
 Json storage_scan();
 Json storage_scan_fallback();

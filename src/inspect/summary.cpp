@@ -5,7 +5,6 @@
 
 #include "core/mask_serial.h"
 #include "inspect/ids.h"
-#include "json/optional.h"
 #include "json/reply_text.h"
 #include "json/text.h"
 
@@ -54,33 +53,29 @@ DeviceInfo collect_device_info(const SummarySources& src) {
   return info;
 }
 
-Json write_device_info(const DeviceInfo& info) {
-  Json j;
+void to_json(Json& j, const DeviceDisk& d) {
+  j["name"] = d.name;
+  j["mount"] = d.mount;
+  j["total_gb"] = d.total_gb;
+  j["avail_gb"] = d.avail_gb;
+  j["kind"] = d.kind;
+}
+
+void to_json(Json& j, const DeviceInfo& info) {
   j["platform"] = info.platform;
   j["model"] = info.model;
-  j["serial_masked"] = json::or_null(info.serial_masked);
+  j["serial_masked"] = info.serial_masked;
   j["os_name"] = info.os_name;
   j["os_version"] = info.os_version;
   j["cpu"] = info.cpu;
   j["cores"] = info.cores;
   j["ram_gb"] = info.ram_gb;
-  Json disks = Json::array();
-  for (const auto& d : info.disks) {
-    Json disk;
-    disk["name"] = d.name;
-    disk["mount"] = d.mount;
-    disk["total_gb"] = d.total_gb;
-    disk["avail_gb"] = d.avail_gb;
-    disk["kind"] = d.kind;
-    disks.push_back(std::move(disk));
-  }
-  j["disks"] = std::move(disks);
-  j["battery"] = info.battery ? write_device_battery(*info.battery) : Json(nullptr);
-  return j;
+  j["disks"] = info.disks;
+  j["battery"] = info.battery;
 }
 
-Json device_info() { return write_device_info(collect_device_info()); }
+Json device_info() { return Json(collect_device_info()); }
 
-Json device_info_fallback() { return write_device_info(DeviceInfo{}); }
+Json device_info_fallback() { return Json(DeviceInfo{}); }
 
 }  // namespace tarnel::inspect

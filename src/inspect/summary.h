@@ -21,6 +21,7 @@ struct DeviceDisk {
   double avail_gb = 0;
   std::string kind;
 };
+void to_json(Json& j, const DeviceDisk& disk);
 
 struct DeviceInfo {
   std::string platform;
@@ -34,6 +35,7 @@ struct DeviceInfo {
   std::vector<DeviceDisk> disks;
   std::optional<DeviceBattery> battery;
 };
+void to_json(Json& j, const DeviceInfo& info);
 
 // Where the summary reads the system from.
 struct SummarySources {
@@ -49,7 +51,6 @@ std::vector<DeviceDisk> keep_fixed_disks(const std::vector<platform::Disk>& disk
 double ram_gb(std::uint64_t total_bytes);
 
 DeviceInfo collect_device_info(const SummarySources& sources = {});
-Json write_device_info(const DeviceInfo& info);
 
 Json device_info();
 Json device_info_fallback();

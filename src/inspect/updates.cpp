@@ -11,7 +11,7 @@ const char* const kWindowsUpdateScript =
 
 std::vector<std::string> update_titles(std::string_view output) {
   std::vector<std::string> titles;
-  for (auto line : output_lines(output)) {
+  for (auto line : text::lines(output)) {
     auto t = text::trim(line);
     if (!t.empty()) titles.emplace_back(t);
   }
@@ -32,20 +32,15 @@ SoftwareUpdates collect_software_updates() {
   return out;
 }
 
-Json write_software_updates(const SoftwareUpdates& u) {
-  Json apps = Json::array();
-  for (const auto& a : u.apps)
-    apps.push_back(Json{{"name", a.name}, {"installed", a.installed}, {"available", a.available}, {"source", "winget"}});
-  Json out = Json::object();
-  out["os_updates"] = u.os_updates;
-  out["apps"] = std::move(apps);
-  out["cli_packages"] = u.cli_packages;
-  out["sources"] = u.sources;
-  return out;
+void to_json(Json& j, const SoftwareUpdates& u) {
+  j["os_updates"] = u.os_updates;
+  j["apps"] = u.apps;
+  j["cli_packages"] = u.cli_packages;
+  j["sources"] = u.sources;
 }
 
-Json software_updates() { return write_software_updates(collect_software_updates()); }
+Json software_updates() { return Json(collect_software_updates()); }
 
-Json software_updates_fallback() { return write_software_updates(SoftwareUpdates{}); }
+Json software_updates_fallback() { return Json(SoftwareUpdates{}); }
 
 }  // namespace tarnel::inspect

@@ -17,6 +17,7 @@ struct SoftwareUpdates {
   std::uint64_t cli_packages = 0;
   std::vector<std::string> sources;
 };
+void to_json(Json& j, const SoftwareUpdates& updates);
 
 extern const char* const kWindowsUpdateScript;
 
@@ -24,8 +25,6 @@ extern const char* const kWindowsUpdateScript;
 std::vector<std::string> update_titles(std::string_view output);
 
 SoftwareUpdates collect_software_updates();
-
-Json write_software_updates(const SoftwareUpdates& updates);
 
 Json software_updates();
 Json software_updates_fallback();

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdint>
-#include <vector>
 
 #include "json/text.h"
 
@@ -45,25 +44,9 @@ std::optional<bool> from_core_model(std::string_view name) {
   return at_least_supported(std::string_view(digits).substr(0, two_digit_generation ? 2 : 1));
 }
 
-// Split at Unicode white space, empty pieces skipped.
-std::vector<std::string_view> words_of(std::string_view s) {
-  std::vector<std::string_view> out;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < s.size();) {
-    std::size_t len = text::char_length(s, i);
-    if (text::trim(s.substr(i, len)).empty()) {
-      if (i > start) out.push_back(s.substr(start, i - start));
-      start = i + len;
-    }
-    i += len;
-  }
-  if (start < s.size()) out.push_back(s.substr(start));
-  return out;
-}
-
 // "amd ryzen 5 3600 6-core processor": the model number's first digit.
 std::optional<bool> from_ryzen(std::string_view name) {
-  for (std::string_view word : words_of(name)) {
+  for (std::string_view word : text::words(name)) {
     if (word.size() >= 4 && is_digit(word[0])) return word[0] >= '2';
   }
   return std::nullopt;

@@ -1,12 +1,9 @@
 #include "inspect/winextra.h"
 
-#include <cmath>
-
 #include "core/runners.h"
 #include "inspect/win11_ready.h"
 #include "json/lenient.h"
 #include "json/numbers.h"
-#include "json/optional.h"
 #include "json/reply_text.h"
 #include "json/text.h"
 
@@ -52,11 +49,7 @@ struct AdapterMemory {
 };
 
 std::optional<std::string> text_rule(const Json& object, std::string_view key) {
-  auto s = json::member_text(object, key);
-  if (!s) return std::nullopt;
-  std::string_view t = text::trim(*s);
-  if (t.empty()) return std::nullopt;
-  return std::string(t);
+  return json::member_trimmed(object, key);
 }
 
 std::optional<std::uint64_t> number(const Json& object, std::string_view key) {
@@ -69,14 +62,9 @@ std::optional<std::uint32_t> number32(const Json& object, std::string_view key) 
   return static_cast<std::uint32_t>(*v);
 }
 
-std::vector<Json> list_member(const Json& object, std::string_view key) {
-  const Json* m = json::member(object, key);
-  return m ? json::json_as_list(*m) : std::vector<Json>{};
-}
-
 std::vector<AdapterMemory> read_adapter_memory(const Json& v) {
   std::vector<AdapterMemory> out;
-  for (const Json& item : list_member(v, "qwMem")) {
+  for (const Json& item : json::member_list(v, "qwMem")) {
     auto desc = text_rule(item, "DriverDesc");
     auto mem = number(item, "Mem");
     if (desc && mem) out.push_back({*desc, *mem});
@@ -129,31 +117,9 @@ RamStick read_stick(const Json& item) {
   return r;
 }
 
-std::optional<std::uint32_t> clamp32(std::optional<double> v) {
-  if (!v) return std::nullopt;
-  if (std::isnan(*v) || *v <= 0) return 0u;
-  if (*v >= 4294967295.0) return 4294967295u;
-  return static_cast<std::uint32_t>(*v);
-}
-
-std::optional<std::uint64_t> saturate64(std::optional<double> v) {
-  if (!v) return std::nullopt;
-  return json::saturating_u64(Json(*v));
-}
-
-std::vector<std::string_view> split_commas(std::string_view s) {
-  std::vector<std::string_view> out;
-  while (true) {
-    auto comma = s.find(',');
-    out.push_back(text::trim(s.substr(0, comma)));
-    if (comma == std::string_view::npos) return out;
-    s.remove_prefix(comma + 1);
-  }
-}
-
 bool tpm2_present(const Json& v) {
-  for (const Json& item : list_member(v, "tpm"))
-    if (item.is_string() && item.get<std::string>().find("2.0") != std::string::npos) return true;
+  for (const auto& name : json::json_string_items(v, "tpm"))
+    if (name.find("2.0") != std::string::npos) return true;
   return false;
 }
 
@@ -190,9 +156,9 @@ std::optional<BatteryReport> read_battery(const Json& v) {
 WinExtra read_parsed(const Json& v) {
   WinExtra w;
   auto memory = read_adapter_memory(v);
-  for (const Json& item : list_member(v, "gpus")) w.gpus.push_back(read_gpu(item, memory));
+  for (const Json& item : json::member_list(v, "gpus")) w.gpus.push_back(read_gpu(item, memory));
   if (auto nv = text_rule(v, "nv")) w.nvidia = read_nvidia_line(*nv);
-  for (const Json& item : list_member(v, "ram")) w.ram.push_back(read_stick(item));
+  for (const Json& item : json::member_list(v, "ram")) w.ram.push_back(read_stick(item));
   w.ram_slots = number32(v, "slots");
   if (w.ram_slots == 0u) w.ram_slots.reset();
   w.os_name = text_rule(v, "caption").value_or("");
@@ -208,106 +174,90 @@ WinExtra read_parsed(const Json& v) {
   return w;
 }
 
-Json gpu_json(const GpuInfo& g) {
-  Json j = Json::object();
-  j["name"] = g.name;
-  j["vram_mb"] = json::or_null(g.vram_mb);
-  j["driver"] = json::or_null(g.driver);
-  j["driver_date"] = json::or_null(g.driver_date);
-  j["refresh_hz"] = json::or_null(g.refresh_hz);
-  j["max_refresh_hz"] = json::or_null(g.max_refresh_hz);
-  j["resolution"] = json::or_null(g.resolution);
-  return j;
-}
-
-Json nvidia_json(const std::optional<NvidiaInfo>& n) {
-  if (!n) return nullptr;
-  Json j = Json::object();
-  j["name"] = n->name;
-  j["temp_c"] = json::or_null(n->temp_c);
-  j["vram_mb"] = json::or_null(n->vram_mb);
-  j["clock_mhz"] = json::or_null(n->clock_mhz);
-  j["util_pct"] = json::or_null(n->util_pct);
-  j["driver"] = json::or_null(n->driver);
-  return j;
-}
-
-Json stick_json(const RamStick& r) {
-  Json j = Json::object();
-  j["slot"] = r.slot;
-  j["capacity_gb"] = r.capacity_gb;
-  j["speed"] = json::or_null(r.speed);
-  j["configured"] = json::or_null(r.configured);
-  j["maker"] = json::or_null(r.maker);
-  j["part"] = json::or_null(r.part);
-  return j;
-}
-
-Json readiness_json(const Win11Readiness& w) {
-  Json j = Json::object();
-  j["is_win11"] = w.is_win11;
-  j["tpm2"] = w.tpm2;
-  j["secure_boot"] = json::or_null(w.secure_boot);
-  j["uefi"] = w.uefi;
-  j["cpu_ok"] = json::or_null(w.cpu_ok);
-  j["ram_ok"] = w.ram_ok;
-  j["disk_ok"] = w.disk_ok;
-  return j;
-}
-
-Json battery_json(const std::optional<BatteryReport>& b) {
-  if (!b) return nullptr;
-  Json j = Json::object();
-  j["design_mwh"] = b->design_mwh;
-  j["full_mwh"] = b->full_mwh;
-  j["cycles"] = json::or_null(b->cycles);
-  j["maker"] = json::or_null(b->maker);
-  j["chemistry"] = json::or_null(b->chemistry);
-  return j;
-}
-
-template <typename T, typename F>
-Json list_json(const std::vector<T>& items, F write) {
-  Json list = Json::array();
-  for (const auto& item : items) list.push_back(write(item));
-  return list;
-}
-
 }  // namespace
 
 std::optional<NvidiaInfo> read_nvidia_line(std::string_view line) {
-  auto pieces = split_commas(text::trim(line));
+  auto pieces = text::split_trimmed(text::trim(line), ',');
   auto piece = [&](std::size_t n) -> std::optional<double> {
     if (pieces.size() < n) return std::nullopt;
     return json::parse_strict_decimal(pieces[n - 1]);
   };
+  auto whole32 = [&](std::size_t n) -> std::optional<std::uint32_t> {
+    auto v = piece(n);
+    if (!v) return std::nullopt;
+    return json::saturate_u32(*v);
+  };
   NvidiaInfo n;
   n.name = std::string(pieces[0]);
-  n.temp_c = clamp32(piece(2));
-  n.vram_mb = saturate64(piece(3));
-  n.clock_mhz = clamp32(piece(4));
-  n.util_pct = clamp32(piece(5));
+  n.temp_c = whole32(2);
+  if (auto mb = piece(3)) n.vram_mb = json::saturate_u64(*mb);
+  n.clock_mhz = whole32(4);
+  n.util_pct = whole32(5);
   if (pieces.size() >= 6) n.driver = std::string(pieces[5]);
   return n;
 }
 
-Json to_json(const WinExtra& w) {
-  Json j = Json::object();
-  j["gpus"] = list_json(w.gpus, gpu_json);
-  j["nvidia"] = nvidia_json(w.nvidia);
-  j["ram"] = list_json(w.ram, stick_json);
-  j["ram_slots"] = json::or_null(w.ram_slots);
+void to_json(Json& j, const GpuInfo& g) {
+  j["name"] = g.name;
+  j["vram_mb"] = g.vram_mb;
+  j["driver"] = g.driver;
+  j["driver_date"] = g.driver_date;
+  j["refresh_hz"] = g.refresh_hz;
+  j["max_refresh_hz"] = g.max_refresh_hz;
+  j["resolution"] = g.resolution;
+}
+
+void to_json(Json& j, const NvidiaInfo& n) {
+  j["name"] = n.name;
+  j["temp_c"] = n.temp_c;
+  j["vram_mb"] = n.vram_mb;
+  j["clock_mhz"] = n.clock_mhz;
+  j["util_pct"] = n.util_pct;
+  j["driver"] = n.driver;
+}
+
+void to_json(Json& j, const RamStick& r) {
+  j["slot"] = r.slot;
+  j["capacity_gb"] = r.capacity_gb;
+  j["speed"] = r.speed;
+  j["configured"] = r.configured;
+  j["maker"] = r.maker;
+  j["part"] = r.part;
+}
+
+void to_json(Json& j, const Win11Readiness& w) {
+  j["is_win11"] = w.is_win11;
+  j["tpm2"] = w.tpm2;
+  j["secure_boot"] = w.secure_boot;
+  j["uefi"] = w.uefi;
+  j["cpu_ok"] = w.cpu_ok;
+  j["ram_ok"] = w.ram_ok;
+  j["disk_ok"] = w.disk_ok;
+}
+
+void to_json(Json& j, const BatteryReport& b) {
+  j["design_mwh"] = b.design_mwh;
+  j["full_mwh"] = b.full_mwh;
+  j["cycles"] = b.cycles;
+  j["maker"] = b.maker;
+  j["chemistry"] = b.chemistry;
+}
+
+void to_json(Json& j, const WinExtra& w) {
+  j["gpus"] = w.gpus;
+  j["nvidia"] = w.nvidia;
+  j["ram"] = w.ram;
+  j["ram_slots"] = w.ram_slots;
   j["os_name"] = w.os_name;
-  j["os_build"] = json::or_null(w.os_build);
-  j["install_date"] = json::or_null(w.install_date);
-  j["bios_version"] = json::or_null(w.bios_version);
-  j["bios_date"] = json::or_null(w.bios_date);
-  j["bios_maker"] = json::or_null(w.bios_maker);
-  j["win11"] = readiness_json(w.win11);
-  j["battery"] = battery_json(w.battery);
-  j["power_plan"] = json::or_null(w.power_plan);
+  j["os_build"] = w.os_build;
+  j["install_date"] = w.install_date;
+  j["bios_version"] = w.bios_version;
+  j["bios_date"] = w.bios_date;
+  j["bios_maker"] = w.bios_maker;
+  j["win11"] = w.win11;
+  j["battery"] = w.battery;
+  j["power_plan"] = w.power_plan;
   j["cpu"] = w.cpu;
-  return j;
 }
 
 std::optional<WinExtra> read_win_extra_output(std::string_view output) {
@@ -324,7 +274,7 @@ std::optional<WinExtra> collect_win_extra() {
 
 Json win_extra() {
   auto extra = collect_win_extra();
-  return extra ? to_json(*extra) : Json();
+  return Json(extra);
 }
 
 }  // namespace tarnel::inspect

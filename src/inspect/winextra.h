@@ -18,6 +18,7 @@ struct GpuInfo {
   std::optional<std::uint32_t> refresh_hz, max_refresh_hz;
   std::optional<std::string> resolution;
 };
+void to_json(Json& j, const GpuInfo& gpu);
 
 struct NvidiaInfo {
   std::string name;
@@ -26,6 +27,7 @@ struct NvidiaInfo {
   std::optional<std::uint32_t> clock_mhz, util_pct;
   std::optional<std::string> driver;
 };
+void to_json(Json& j, const NvidiaInfo& nvidia);
 
 struct RamStick {
   std::string slot;
@@ -33,6 +35,7 @@ struct RamStick {
   std::optional<std::uint32_t> speed, configured;
   std::optional<std::string> maker, part;
 };
+void to_json(Json& j, const RamStick& stick);
 
 struct Win11Readiness {
   bool is_win11 = false;
@@ -43,6 +46,7 @@ struct Win11Readiness {
   bool ram_ok = false;
   bool disk_ok = false;
 };
+void to_json(Json& j, const Win11Readiness& readiness);
 
 struct BatteryReport {
   std::uint64_t design_mwh = 0;
@@ -50,6 +54,7 @@ struct BatteryReport {
   std::optional<std::uint32_t> cycles;
   std::optional<std::string> maker, chemistry;
 };
+void to_json(Json& j, const BatteryReport& battery);
 
 struct WinExtra {
   std::vector<GpuInfo> gpus;
@@ -64,7 +69,7 @@ struct WinExtra {
   std::optional<std::string> power_plan;
   std::string cpu;
 };
-Json to_json(const WinExtra& extra);
+void to_json(Json& j, const WinExtra& extra);
 
 // nvidia-smi's line: name, temperature, memory, clock, load, driver.
 std::optional<NvidiaInfo> read_nvidia_line(std::string_view line);

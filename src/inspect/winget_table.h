@@ -1,8 +1,10 @@
 #pragma once
-// Reading the package manager's upgrade table and other line-wise output.
+// Reading the package manager's upgrade table.
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "json/json.h"
 
 namespace tarnel::inspect {
 
@@ -11,9 +13,8 @@ struct AppUpdate {
   std::string installed;
   std::string available;
 };
-
-// Lines split at line feeds, a carriage return before a line feed dropped.
-std::vector<std::string_view> output_lines(std::string_view text);
+// Its source is always the package manager.
+void to_json(Json& j, const AppUpdate& update);
 
 // The rows below the table's first separator line; columns are counted from
 // the end of a row, so names with spaces stay whole.

@@ -21,6 +21,18 @@ std::vector<Json> json_as_list(const Json& value) {
   return {value};
 }
 
+std::vector<Json> member_list(const Json& object, std::string_view key) {
+  const Json* m = member(object, key);
+  return m ? json_as_list(*m) : std::vector<Json>{};
+}
+
+std::vector<std::string> json_string_items(const Json& object, std::string_view key) {
+  std::vector<std::string> out;
+  for (const Json& item : member_list(object, key))
+    if (item.is_string()) out.push_back(item.get<std::string>());
+  return out;
+}
+
 const Json* member(const Json& object, std::string_view key) {
   if (!object.is_object()) return nullptr;
   auto it = object.find(key);
@@ -32,6 +44,14 @@ std::optional<std::string> member_text(const Json& object, std::string_view key)
   const Json* m = member(object, key);
   if (!m || !m->is_string()) return std::nullopt;
   return m->get<std::string>();
+}
+
+std::optional<std::string> member_trimmed(const Json& object, std::string_view key) {
+  auto s = member_text(object, key);
+  if (!s) return std::nullopt;
+  std::string_view t = text::trim(*s);
+  if (t.empty()) return std::nullopt;
+  return std::string(t);
 }
 
 std::optional<bool> member_bool(const Json& object, std::string_view key) {

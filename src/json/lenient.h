@@ -19,8 +19,16 @@ std::optional<Json> parse_output(std::string_view output, bool skip_bom = false)
 // (PowerShell prints a collection of one as a single object).
 std::vector<Json> json_as_list(const Json& value);
 
+// A member's items by json_as_list; none for a missing or null member.
+std::vector<Json> member_list(const Json& object, std::string_view key);
+// The items of member_list that are JSON strings, unchanged, in order; so a
+// single string printed without brackets is a list of one.
+std::vector<std::string> json_string_items(const Json& object, std::string_view key);
+
 const Json* member(const Json& object, std::string_view key);
 std::optional<std::string> member_text(const Json& object, std::string_view key);
+// A JSON string trimmed of Unicode white space; absent when that leaves nothing.
+std::optional<std::string> member_trimmed(const Json& object, std::string_view key);
 std::optional<bool> member_bool(const Json& object, std::string_view key);
 // Any JSON number, integer or not.
 std::optional<double> member_number(const Json& object, std::string_view key);

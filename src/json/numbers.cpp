@@ -11,12 +11,6 @@
 namespace tarnel::json {
 namespace {
 
-std::uint64_t saturate(double v) {
-  if (std::isnan(v) || v <= 0) return 0;
-  if (v >= 18446744073709551616.0) return std::numeric_limits<std::uint64_t>::max();
-  return static_cast<std::uint64_t>(v);
-}
-
 bool all_digits(std::string_view s) {
   if (s.empty()) return false;
   for (char c : s)
@@ -67,7 +61,20 @@ std::optional<F> parse_decimal(std::string_view text) {
   return negative ? -value : value;
 }
 
+template <typename U>
+U saturate(double v) {
+  // 2^64 and 2^32 are exact doubles; the largest value below either is not.
+  constexpr double kLimit = static_cast<double>(std::numeric_limits<U>::max() / 2 + 1) * 2.0;
+  if (std::isnan(v) || v <= 0) return 0;
+  if (v >= kLimit) return std::numeric_limits<U>::max();
+  return static_cast<U>(v);
+}
+
 }  // namespace
+
+std::uint64_t saturate_u64(double value) { return saturate<std::uint64_t>(value); }
+
+std::uint32_t saturate_u32(double value) { return saturate<std::uint32_t>(value); }
 
 std::optional<std::uint64_t> saturating_u64(const Json& value) {
   if (value.is_number_unsigned()) return value.get<std::uint64_t>();
@@ -75,7 +82,7 @@ std::optional<std::uint64_t> saturating_u64(const Json& value) {
     auto v = value.get<std::int64_t>();
     return v < 0 ? 0 : static_cast<std::uint64_t>(v);
   }
-  if (value.is_number_float()) return saturate(value.get<double>());
+  if (value.is_number_float()) return saturate_u64(value.get<double>());
   return std::nullopt;
 }
 

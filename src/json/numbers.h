@@ -9,6 +9,11 @@
 
 namespace tarnel::json {
 
+// A figure as a whole unsigned number: truncated toward zero, negative
+// values and NaN 0, values beyond the type's range its largest value.
+std::uint64_t saturate_u64(double value);
+std::uint32_t saturate_u32(double value);
+
 // Any JSON number as a whole unsigned count: non-negative integers unchanged,
 // negative integers and fractions truncated toward zero and saturated (so
 // every negative value and NaN give 0). Anything but a number is absent.

@@ -9,10 +9,6 @@ namespace tarnel::json {
 // Compact JSON; non-finite numbers become null and invalid UTF-8 becomes U+FFFD.
 std::string reply_text(const Json& value);
 
-// The value of a 32-bit field, chosen so that writing it gives the float's
-// own shortest form (12.3f is written 12.3, not 12.300000190734863).
-double f32(float value);
-
 // Halves away from zero, as every record rounds.
 double round1(double value);
 double round_whole(double value);

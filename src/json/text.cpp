@@ -109,6 +109,31 @@ char32_t lower_char(char32_t c) {
   return static_cast<char32_t>(facet->tolower(static_cast<wchar_t>(c)));
 }
 
+char32_t upper_char(char32_t c) {
+  if (c < 0x80) return (c >= 'a' && c <= 'z') ? c - 32 : c;
+  const auto* facet = unicode_ctype();
+  if (!facet) return c;
+  return static_cast<char32_t>(facet->toupper(static_cast<wchar_t>(c)));
+}
+
+// Each well-formed character through `map`; ill-formed bytes kept as they are.
+template <class Map>
+std::string map_chars(std::string_view utf8, Map map) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    std::size_t len;
+    auto c = decode_at(utf8, i, len);
+    if (c) {
+      map(*c, out);
+    } else {
+      out.append(utf8.substr(i, len));
+    }
+    i += len;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string valid_utf8(std::string_view bytes) {
@@ -161,6 +186,60 @@ std::size_t char_length(std::string_view s, std::size_t i) {
   return len;
 }
 
+std::string utf8_prefix(std::string_view s, std::size_t max_bytes) {
+  std::size_t end = 0;
+  while (end < s.size()) {
+    std::size_t next = end + char_length(s, end);
+    if (next > max_bytes) break;
+    end = next;
+  }
+  return std::string(s.substr(0, end));
+}
+
+std::string echo_prefix(std::string_view s) {
+  constexpr std::size_t kEchoBytes = 64;
+  if (s.size() <= kEchoBytes) return std::string(s);
+  return utf8_prefix(s, kEchoBytes) + "\u2026";
+}
+
+std::vector<std::string_view> lines(std::string_view s) {
+  std::vector<std::string_view> out;
+  for_each_line(s, [&](std::string_view line) { out.push_back(line); });
+  return out;
+}
+
+std::vector<std::string_view> split(std::string_view s, char separator) {
+  std::vector<std::string_view> out;
+  while (true) {
+    auto at = s.find(separator);
+    out.push_back(s.substr(0, at));
+    if (at == std::string_view::npos) return out;
+    s.remove_prefix(at + 1);
+  }
+}
+
+std::vector<std::string_view> split_trimmed(std::string_view s, char separator) {
+  auto out = split(s, separator);
+  for (auto& piece : out) piece = trim(piece);
+  return out;
+}
+
+std::vector<std::string_view> words(std::string_view s) {
+  std::vector<std::string_view> out;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t len;
+    auto cp = decode_at(s, i, len);
+    if (cp && is_space(*cp)) {
+      if (i > start) out.push_back(s.substr(start, i - start));
+      start = i + len;
+    }
+    i += len;
+  }
+  if (start < s.size()) out.push_back(s.substr(start));
+  return out;
+}
+
 bool iequals_ascii(std::string_view a, std::string_view b) {
   return a.size() == b.size() && lower_ascii(a) == lower_ascii(b);
 }
@@ -172,23 +251,26 @@ std::string lower_ascii(std::string_view s) {
   return out;
 }
 
+std::string upper_ascii(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
 std::string lower_unicode(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) {
-    std::size_t len;
-    auto c = decode_at(utf8, i, len);
-    if (!c) {
-      out.append(utf8.substr(i, len));
-    } else if (*c == 0x130) {
-      // The one unconditional mapping that is longer than a single character.
+  return map_chars(utf8, [](char32_t c, std::string& out) {
+    // The one unconditional mapping that is longer than a single character.
+    if (c == 0x130) {
       out += "i\xCC\x87";
     } else {
-      append_utf8(out, lower_char(*c));
+      append_utf8(out, lower_char(c));
     }
-    i += len;
-  }
-  return out;
+  });
+}
+
+std::string upper_unicode(std::string_view utf8) {
+  return map_chars(utf8, [](char32_t c, std::string& out) { append_utf8(out, upper_char(c)); });
 }
 
 }  // namespace tarnel::text

@@ -1,8 +1,70 @@
 #include "phones/cable.h"
 
+#include "phones/android_text.h"
+#include "phones/apple_mux.h"
+#include "phones/call_thread.h"
+
 namespace tarnel::phones {
 
-Json cable_peek() { return Json::array(); }
+void to_json(SortedJson& j, const CableDevice& d) {
+  j = SortedJson::object();
+  j["id"] = d.id;
+  j["kind"] = d.kind;
+  j["name"] = d.name;
+}
+
+std::vector<std::string> usb_udids(std::chrono::milliseconds daemon_limit) {
+  auto thread = CallThread::start();
+  if (!thread) return {};
+  auto list = mux_device_list(*thread, daemon_limit);
+  std::vector<std::string> out;
+  if (!list.entries) return out;
+  for (const auto& e : *list.entries)
+    if (e.usb) out.push_back(e.udid);
+  return out;
+}
+
+std::vector<AdbEntry> adb_device_lines(std::string_view listing) {
+  std::vector<AdbEntry> out;
+  auto rows = lines(listing);
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    auto w = words(rows[i]);
+    if (w.empty() || w[0].starts_with("emulator-")) continue;
+    AdbEntry e;
+    e.serial = std::string(w[0]);
+    e.name = "Android";
+    for (auto word : w) {
+      if (word.size() < 6 || !word.starts_with("model:")) continue;
+      e.name = std::string(word.substr(6));
+      for (char& c : e.name)
+        if (c == '_') c = ' ';
+      break;
+    }
+    if (e.name.find("Quest") != std::string::npos) {
+      e.name = "Meta " + e.name;
+      e.headset = true;
+    }
+    out.push_back(std::move(e));
+  }
+  return out;
+}
+
+std::vector<CableDevice> peek_cable(std::chrono::milliseconds daemon_limit, const AdbSearch& search,
+                                    const AdbLimits& limits) {
+  std::vector<CableDevice> out;
+  for (auto& udid : usb_udids(daemon_limit)) out.push_back({"ios:" + udid, "iPhone / iPad", "ios"});
+  if (auto adb = find_adb(search, limits)) {
+    for (auto& e : adb_device_lines(run_adb(*adb, {"devices", "-l"}, limits.list_secs)))
+      out.push_back({"and:" + e.serial, e.name, e.headset ? "vr" : "android"});
+  }
+  return out;
+}
+
+Json cable_peek() {
+  Json list = Json::array();
+  for (const auto& d : peek_cable(kDaemonRequestLimit, {}, {})) list.push_back(Json(SortedJson(d)));
+  return list;
+}
 
 Json phone_keys(const std::string&) { return Json::array(); }
 

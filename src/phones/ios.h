@@ -1,10 +1,28 @@
 #pragma once
-#include <cstdint>
-#include <string>
+// ios_devices: every iPhone and iPad on a USB cable, read through the USB
+// multiplexing daemon with the pairing record it already holds. The reader
+// never pairs: a device that has not trusted this computer is "locked".
+#include <chrono>
+#include <vector>
 
 #include "json/json.h"
+#include "phones/apple_mux.h"
+#include "phones/ios_records.h"
 
 namespace tarnel::phones {
+
+// Every request is bounded, so a daemon or a phone that stops answering
+// cannot hold the command; a slow real phone stays well inside.
+struct IosLimits {
+  std::chrono::milliseconds daemon = kDaemonRequestLimit;
+  std::chrono::milliseconds device{10000};  // one lockdown or diagnostics request
+};
+
+inline constexpr const char* kClientLabel = "Tarnel";
+
+// In the daemon's order, each UDID once; the single "no_usbmuxd" record when
+// the daemon cannot be reached; empty when its list cannot be had.
+std::vector<IosDevice> read_ios_devices(const IosLimits& limits = {});
 
 Json ios_devices();
 

@@ -3,13 +3,25 @@
 // system's cache.
 #include <cstddef>
 #include <filesystem>
+#include <memory>
+#include <new>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace tarnel::platform {
 
 // Transfers to and from a direct file use buffers and sizes that are
 // multiples of this.
 inline constexpr std::size_t kDirectAlignment = 4096;
+
+struct AlignedDelete {
+  void operator()(unsigned char* p) const { ::operator delete[](p, std::align_val_t(kDirectAlignment)); }
+};
+using DirectBuffer = std::unique_ptr<unsigned char[], AlignedDelete>;
+
+// A zero-filled buffer whose start suits direct transfers.
+DirectBuffer direct_buffer(std::size_t size);
 
 enum class CreateMode {
   replace,    // create, or truncate a file already there
@@ -42,9 +54,48 @@ class DirectFile {
   bool uncached() const { return uncached_; }
 
  private:
+  friend class DirectFolder;
+  static std::optional<DirectFile> open_read_at(int dir_fd, const char* path);
   DirectFile(int fd, bool uncached) : fd_(fd), uncached_(uncached) {}
   int fd_ = -1;
   bool uncached_ = false;
+};
+
+// A folder this program made, holding the direct files it makes. Files are
+// made and opened by name inside the folder itself, so no link in the
+// folder, and no folder swapped in under its name, is ever followed.
+class DirectFolder {
+ public:
+  // Makes the folder `name` inside `parent`; fails when anything, a link
+  // included, has that name. `error` receives the system's code.
+  static std::optional<DirectFolder> make(const std::filesystem::path& parent, const std::string& name,
+                                          int* error = nullptr);
+  // Whether a failure of make() was only the name being taken.
+  static bool name_taken(int error);
+
+  DirectFolder(DirectFolder&& other) noexcept;
+  DirectFolder& operator=(DirectFolder&& other) noexcept;
+  DirectFolder(const DirectFolder&) = delete;
+  DirectFolder& operator=(const DirectFolder&) = delete;
+  ~DirectFolder();
+
+  // A new file, written through; fails when the name exists.
+  std::optional<DirectFile> create_file(const std::string& name, int* error = nullptr);
+  std::optional<DirectFile> open_read(const std::string& name);
+  bool remove_file(const std::string& name);
+  // Removes the folder itself; fails while it holds anything.
+  bool remove();
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  DirectFolder(int parent_fd, int fd, std::string name, std::filesystem::path path)
+      : parent_fd_(parent_fd), fd_(fd), name_(std::move(name)), path_(std::move(path)) {}
+  void release();
+  int parent_fd_ = -1;
+  int fd_ = -1;
+  std::string name_;
+  std::filesystem::path path_;
 };
 
 }  // namespace tarnel::platform

@@ -9,11 +9,17 @@ namespace tarnel::platform {
 // USERPROFILE when set and not empty, else HOME when set and not empty.
 std::optional<std::filesystem::path> user_profile();
 
+// HOME when set and not empty, else USERPROFILE when set and not empty: the
+// base that saving to Downloads names.
+std::optional<std::filesystem::path> home_first_profile();
+
 enum class UserFolder { downloads, desktop, documents };
 
 // The folder the desktop names for it (the user's folder settings), else the
 // usual name under the profile; the bare name when there is no profile.
 std::filesystem::path user_folder(UserFolder folder);
+// The same under a given profile folder.
+std::filesystem::path user_folder(UserFolder folder, const std::filesystem::path& profile);
 
 // The folder for temporary files: TMPDIR when set and not empty, else /tmp.
 std::filesystem::path temp_folder();

@@ -1,6 +1,7 @@
 #pragma once
 // Starting and watching child processes.
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,14 +15,20 @@ std::optional<std::string> find_program(const std::string& name);
 struct ChildOutput {
   int exit_code = -1;
   bool timed_out = false;
-  std::string out;  // raw bytes of standard output
+  std::string out;  // raw bytes of standard output, at most the limit's
+  bool out_cut = false;
 };
+
+inline constexpr std::size_t kMaxChildOutput = 8u << 20;
 
 struct RunLimits {
   // The child and its whole process group are killed at this point.
   std::chrono::steady_clock::duration deadline;
   // Once the child has exited, how long a grandchild may hold the pipe open.
   std::chrono::steady_clock::duration drain_after_exit = std::chrono::seconds(2);
+  // Standard output beyond this is read and dropped: no program we run
+  // prints anywhere near it, and a flood must not fill our memory.
+  std::size_t max_output = kMaxChildOutput;
 };
 
 // Runs the program to completion in its own process group, with standard

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -64,8 +65,9 @@ struct ProcessInfo {
   std::uint64_t resident_bytes = 0;
 };
 
-// The process table, refreshed in place. Usage is measured against the
-// processors' own time between refreshes.
+// The process table, refreshed in place, without the kernel's own threads.
+// Usage is measured against the processors' own time between refreshes;
+// names are the program's whole name, not the kernel's 15-byte cut.
 class ProcessTable {
  public:
   explicit ProcessTable(SysRoots roots = {});
@@ -75,8 +77,16 @@ class ProcessTable {
   const std::vector<ProcessInfo>& processes() const { return processes_; }
 
  private:
+  struct KnownName {
+    std::string cut;
+    std::string full;
+  };
+  std::string name_of(int dir_fd, const char* pid_text, int pid, std::string_view cut);
+
   SysRoots roots_;
   std::vector<ProcessInfo> processes_;
+  std::unordered_map<int, KnownName> names_;
+  std::string scratch_;
   std::unordered_map<int, std::uint64_t> previous_ticks_;
   std::uint64_t previous_total_ticks_ = 0;
   unsigned processors_ = 1;
@@ -148,18 +158,5 @@ std::string os_long_name(const SysRoots& roots = {});
 
 // Whole seconds since the system started; nothing when unreadable.
 std::optional<std::uint64_t> uptime_secs(const SysRoots& roots = {});
-
-// The rules a Windows reader applies to the version values of the registry.
-// The product name with "Windows 10 " turned into "Windows 11 " from build
-// 22000 on; nothing without a product name.
-std::optional<std::string> windows_long_name(const std::optional<std::string>& product_name,
-                                             const std::optional<std::string>& build_number);
-// "<major> (<build>)", major 11 from build 22000 on.
-std::string windows_short_version(const std::optional<std::uint32_t>& major_version,
-                                  const std::optional<std::string>& build_number);
-// The long name, else the short version.
-std::string windows_os_version(const std::optional<std::string>& product_name,
-                               const std::optional<std::uint32_t>& major_version,
-                               const std::optional<std::string>& build_number);
 
 }  // namespace tarnel::platform

@@ -2,9 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstring>
-#include <memory>
-#include <new>
 
 #include "platform/direct_io.h"
 
@@ -14,18 +11,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr std::size_t kBufferBytes = kSpeedChunk + platform::kDirectAlignment;
 
-struct AlignedDelete {
-  void operator()(unsigned char* p) const {
-    ::operator delete[](p, std::align_val_t(platform::kDirectAlignment));
-  }
-};
-using Buffer = std::unique_ptr<unsigned char[], AlignedDelete>;
-
 // Allocated aligned, so the aligned window is the buffer's start.
-Buffer pattern_buffer() {
-  auto* p = static_cast<unsigned char*>(
-      ::operator new[](kBufferBytes, std::align_val_t(platform::kDirectAlignment)));
-  std::memset(p, 0, kBufferBytes);
+platform::DirectBuffer pattern_buffer() {
+  auto buffer = platform::direct_buffer(kBufferBytes);
+  unsigned char* p = buffer.get();
   std::uint64_t s = 0x12345678;
   for (std::size_t j = 0; j < kBufferBytes; ++j) {
     s ^= s << 13;
@@ -33,7 +22,7 @@ Buffer pattern_buffer() {
     s ^= s << 17;
     p[j] = static_cast<unsigned char>(s);
   }
-  return Buffer(p);
+  return buffer;
 }
 
 double mb_per_second(double bytes, Clock::duration elapsed) {
@@ -71,7 +60,7 @@ std::uint32_t speed_test_bytes(std::uint32_t size_mib) {
 }
 
 std::optional<FileSpeeds> speed_test_file(const std::filesystem::path& path, std::uint32_t size_mib) {
-  Buffer buffer = pattern_buffer();
+  auto buffer = pattern_buffer();
   const std::uint32_t size = speed_test_bytes(size_mib);
 
   auto out = platform::DirectFile::create(path, platform::CreateMode::replace);

@@ -1,9 +1,128 @@
 #include "usb/stock.h"
 
+#include <mutex>
+#include <string_view>
+#include <system_error>
+
+#include "json/text.h"
+#include "platform/files.h"
+#include "platform/volumes.h"
+#include "usb/volumes.h"
+
 namespace tarnel::usb {
+namespace fs = std::filesystem;
+namespace {
 
-Json usb_stock_file() { return nullptr; }
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-Json usb_stock_add(const std::string&, const std::string&, const std::string&) { return nullptr; }
+bool is_system_root(const std::string& mount) { return fs::path(mount) == fs::path(platform::kSystemMount); }
+
+bool has_marker(const fs::path& root) {
+  std::error_code ec;
+  fs::directory_iterator it(root, ec);
+  if (ec) return false;
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) return false;
+    auto name = it->path().filename().string();
+    if (text::lower_unicode(name).rfind("tarnel", 0) == 0) return true;
+  }
+  return false;
+}
+
+bool qualifies(const fs::path& root, const fs::path& first) {
+  if (root == first) return true;
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(root / kStockFileName, ec))) return true;
+  return has_marker(root);
+}
+
+std::vector<std::string_view> kept_lines(std::string_view content) {
+  std::vector<std::string_view> out;
+  text::for_each_line(content, [&](std::string_view line) {
+    if (!text::trim(line).empty()) out.push_back(line);
+  });
+  return out;
+}
+
+std::string stock_text(std::string_view existing, const std::string& key, const std::string& header,
+                       const std::string& row) {
+  auto lines = kept_lines(text::skip_boms(existing));
+  if (lines.empty()) lines.push_back(header);
+  const std::string quoted = "\"" + key + "\"";
+  std::string out(kBom);
+  out.append(lines[0]).append("\r\n");
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (!key.empty() && lines[i].find(quoted) != std::string_view::npos) continue;
+    out.append(lines[i]).append("\r\n");
+  }
+  out.append(row).append("\r\n");
+  return out;
+}
+
+// Two additions at once would each rewrite the whole file from the same
+// old text, and one row would be lost.
+std::mutex& stock_lock() {
+  static auto* m = new std::mutex;
+  return *m;
+}
+
+}  // namespace
+
+StockPlaces system_stock_places() {
+  return {[] { return platform::program_volume(); },
+          [] {
+            std::vector<std::string> mounts;
+            for (auto& v : list_usb_volumes()) mounts.push_back(std::move(v.mount));
+            return mounts;
+          }};
+}
+
+std::vector<fs::path> stock_candidates(const StockPlaces& places) {
+  std::vector<fs::path> out;
+  if (auto own = places.program_volume(); own && !is_system_root(*own)) out.emplace_back(*own);
+  for (const auto& mount : places.usb_mounts())
+    if (!is_system_root(mount)) out.emplace_back(mount);
+  return out;
+}
+
+std::optional<fs::path> stock_file_path(const StockPlaces& places) {
+  auto candidates = stock_candidates(places);
+  if (candidates.empty()) return std::nullopt;
+  for (const auto& root : candidates) {
+    if (!qualifies(root, candidates.front())) continue;
+    if (!platform::write_probe(root / ".tarnel-write-test")) continue;
+    return root / kStockFileName;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> add_stock_row(const std::string& key, const std::string& header, const std::string& row,
+                                         const StockPlaces& places) {
+  std::lock_guard lock(stock_lock());
+  auto path = stock_file_path(places);
+  if (!path) return std::nullopt;
+  std::string existing;
+  switch (platform::read_whole_file(*path, existing)) {
+    case platform::ReadStatus::ok: break;
+    case platform::ReadStatus::missing: existing.clear(); break;
+    case platform::ReadStatus::failed: return std::nullopt;
+  }
+  // A file in another encoding is not ours to convert: its lines stay as they are.
+  if (text::valid_utf8(existing) != existing) return std::nullopt;
+  if (!platform::replace_file(*path, stock_text(existing, key, header, row))) return std::nullopt;
+  return text::valid_utf8(path->string());
+}
+
+Json usb_stock_file() {
+  auto path = stock_file_path();
+  if (!path) return nullptr;
+  return text::valid_utf8(path->string());
+}
+
+Json usb_stock_add(const std::string& key, const std::string& header, const std::string& row) {
+  auto path = add_stock_row(key, header, row);
+  if (!path) return nullptr;
+  return *path;
+}
 
 }  // namespace tarnel::usb

@@ -1,48 +1,37 @@
 #include "usb/verify.h"
 
-#include <mutex>
-
-#include "json/optional.h"
+#include "usb/verify_worker.h"
 
 namespace tarnel::usb {
 namespace {
 
-std::mutex& state_mutex() {
-  static auto* m = new std::mutex;
-  return *m;
-}
-
-VerifyStatus& state() {
-  static auto* s = new VerifyStatus;
-  return *s;
+// Never destroyed: a detached worker may still publish while the process ends.
+Verifier& verifier() {
+  static auto* v = new Verifier([](const std::string& mount) { return find_usb_volume(mount); }, device_files(),
+                                VERIFY_CANCEL);
+  return *v;
 }
 
 }  // namespace
 
 std::atomic<bool> VERIFY_CANCEL{false};
 
-// No USB volume is listed until the volume reader exists, so no run can start.
-bool start_verify(const std::string&, std::uint64_t) { return false; }
+bool start_verify(const std::string& mount, std::uint64_t max_gb) { return verifier().start(mount, max_gb); }
 
-VerifyStatus verify_status() {
-  std::lock_guard lock(state_mutex());
-  return state();
-}
+VerifyStatus verify_status() { return verifier().status(); }
 
-Json write_verify_status(const VerifyStatus& s) {
-  Json out = Json::object();
-  out["running"] = s.running;
-  out["mount"] = s.mount;
-  out["phase"] = s.phase;
-  out["target_bytes"] = s.target_bytes;
-  out["written_bytes"] = s.written_bytes;
-  out["verified_bytes"] = s.verified_bytes;
-  out["bad_bytes"] = s.bad_bytes;
-  out["first_bad_at"] = json::or_null(s.first_bad_at);
-  out["write_mbs"] = json::or_null(s.write_mbs);
-  out["read_mbs"] = json::or_null(s.read_mbs);
-  out["error"] = json::or_null(s.error);
-  return out;
+void to_json(Json& j, const VerifyStatus& s) {
+  j["running"] = s.running;
+  j["mount"] = s.mount;
+  j["phase"] = s.phase;
+  j["target_bytes"] = s.target_bytes;
+  j["written_bytes"] = s.written_bytes;
+  j["verified_bytes"] = s.verified_bytes;
+  j["bad_bytes"] = s.bad_bytes;
+  j["first_bad_at"] = s.first_bad_at;
+  j["write_mbs"] = s.write_mbs;
+  j["read_mbs"] = s.read_mbs;
+  j["error"] = s.error;
 }
 
 }  // namespace tarnel::usb

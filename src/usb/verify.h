@@ -33,6 +33,6 @@ bool start_verify(const std::string& mount, std::uint64_t max_gb);
 // A copy taken under the status lock; the empty record when it is poisoned.
 VerifyStatus verify_status();
 
-Json write_verify_status(const VerifyStatus& status);
+void to_json(Json& j, const VerifyStatus& status);
 
 }  // namespace tarnel::usb

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/process.h"
 #include "support/fake_programs.h"
 
 namespace tarnel::core {
@@ -42,6 +43,15 @@ TEST(Runners, ExitCodeMatrix) {
     EXPECT_EQ(run_capture(c.name, {"x"}), c.capture);
     EXPECT_EQ(run_with_timeout(c.name, {"x"}, 20), c.timed);
   }
+}
+
+TEST(Runners, ExitCodeAlone) {
+  FakePrograms fakes;
+  fakes.script("says-three", "#!/bin/sh\necho noise\nexit 3\n");
+  fakes.script("stuck", "#!/bin/sh\nsleep 30\n");
+  EXPECT_EQ(run_exit_code("says-three", {"version"}, 5), 3);
+  EXPECT_EQ(run_exit_code("tarnel-no-such-program", {"version"}, 5), std::nullopt);
+  EXPECT_EQ(run_exit_code("stuck", {"version"}, 1), std::nullopt) << "cut off at the limit";
 }
 
 TEST(Runners, MissingProgramGivesNothing) {
@@ -133,6 +143,16 @@ TEST(Runners, AGrandchildHoldingThePipeDoesNotHoldTheCall) {
   EXPECT_EQ(run_with_timeout("leaver", {"x"}, 20), "done");
   EXPECT_EQ(run_hidden("leaver", {"x"}), "done");
   EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
+}
+
+TEST(Runners, AFloodOfOutputIsCutAtTheLimitAndTheChildStillEnds) {
+  FakePrograms fakes;
+  fakes.script("flood", "#!/bin/sh\nhead -c 52428800 /dev/zero | tr '\\0' x\nprintf tail >&2\n");
+  auto out = run_with_timeout("flood", {"x"}, 60);
+  ASSERT_TRUE(out);
+  EXPECT_EQ(out->size(), platform::kMaxChildOutput);
+  EXPECT_EQ(out->find_first_not_of('x'), std::string::npos);
+  EXPECT_EQ(run_hidden("flood", {"x"})->size(), platform::kMaxChildOutput);
 }
 
 TEST(Runners, ChildReadsEndOfInputAtOnce) {

@@ -22,6 +22,15 @@ TEST(UrlScope, AllowsTheWindowsSchemes) {
       {"HTTPS://Example.com/A", "https://Example.com/A"},
       {"Mailto:a@b.c", "mailto:a@b.c"},
       {"https://example.com/a%20b", "https://example.com/a%20b"},
+      // Passed on as written: no escape decoded, re-encoded or changed in case.
+      {"https://example.com/a%2Fb?q=%41#%7e", "https://example.com/a%2Fb?q=%41#%7e"},
+      {"mailto:a@b.c?subject=%0d%0aBcc", "mailto:a@b.c?subject=%0d%0aBcc"},
+      {"https://example.com/./a/../b", "https://example.com/./a/../b"},
+      {"https://user:pa%40ss@example.com/", "https://user:pa%40ss@example.com/"},
+      {"https://%65xample.com/", "https://%65xample.com/"},
+      {"https://[::1]:8443/x", "https://[::1]:8443/x"},
+      {"http://[2001:db8::7]/", "http://[2001:db8::7]/"},
+      {"https://xn--80ak6aa92e.com/", "https://xn--80ak6aa92e.com/"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.url);
@@ -51,6 +60,30 @@ TEST(UrlScope, RefusesEverythingElse) {
       "",
   };
   for (const char* url : refused) EXPECT_FALSE(url_in_scopes(url, kScopes).has_value()) << url;
+}
+
+// A host that decodes to something a handler would read as more than a host.
+TEST(UrlScope, RefusesHostsThatDecodeToMoreThanAHost) {
+  const char* refused[] = {
+      "https://a%0D%0Ab/x", "https://a%0Ab/",     "https://a%00b/",      "https://a%7Fb/",
+      "https://a%20b/",     "https://a%09b/",     "https://a%3Fb/",      "https://a%2Fb/",
+      "https://a%23b/",     "https://a%40b/",     "https://a%3Ab/",      "https://a%5Cb/",
+      "https://a%5Bb%5D/",  "https://a%25b/",     "https://a%3Cb%3E/",   "https://a%7Cb/",
+      "https://a%5Eb/",     "https://a%FFb/",     "https://%5B::1%5D/",  "https://[example.com]/",
+      "https://[::1%25eth0]/", "https://evil.example\\@example.com/", "http://a\\b/",
+  };
+  for (const char* url : refused) EXPECT_FALSE(url_in_scopes(url, kScopes).has_value()) << url;
+}
+
+// Read back without a host, these have a path starting with "//" that the
+// next parser would take for one.
+TEST(UrlScope, RefusesAddressesAParserCannotPrintBack) {
+  const char* refused[] = {"mailto:/.//x", "t:/.//", "tel:/..//x/y", "sms:/./..//z", "mailto:/a/..//b"};
+  for (const char* url : refused) {
+    SCOPED_TRACE(url);
+    EXPECT_FALSE(url_in_scopes(url, kScopes).has_value());
+    EXPECT_FALSE(url_in_scopes(url, std::vector<std::string>{"*"}).has_value());
+  }
 }
 
 TEST(UrlScope, NoScopesOpenNothing) { EXPECT_FALSE(url_in_scopes("https://example.com", {}).has_value()); }

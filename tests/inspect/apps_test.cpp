@@ -10,7 +10,7 @@ namespace {
 
 std::string reply_of(const std::optional<std::string>& output) {
   Json out = Json::array();
-  for (const auto& app : installed_apps_from_output(output)) out.push_back(write_app(app));
+  for (const auto& app : installed_apps_from_output(output)) out.push_back(Json(app));
   return json::reply_text(out);
 }
 
@@ -67,7 +67,7 @@ TEST(InstalledApps, MembersFollowTheirOwnRules) {
     SCOPED_TRACE(c.what);
     auto apps = installed_apps_from_output(std::string(R"({"id":"K",)") + c.members + "}");
     ASSERT_EQ(apps.size(), 1u);
-    EXPECT_EQ(write_app(apps[0])[c.key], c.expected);
+    EXPECT_EQ(Json(apps[0])[c.key], c.expected);
   }
 }
 

@@ -53,7 +53,7 @@ TEST(CpuzOutput, ReadsEachPartByItsRules) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    expect_members(to_json(read_cpuz_output(c.output)), c.want);
+    expect_members(Json(read_cpuz_output(c.output)), c.want);
   }
 }
 

@@ -39,7 +39,7 @@ TEST(CrashOutput, DefaultsOrdersAndCaps) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    expect_members(to_json(read_crash_output(c.output)), c.want);
+    expect_members(Json(read_crash_output(c.output)), c.want);
   }
 }
 

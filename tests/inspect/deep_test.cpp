@@ -49,14 +49,18 @@ TEST(DeepScript, FillsProductPowerBluetoothAndPorts) {
       {"controllers", R"({"usb":["USB 3.10 Host"," eXtensible ","xhci",null,"Intel xHCI"]})",
        R"({"ports":[{"name":"USB 3.10 Host","speed":"USB 3","devices":[]},{"name":" eXtensible ","speed":"USB 3","devices":[]},)"
        R"({"name":"xhci","speed":null,"devices":[]},{"name":"Intel xHCI","speed":"USB 3","devices":[]}]})"},
-      {"usb not a list", R"({"usb":"Intel xHCI"})", R"({"ports":[]})"},
+      {"one controller printed without brackets", R"({"usb":"Intel xHCI"})",
+       R"({"ports":[{"name":"Intel xHCI","speed":"USB 3","devices":[]}]})"},
+      {"usb neither texts nor a list of them", R"({"usb":{"Name":"Intel xHCI"}})", R"({"ports":[]})"},
+      {"one device printed without brackets", R"({"bt_ok":1,"bt_devices":"WH-1000XM4"})",
+       R"({"bluetooth":{"on":true,"chipset":null,"connected":[],"paired":1}})"},
       {"not an object", R"(["x"])", R"({"model_name":null,"vendor":null,"power":null,"bluetooth":null,"ports":[]})"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     DeepInfo info;
     read_deep_script(Json::parse(c.result), info);
-    expect_members(to_json(info), c.want);
+    expect_members(Json(info), c.want);
   }
 }
 

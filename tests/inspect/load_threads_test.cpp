@@ -30,13 +30,13 @@ TEST(StressCpu, ClampsTheSecondsAndAnswersOneValuePerSecond) {
   }
 }
 
-TEST(StressCpu, CountsThousandsOfCallsInEachSecond) {
-  // Ticks long enough for every thread to finish calls in each of them.
-  auto values = run_stress(5, 2, 100ms);
+TEST(StressCpu, CountsCallsInEverySecond) {
+  // Ticks long enough for every thread to finish calls in each of them, even
+  // on a loaded machine.
+  auto values = run_stress(5, 2, 200ms);
   ASSERT_TRUE(values);
-  std::uint64_t total = 0;
-  for (auto v : *values) total += v;
-  EXPECT_GT(total, 0u);
+  ASSERT_EQ(values->size(), 5u);
+  for (std::size_t i = 0; i < values->size(); ++i) EXPECT_GT((*values)[i], 0u) << "second " << i;
 }
 
 TEST(LoadThreads, ZeroReportedProcessorsStillRunsOneThread) {

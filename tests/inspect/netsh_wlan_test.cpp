@@ -39,7 +39,7 @@ TEST(NetshWlan, ReadsTheLinkFromTheLabels) {
     SCOPED_TRACE(c.name);
     auto got = read_netsh_wlan(c.report);
     ASSERT_EQ(got.has_value(), c.want != nullptr);
-    if (got) expect_members(to_json(*got), c.want);
+    if (got) expect_members(Json(*got), c.want);
   }
 }
 

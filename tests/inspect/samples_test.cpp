@@ -47,9 +47,9 @@ TEST(BatterySample, Figures) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(json::reply_text(write_battery_sample(c.battery)), c.json);
+    EXPECT_EQ(json::reply_text(Json(battery_sample_from(c.battery))), c.json);
   }
-  EXPECT_TRUE(write_battery_sample(std::nullopt).is_null());
+  EXPECT_FALSE(battery_sample_from(std::nullopt));
 }
 
 TEST(BatterySample, FromThePowerSupplyFolder) {
@@ -78,7 +78,7 @@ TEST(GpuSample, FirstLineFields) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.output.value_or("<nothing>"));
-    EXPECT_EQ(json::reply_text(parse_gpu_sample(c.output)), c.json);
+    EXPECT_EQ(json::reply_text(Json(parse_gpu_sample(c.output))), c.json);
   }
 }
 

@@ -183,7 +183,7 @@ TEST(ScanStorage, AnswersTheCategoriesTheTrashAndTheDisk) {
     SCOPED_TRACE(c.what);
     testing::FakePrograms fakes;
     if (c.trash_output) fakes.respond("powershell", "NameSpace(10)", *c.trash_output);
-    auto scan = write_storage_scan(scan_storage(folders, disks));
+    auto scan = Json(scan_storage(folders, disks));
     EXPECT_EQ(scan["total_bytes"], 1000);
     EXPECT_EQ(scan["free_bytes"], 400);
     ASSERT_EQ(scan["categories"].size(), c.categories);

@@ -78,12 +78,12 @@ TEST(DeviceBattery, ChargeAndWrittenForm) {
   b.full_energy_j = 144000;
   b.energy_j = 200000;
   b.cycle_count = 312;
-  EXPECT_EQ(json::reply_text(write_device_battery(device_battery(b))),
+  EXPECT_EQ(json::reply_text(Json(device_battery(b))),
             R"({"health_pct":80.0,"cycles":312,"design_wh":50.0,"full_wh":40.0,"charge_pct":100.0,)"
             R"("os_reported_pct":null,"grade":"good"})");
   b = {};
   auto empty = device_battery(b);
-  EXPECT_EQ(json::reply_text(write_device_battery(empty)),
+  EXPECT_EQ(json::reply_text(Json(empty)),
             R"({"health_pct":null,"cycles":null,"design_wh":0.0,"full_wh":0.0,"charge_pct":null,)"
             R"("os_reported_pct":null,"grade":"replace"})");
   EXPECT_FLOAT_EQ(charge_pct(36000, 180000), 20.0f);
@@ -120,7 +120,7 @@ TEST_F(DeviceInfoCommand, RecordFromEverySource) {
   testing::FakePrograms fakes;
   fakes.respond("powershell", "Manufacturer", "LENOVO 20XW\r\n");
   fakes.respond("powershell", "Win32_BIOS", "PF2ABCDE12\r\n");
-  EXPECT_EQ(json::reply_text(write_device_info(collect_device_info(sources))),
+  EXPECT_EQ(json::reply_text(Json(collect_device_info(sources))),
             R"x({"platform":"windows","model":"LENOVO 20XW","serial_masked":"PF2A••••E12","os_name":"Windows",)x"
             R"x("os_version":"Debian GNU/Linux 12 (bookworm)","cpu":"Intel(R) Core(TM) i7-1165G7 @ 2.80GHz",)x"
             R"x("cores":2,"ram_gb":16.0,"disks":[{"name":"sda2","mount":"/","total_gb":512.1,"avail_gb":100.0,)x"
@@ -131,7 +131,7 @@ TEST_F(DeviceInfoCommand, RecordFromEverySource) {
 TEST_F(DeviceInfoCommand, WithoutPowershellOrBattery) {
   testing::FakePrograms no_programs;
   sources.power_supply = tree / "none";
-  auto j = write_device_info(collect_device_info(sources));
+  auto j = Json(collect_device_info(sources));
   EXPECT_EQ(j["model"], "PC");
   EXPECT_TRUE(j["serial_masked"].is_null());
   EXPECT_TRUE(j["battery"].is_null());

@@ -76,7 +76,7 @@ TEST(WinExtraOutput, ReadsEveryFieldByItsRule) {
     SCOPED_TRACE(c.name);
     auto got = read_win_extra_output(c.output);
     ASSERT_TRUE(got.has_value());
-    expect_members(to_json(*got), Json::parse(c.want));
+    expect_members(Json(*got), Json::parse(c.want));
   }
 }
 

@@ -19,6 +19,17 @@ TEST(JsonAsList, TreatsOneValueAsAListOfOne) {
   EXPECT_EQ(json_as_list(Json::parse("{\"a\":1}")).size(), 1u);
 }
 
+TEST(MemberLists, OneValueIsAListOfOne) {
+  Json o = Json::parse(R"({"list":["a",1,"b"],"one":"c","obj":{"x":1},"null":null})");
+  EXPECT_EQ(member_list(o, "list").size(), 3u);
+  EXPECT_EQ(member_list(o, "obj").size(), 1u);
+  EXPECT_TRUE(member_list(o, "null").empty());
+  EXPECT_TRUE(member_list(o, "missing").empty());
+  EXPECT_EQ(json_string_items(o, "list"), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(json_string_items(o, "one"), (std::vector<std::string>{"c"}));
+  EXPECT_TRUE(json_string_items(o, "obj").empty());
+}
+
 TEST(Members, MistypedOrNullIsAbsent) {
   Json o = Json::parse(R"({"s":"x","n":null,"i":-3,"u":5,"f":2.5,"b":true,"big":18446744073709551615})");
   EXPECT_EQ(member_text(o, "s"), "x");
@@ -35,6 +46,10 @@ TEST(Members, MistypedOrNullIsAbsent) {
   EXPECT_FALSE(member_bool(o, "s"));
   EXPECT_EQ(member_bool(o, "b"), true);
   EXPECT_FALSE(member_text(Json::parse("[1]"), "s"));
+  Json t = Json::parse(R"({"s":" x\u00a0","blank":" \t","n":3})");
+  EXPECT_EQ(member_trimmed(t, "s"), "x");
+  EXPECT_FALSE(member_trimmed(t, "blank"));
+  EXPECT_FALSE(member_trimmed(t, "n"));
 }
 
 }  // namespace

@@ -33,6 +33,29 @@ TEST(SaturatingU64, TruncatesAndSaturatesNumbersOnly) {
   EXPECT_EQ(member_saturating_u64(Json::parse(R"({"a":null})"), "a"), std::nullopt);
 }
 
+TEST(Saturate, TruncatesTowardZeroWithinTheType) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    double value;
+    std::uint32_t u32;
+    std::uint64_t u64;
+  };
+  const Case cases[] = {
+      {45.9, 45, 45},
+      {-3, 0, 0},
+      {nan, 0, 0},
+      {4294967295.5, 4294967295u, 4294967295u},
+      {4294967296.0, 4294967295u, 4294967296u},
+      {1e30, 4294967295u, std::numeric_limits<std::uint64_t>::max()},
+      {-std::numeric_limits<double>::infinity(), 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(saturate_u32(c.value), c.u32);
+    EXPECT_EQ(saturate_u64(c.value), c.u64);
+  }
+}
+
 TEST(PlainIntegers, SignDigitsAndRangeOnly) {
   struct Case {
     const char* text;

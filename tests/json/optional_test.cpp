@@ -1,9 +1,11 @@
 #include "json/optional.h"
+#include "json/reply_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tarnel::json {
 namespace {
@@ -27,6 +29,21 @@ TEST(OrNull, WritesTheValueOrNull) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(reply_text(c.value), c.text);
   }
+}
+
+TEST(OptionalField, IsItsValueOrNullWhereverItStands) {
+  struct Record {
+    std::optional<float> pct;
+    std::vector<std::optional<std::uint32_t>> counts;
+  };
+  const Record r{12.3f, {7u, std::nullopt}};
+  Json j;
+  j["pct"] = r.pct;
+  j["counts"] = r.counts;
+  j["none"] = std::optional<std::string>();
+  EXPECT_EQ(reply_text(j), R"({"pct":12.3,"counts":[7,null],"none":null})");
+  EXPECT_EQ(SortedJson(std::optional<bool>(true)).dump(), "true");
+  EXPECT_TRUE(SortedJson(std::optional<double>()).is_null());
 }
 
 }  // namespace

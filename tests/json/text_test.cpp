@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace tarnel::text {
 namespace {
 
@@ -72,6 +75,37 @@ TEST(CharLength, OneCharacterOrOneIllFormedPart) {
 TEST(SkipBoms, SkipsOneOrSeveral) {
   EXPECT_EQ(skip_boms("\xEF\xBB\xBF\xEF\xBB\xBF[1]"), "[1]");
   EXPECT_EQ(skip_boms("[1]"), "[1]");
+}
+
+using Pieces = std::vector<std::string_view>;
+
+TEST(Lines, SplitAtLineFeedsWithTheirCarriageReturns) {
+  struct Case {
+    std::string in;
+    Pieces out;
+  } cases[] = {
+      {"a\r\nb\n", {"a", "b"}},
+      {"a\n\nb", {"a", "", "b"}},
+      {"a\rb\r", {"a\rb\r"}},  // a return not before a line feed is text
+      {"\n", {""}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.in);
+    EXPECT_EQ(lines(c.in), c.out);
+  }
+}
+
+TEST(Split, EveryPieceBetweenSeparators) {
+  EXPECT_EQ(split("a,,b,", ','), (Pieces{"a", "", "b", ""}));
+  EXPECT_EQ(split("", ','), (Pieces{""}));
+  EXPECT_EQ(split_trimmed(" a ,\xC2\xA0" "b\t, ", ','), (Pieces{"a", "b", ""}));
+}
+
+TEST(Words, RunsBetweenUnicodeWhiteSpace) {
+  EXPECT_EQ(words("  Google Chrome\t131.0\xC2\xA0x  "), (Pieces{"Google", "Chrome", "131.0", "x"}));
+  EXPECT_EQ(words("a\xFF b"), (Pieces{"a\xFF", "b"}));
+  EXPECT_EQ(words(" \r\n"), Pieces{});
 }
 
 }  // namespace

@@ -66,8 +66,9 @@ TEST(ProcessorUsage, MeasuresBetweenRefreshes) {
   EXPECT_EQ(logical_processor_count(roots_in(t)), 2u);
 }
 
-std::string stat_line(int pid, const std::string& name, int utime, int stime, int rss_pages) {
-  std::string s = std::to_string(pid) + " (" + name + ") S 1 1 1 0 -1 0 0 0 0 0 ";
+std::string stat_line(int pid, const std::string& name, int utime, int stime, int rss_pages,
+                      std::uint64_t flags = 0) {
+  std::string s = std::to_string(pid) + " (" + name + ") S 1 1 1 0 -1 " + std::to_string(flags) + " 0 0 0 0 ";
   s += std::to_string(utime) + " " + std::to_string(stime) + " 0 0 20 0 1 0 100 1000 ";
   return s + std::to_string(rss_pages) + " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n";
 }
@@ -97,6 +98,58 @@ TEST(ProcessTable, UsageIsShareOfOneProcessorSinceLastRefresh) {
   EXPECT_FLOAT_EQ(by_pid[42].cpu_pct, 50.0f);
   EXPECT_EQ(by_pid[42].resident_bytes, 5 * page);
   EXPECT_EQ(by_pid[7].cpu_pct, 0.0f);
+}
+
+TEST(ProcessTable, WholeProgramNamesAndNoKernelThreads) {
+  struct Case {
+    const char* what;
+    const char* comm;
+    std::optional<std::string> cmdline;
+    std::uint64_t flags;
+    std::optional<std::string> listed_as;
+  };
+  using namespace std::string_literals;
+  const Case cases[] = {
+      {"a cut name, whole in the command line", "WebKitWebProces",
+       "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/WebKitWebProcess\0--x\0"s, 0, "WebKitWebProcess"},
+      {"a cut name, bare command", "gnome-shell-cal", "gnome-shell-calendar-server\0"s, 0,
+       "gnome-shell-calendar-server"},
+      {"a rewritten title keeps the cut name", "postgres-worker", "postgres: 12/main: walwriter"s, 0,
+       "postgres-worker"},
+      {"no command line keeps the cut name", "something-long-", std::nullopt, 0, "something-long-"},
+      {"a short name is whole already", "python3", "/usr/bin/python3.11\0x.py\0"s, 0, "python3"},
+      {"a kernel thread", "kworker/3:0-mm_", ""s, 0x00200000 | 0x40, std::nullopt},
+      {"a kernel thread with a short name", "kdamond.0", ""s, 0x00208040, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempTree t;
+    t.write("proc/stat", "cpu 0 0 0 1000 0 0 0 0\ncpu0 0 0 0 1000 0 0 0 0\n");
+    t.write("proc/9/stat", stat_line(9, c.comm, 1, 1, 1, c.flags));
+    if (c.cmdline) t.write("proc/9/cmdline", *c.cmdline);
+    ProcessTable table(roots_in(t));
+    table.refresh();
+    if (!c.listed_as) {
+      EXPECT_TRUE(table.processes().empty());
+      continue;
+    }
+    ASSERT_EQ(table.processes().size(), 1u);
+    EXPECT_EQ(table.processes()[0].name, *c.listed_as);
+  }
+}
+
+TEST(ProcessTable, ANewProgramInTheSameProcessIsNamedAgain) {
+  TempTree t;
+  t.write("proc/stat", "cpu 0 0 0 1000 0 0 0 0\ncpu0 0 0 0 1000 0 0 0 0\n");
+  t.write("proc/9/stat", stat_line(9, "first-long-name", 1, 1, 1));
+  t.write("proc/9/cmdline", std::string("first-long-name-tool\0", 21));
+  ProcessTable table(roots_in(t));
+  table.refresh();
+  EXPECT_EQ(table.processes()[0].name, "first-long-name-tool");
+  t.write("proc/9/stat", stat_line(9, "other-long-name", 2, 2, 1));
+  t.write("proc/9/cmdline", std::string("other-long-name-tool\0", 21));
+  table.refresh();
+  EXPECT_EQ(table.processes()[0].name, "other-long-name-tool");
 }
 
 TEST(Network, ReadsCountersAndKeepsPreviousOnes) {
@@ -215,31 +268,6 @@ TEST(Uptime, WholeSeconds) {
   EXPECT_FALSE(uptime_secs(roots_in(t)));
   t.write("proc/uptime", "12345.67 9999.00\n");
   EXPECT_EQ(uptime_secs(roots_in(t)), 12345u);
-}
-
-TEST(WindowsVersion, NamesByBuildNumber) {
-  using S = std::optional<std::string>;
-  using U = std::optional<std::uint32_t>;
-  struct Case {
-    S product;
-    U major;
-    S build;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {"Windows 10 Pro", 10, "22631", "Windows 11 Pro"},
-      {"Windows 10 Pro", 10, "22000", "Windows 11 Pro"},
-      {"Windows 10 Pro", 10, "21999", "Windows 10 Pro"},
-      {"Windows 10 Pro", 10, std::nullopt, "Windows 10 Pro"},
-      {"Windows 10Pro", 10, "22631", "Windows 10Pro"},
-      {std::nullopt, 10, "22000", "11 (22000)"},
-      {std::nullopt, 10, "19045", "10 (19045)"},
-      {std::nullopt, std::nullopt, std::nullopt, "0 ()"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.expected);
-    EXPECT_EQ(windows_os_version(c.product, c.major, c.build), c.expected);
-  }
 }
 
 TEST(RealSystem, ReadsThisMachine) {

@@ -2,6 +2,7 @@ import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { afterAll, afterEach, beforeAll, expect } from 'vitest';
 import { chromium, type Browser, type BrowserContext, type BrowserContextOptions, type Page } from 'playwright-core';
 import { serveFolder, type StaticServer } from './static-server';
 
@@ -68,5 +69,37 @@ export async function startHarness(): Promise<Harness> {
       await server.close();
       rmSync(profile, { recursive: true, force: true });
     },
+  };
+}
+
+export interface CheckedPages {
+  /** A page in a fresh context, checked for faults and closed after the test. */
+  newPage(options?: BrowserContextOptions): Promise<Page>;
+  url(): string;
+}
+
+/** One harness for a test file; every page it opens must end its test without faults. */
+export function checkedPagesPerFile(): CheckedPages {
+  let h: Harness;
+  const pages: Page[] = [];
+  beforeAll(async () => {
+    h = await startHarness();
+  });
+  afterAll(async () => {
+    await h?.close();
+  });
+  afterEach(async () => {
+    for (const page of pages.splice(0)) {
+      expect(h.faults(page)).toEqual([]);
+      await page.context().close();
+    }
+  });
+  return {
+    async newPage(options) {
+      const page = await h.newPage(options);
+      pages.push(page);
+      return page;
+    },
+    url: () => h.url,
   };
 }

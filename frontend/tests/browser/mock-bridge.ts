@@ -12,6 +12,10 @@ export interface MockBridgeOptions {
   reject?: Record<string, string>;
   /** Delay of every answer in milliseconds (0 by default). */
   delayMs?: number;
+  /** Delays of single commands' answers, in place of delayMs. */
+  delays?: Record<string, number>;
+  /** Events handed to a call's listener at once, before its answer. */
+  events?: Record<string, unknown[]>;
 }
 
 export interface BridgeCall {
@@ -29,6 +33,7 @@ export function windowsAnswers(): Record<string, unknown> {
     'host.window.set_fullscreen': null,
     'host.opener.open_url': null,
     'host.process.restart': null,
+    'host.updater.check': null,
   };
   for (const file of readdirSync(FIXTURES)) {
     if (file.endsWith('.json')) answers[basename(file, '.json')] = JSON.parse(readFileSync(join(FIXTURES, file), 'utf8'));
@@ -41,6 +46,8 @@ interface BridgeSetup {
   sequences: Record<string, unknown[]>;
   reject: Record<string, string>;
   delayMs: number;
+  delays: Record<string, number>;
+  events: Record<string, unknown[]>;
 }
 
 // Runs inside the page before any of its scripts.
@@ -50,9 +57,10 @@ function installBridge(setup: BridgeSetup): void {
   const w = window as unknown as Record<string, unknown>;
   w.__TARNEL_CALLS__ = calls;
   w.__TARNEL__ = {
-    invoke(name: string, args?: unknown): Promise<unknown> {
+    invoke(name: string, args?: unknown, onEvent?: (event: unknown) => void): Promise<unknown> {
       calls.push({ name, args: args ?? null });
       const n = (counts[name] = (counts[name] ?? 0) + 1);
+      for (const event of setup.events[name] ?? []) setTimeout(() => onEvent?.(structuredClone(event)));
       return new Promise((resolve, reject) => {
         setTimeout(() => {
           if (name in setup.reject) return reject(setup.reject[name]);
@@ -64,7 +72,7 @@ function installBridge(setup: BridgeSetup): void {
           }
           if (name in setup.answers) return resolve(structuredClone(setup.answers[name]));
           reject(`unknown command: ${name}`);
-        }, setup.delayMs);
+        }, setup.delays[name] ?? setup.delayMs);
       });
     },
   };
@@ -77,6 +85,8 @@ export async function mockBridge(page: Page, options: MockBridgeOptions = {}): P
     sequences: options.sequences ?? {},
     reject: options.reject ?? {},
     delayMs: options.delayMs ?? 0,
+    delays: options.delays ?? {},
+    events: options.events ?? {},
   };
   await page.addInitScript(installBridge, setup);
 }

@@ -1,30 +1,15 @@
-import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
-import type { Page } from 'playwright-core';
+import { describe, expect, it } from 'vitest';
+import type { BrowserContextOptions, Page } from 'playwright-core';
 import { pauseClock, runUntil } from './fake-clock';
-import { startHarness, type Harness } from './harness';
+import { checkedPagesPerFile } from './harness';
 import { bridgeCalls, mockBridge, windowsAnswers } from './mock-bridge';
 
-let h: Harness;
-const pages: Page[] = [];
+const h = checkedPagesPerFile();
 
-beforeAll(async () => {
-  h = await startHarness();
-});
-afterAll(async () => {
-  await h?.close();
-});
-afterEach(async () => {
-  for (const page of pages.splice(0)) {
-    expect(h.faults(page)).toEqual([]);
-    await page.context().close();
-  }
-});
-
-async function open(path = '/', options: Parameters<Harness['newPage']>[0] = {}, prepare?: (p: Page) => Promise<void>) {
+async function open(path = '/', options: BrowserContextOptions = {}, prepare?: (p: Page) => Promise<void>) {
   const page = await h.newPage(options);
-  pages.push(page);
   await prepare?.(page);
-  await page.goto(h.url + path);
+  await page.goto(h.url() + path);
   return page;
 }
 

@@ -1,25 +1,38 @@
 #include "platform/direct_io.h"
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/linux/io_calls.h"
+
 namespace tarnel::platform {
+
+linux_io::IoCalls& linux_io::io_calls() {
+  static IoCalls calls{::write, ::read};
+  return calls;
+}
+
 namespace {
 
-int open_retrying(const char* path, int flags, mode_t mode = 0) {
+int open_retrying(int dir_fd, const char* path, int flags, mode_t mode = 0) {
   int fd;
-  do fd = ::open(path, flags, mode);
+  do fd = ::openat(dir_fd, path, flags, mode);
   while (fd < 0 && errno == EINTR);
   return fd;
 }
 
+constexpr int kCreateFlags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_DSYNC;
+constexpr int kReadFlags = O_RDONLY | O_NOFOLLOW | O_CLOEXEC;
+
 // O_DIRECT is switched on after the open: a file system that refuses it
 // fails only this step, and an exclusive create is not left half done.
-std::optional<std::pair<int, bool>> open_direct(const char* path, int flags, mode_t mode) {
-  int fd = open_retrying(path, flags, mode);
+std::optional<std::pair<int, bool>> open_direct(int dir_fd, const char* path, int flags, mode_t mode) {
+  int fd = open_retrying(dir_fd, path, flags, mode);
   if (fd < 0) return std::nullopt;
   int current = ::fcntl(fd, F_GETFL);
   bool direct = current >= 0 && ::fcntl(fd, F_SETFL, current | O_DIRECT) == 0;
@@ -28,16 +41,25 @@ std::optional<std::pair<int, bool>> open_direct(const char* path, int flags, mod
 
 }  // namespace
 
+DirectBuffer direct_buffer(std::size_t size) {
+  auto* p = static_cast<unsigned char*>(::operator new[](size, std::align_val_t(kDirectAlignment)));
+  std::memset(p, 0, size);
+  return DirectBuffer(p);
+}
+
 std::optional<DirectFile> DirectFile::create(const std::filesystem::path& path, CreateMode mode) {
-  int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_DSYNC;
-  flags |= mode == CreateMode::exclusive ? O_EXCL : O_TRUNC;
-  auto opened = open_direct(path.c_str(), flags, 0600);
+  int flags = kCreateFlags | (mode == CreateMode::exclusive ? O_EXCL : O_TRUNC);
+  auto opened = open_direct(AT_FDCWD, path.c_str(), flags, 0600);
   if (!opened) return std::nullopt;
   return DirectFile(opened->first, opened->second);
 }
 
 std::optional<DirectFile> DirectFile::open_read(const std::filesystem::path& path) {
-  auto opened = open_direct(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0);
+  return open_read_at(AT_FDCWD, path.c_str());
+}
+
+std::optional<DirectFile> DirectFile::open_read_at(int dir_fd, const char* path) {
+  auto opened = open_direct(dir_fd, path, kReadFlags, 0);
   if (!opened) return std::nullopt;
   DirectFile file(opened->first, opened->second);
   // Without O_DIRECT the pages just written may still be cached: drop them
@@ -62,7 +84,7 @@ DirectFile::~DirectFile() { close(); }
 
 bool DirectFile::write_all(const unsigned char* data, std::size_t size) {
   while (size > 0) {
-    ssize_t n = ::write(fd_, data, size);
+    ssize_t n = linux_io::io_calls().write(fd_, data, size);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     data += n;
@@ -79,7 +101,7 @@ bool DirectFile::flush() {
 
 std::optional<std::size_t> DirectFile::read_some(unsigned char* data, std::size_t size) {
   for (;;) {
-    ssize_t n = ::read(fd_, data, size);
+    ssize_t n = linux_io::io_calls().read(fd_, data, size);
     if (n >= 0) return static_cast<std::size_t>(n);
     if (errno != EINTR) return std::nullopt;
   }
@@ -90,5 +112,78 @@ bool DirectFile::close() {
   int rc = ::close(std::exchange(fd_, -1));
   return rc == 0 || errno == EINTR;
 }
+
+std::optional<DirectFolder> DirectFolder::make(const std::filesystem::path& parent, const std::string& name,
+                                               int* error) {
+  auto fail = [&]() -> std::optional<DirectFolder> {
+    if (error) *error = errno;
+    return std::nullopt;
+  };
+  if (name.empty() || name.find('/') != std::string::npos) {
+    errno = EINVAL;
+    return fail();
+  }
+  int parent_fd = open_retrying(AT_FDCWD, parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (parent_fd < 0) return fail();
+  // mkdir never follows a link at the name: a link there is a taken name.
+  if (::mkdirat(parent_fd, name.c_str(), 0700) != 0) {
+    int code = errno;
+    ::close(parent_fd);
+    errno = code;
+    return fail();
+  }
+  int fd = open_retrying(parent_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    int code = errno;
+    ::unlinkat(parent_fd, name.c_str(), AT_REMOVEDIR);
+    ::close(parent_fd);
+    errno = code;
+    return fail();
+  }
+  return DirectFolder(parent_fd, fd, name, parent / name);
+}
+
+bool DirectFolder::name_taken(int error) { return error == EEXIST; }
+
+DirectFolder::DirectFolder(DirectFolder&& other) noexcept
+    : parent_fd_(std::exchange(other.parent_fd_, -1)),
+      fd_(std::exchange(other.fd_, -1)),
+      name_(std::move(other.name_)),
+      path_(std::move(other.path_)) {}
+
+DirectFolder& DirectFolder::operator=(DirectFolder&& other) noexcept {
+  if (this != &other) {
+    release();
+    parent_fd_ = std::exchange(other.parent_fd_, -1);
+    fd_ = std::exchange(other.fd_, -1);
+    name_ = std::move(other.name_);
+    path_ = std::move(other.path_);
+  }
+  return *this;
+}
+
+DirectFolder::~DirectFolder() { release(); }
+
+void DirectFolder::release() {
+  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+  if (parent_fd_ >= 0) ::close(std::exchange(parent_fd_, -1));
+}
+
+std::optional<DirectFile> DirectFolder::create_file(const std::string& name, int* error) {
+  auto opened = open_direct(fd_, name.c_str(), kCreateFlags | O_EXCL, 0600);
+  if (!opened) {
+    if (error) *error = errno;
+    return std::nullopt;
+  }
+  return DirectFile(opened->first, opened->second);
+}
+
+std::optional<DirectFile> DirectFolder::open_read(const std::string& name) {
+  return DirectFile::open_read_at(fd_, name.c_str());
+}
+
+bool DirectFolder::remove_file(const std::string& name) { return ::unlinkat(fd_, name.c_str(), 0) == 0; }
+
+bool DirectFolder::remove() { return ::unlinkat(parent_fd_, name_.c_str(), AT_REMOVEDIR) == 0; }
 
 }  // namespace tarnel::platform

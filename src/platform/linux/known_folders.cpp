@@ -71,11 +71,21 @@ std::optional<fs::path> user_profile() {
   return std::nullopt;
 }
 
+std::optional<fs::path> home_first_profile() {
+  if (auto v = env("HOME")) return fs::path(*v);
+  if (auto v = env("USERPROFILE")) return fs::path(*v);
+  return std::nullopt;
+}
+
 fs::path user_folder(UserFolder folder) {
   auto home = user_profile();
   if (!home) return fs::path(usual_name(folder));
-  if (auto configured = configured_folder(folder, *home)) return *configured;
-  return *home / usual_name(folder);
+  return user_folder(folder, *home);
+}
+
+fs::path user_folder(UserFolder folder, const fs::path& profile) {
+  if (auto configured = configured_folder(folder, profile)) return *configured;
+  return profile / usual_name(folder);
 }
 
 fs::path temp_folder() { return fs::path(env("TMPDIR").value_or("/tmp")); }

@@ -1,3 +1,4 @@
+#include "json/text.h"
 #include "platform/linux/proc_files.h"
 #include "platform/sysinfo.h"
 
@@ -9,7 +10,7 @@ std::optional<Memory> read_memory(const SysRoots& roots) {
   auto text = read_text(roots.proc / "meminfo");
   if (!text) return std::nullopt;
   std::optional<std::uint64_t> total, available, free, buffers, cached, swap_total, swap_free;
-  for_each_line(*text, [&](std::string_view line) {
+  text::for_each_line(*text, [&](std::string_view line) {
     auto f = fields(line);
     if (f.size() < 2) return;
     auto kib = to_u64(f[1]);

@@ -1,3 +1,4 @@
+#include "json/text.h"
 #include "platform/linux/proc_files.h"
 #include "platform/sysinfo.h"
 
@@ -9,7 +10,7 @@ std::vector<NetCounters> read_network(const SysRoots& roots) {
   std::vector<NetCounters> out;
   thread_local std::string text;
   if (!read_into((roots.proc / "net" / "dev").c_str(), text)) return out;
-  for_each_line(text, [&](std::string_view line) {
+  text::for_each_line(text, [&](std::string_view line) {
     auto colon = line.find(':');
     if (colon == std::string_view::npos) return;  // the two header lines
     auto name = line.substr(0, colon);

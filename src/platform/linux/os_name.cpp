@@ -1,3 +1,4 @@
+#include "json/text.h"
 #include "platform/linux/proc_files.h"
 #include "platform/sysinfo.h"
 
@@ -20,7 +21,7 @@ std::string os_long_name(const SysRoots& roots) {
   auto text = read_text(roots.etc / "os-release");
   std::string pretty;
   if (text) {
-    for_each_line(*text, [&](std::string_view line) {
+    text::for_each_line(*text, [&](std::string_view line) {
       if (line.rfind("PRETTY_NAME=", 0) == 0) pretty = unquote(line.substr(12));
     });
   }

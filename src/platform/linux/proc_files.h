@@ -22,15 +22,4 @@ std::optional<std::int64_t> read_int(const std::filesystem::path& path);
 std::vector<std::string_view> fields(std::string_view line);
 std::optional<std::uint64_t> to_u64(std::string_view digits);
 
-// Each line of a text, without its line feed.
-template <class F>
-void for_each_line(std::string_view text, F&& f) {
-  while (!text.empty()) {
-    auto end = text.find('\n');
-    f(text.substr(0, end));
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-}
-
 }  // namespace tarnel::platform::linux_files

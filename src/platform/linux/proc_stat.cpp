@@ -1,5 +1,6 @@
 #include "platform/linux/proc_stat.h"
 
+#include "json/text.h"
 #include "platform/linux/proc_files.h"
 
 namespace tarnel::platform {
@@ -21,7 +22,7 @@ std::optional<CpuStat> read_cpu_stat(const SysRoots& roots) {
   if (!read_into((roots.proc / "stat").c_str(), text)) return std::nullopt;
   CpuStat stat;
   bool seen = false;
-  for_each_line(text, [&](std::string_view line) {
+  text::for_each_line(text, [&](std::string_view line) {
     if (line.substr(0, 3) != "cpu") return;
     auto f = fields(line);
     if (f.empty()) return;

@@ -95,15 +95,22 @@ int poll_ms_until(Clock::time_point t) {
   return ms > 150 ? 150 : static_cast<int>(ms);
 }
 
+// Keeps what fits under the cap and drops the rest.
+void keep(ChildOutput& result, const char* bytes, std::size_t n, std::size_t cap) {
+  std::size_t room = result.out.size() < cap ? cap - result.out.size() : 0;
+  if (n > room) result.out_cut = true;
+  result.out.append(bytes, n < room ? n : room);
+}
+
 // Reads what is ready on the two pipes; closes a pipe at its end.
-void drain(Fd& out, Fd& err, std::string& buffer, int timeout_ms) {
+void drain(Fd& out, Fd& err, ChildOutput& result, std::size_t cap, int timeout_ms) {
   pollfd fds[2] = {{out.get(), POLLIN, 0}, {err.get(), POLLIN, 0}};
   if (::poll(fds, 2, timeout_ms) <= 0) return;
   char chunk[65536];
   for (int i = 0; i < 2; ++i) {
     if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
     ssize_t n = ::read(fds[i].fd, chunk, sizeof chunk);
-    if (n > 0 && i == 0) buffer.append(chunk, static_cast<std::size_t>(n));
+    if (n > 0 && i == 0) keep(result, chunk, static_cast<std::size_t>(n), cap);
     if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) (i == 0 ? out : err).reset();
   }
 }
@@ -163,7 +170,7 @@ std::optional<ChildOutput> run_child(const std::string& program, const std::vect
       }
     }
     if (out.read.get() >= 0 || err.read.get() >= 0) {
-      drain(out.read, err.read, result.out, poll_ms_until(drain_until.value_or(deadline)));
+      drain(out.read, err.read, result, limits.max_output, poll_ms_until(drain_until.value_or(deadline)));
     } else if (!exited) {
       ::usleep(20000);
     }

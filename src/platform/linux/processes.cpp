@@ -1,6 +1,8 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "platform/linux/proc_files.h"
 #include "platform/linux/proc_stat.h"
 #include "platform/sysinfo.h"
@@ -13,9 +15,15 @@ namespace {
 
 struct StatLine {
   std::string_view name;
+  std::uint64_t flags = 0;
   std::uint64_t ticks = 0;
   std::uint64_t rss_pages = 0;
 };
+
+// The kernel's own threads; the Windows process list never shows their like.
+constexpr std::uint64_t kKernelThreadFlag = 0x00200000;
+// The kernel keeps 15 bytes of a program's name; longer ones are cut there.
+constexpr std::size_t kKernelNameBytes = 15;
 
 // "pid (name) state ppid ...": the name may itself hold blanks and ")".
 std::optional<StatLine> parse_stat(std::string_view text) {
@@ -25,8 +33,9 @@ std::optional<StatLine> parse_stat(std::string_view text) {
   StatLine s;
   s.name = text.substr(open + 1, close - open - 1);
   auto f = fields(text.substr(close + 1));
-  // After the name: state is field 3 of the line, utime 14, stime 15, rss 24.
+  // After the name: state is field 3 of the line, flags 9, utime 14, stime 15, rss 24.
   if (f.size() < 22) return std::nullopt;
+  s.flags = to_u64(f[6]).value_or(0);
   s.ticks = to_u64(f[11]).value_or(0) + to_u64(f[12]).value_or(0);
   s.rss_pages = to_u64(f[21]).value_or(0);
   return s;
@@ -39,6 +48,17 @@ std::optional<int> pid_of(const char* name) {
     pid = pid * 10 + (*c - '0');
   }
   return pid > 0 ? std::optional<int>(pid) : std::nullopt;
+}
+
+// The program's whole name: the base name of the command line's first word,
+// when it begins with the kernel's cut name (a rewritten title does not).
+std::string full_name(int dir_fd, const char* pid, std::string_view cut, std::string& scratch) {
+  std::string path = std::string(pid) + "/cmdline";
+  if (!read_into_at(dir_fd, path.c_str(), scratch)) return std::string(cut);
+  std::string_view first(scratch.data(), std::min(scratch.find('\0'), scratch.size()));
+  if (auto slash = first.rfind('/'); slash != std::string_view::npos) first.remove_prefix(slash + 1);
+  if (first.size() <= cut.size() || first.substr(0, cut.size()) != cut) return std::string(cut);
+  return std::string(first);
 }
 
 }  // namespace
@@ -69,10 +89,10 @@ void ProcessTable::refresh() {
       path.assign(e->d_name).append("/stat");
       if (!read_into_at(dir_fd, path.c_str(), text)) continue;
       auto s = parse_stat(text);
-      if (!s) continue;
+      if (!s || (s->flags & kKernelThreadFlag)) continue;
       ProcessInfo p;
       p.pid = *pid;
-      p.name.assign(s->name);
+      p.name = name_of(dir_fd, e->d_name, *pid, s->name);
       p.resident_bytes = s->rss_pages * page;
       auto before = previous_ticks_.find(*pid);
       if (before != previous_ticks_.end() && span > 0 && s->ticks >= before->second)
@@ -84,6 +104,18 @@ void ProcessTable::refresh() {
   }
   previous_ticks_ = std::move(ticks);
   previous_total_ticks_ = total;
+  std::erase_if(names_, [this](const auto& entry) { return !previous_ticks_.count(entry.first); });
+}
+
+// A cut name costs one more read, once per process: its name is kept while
+// the kernel's stays the same.
+std::string ProcessTable::name_of(int dir_fd, const char* pid_text, int pid, std::string_view cut) {
+  if (cut.size() < kKernelNameBytes) return std::string(cut);
+  auto known = names_.find(pid);
+  if (known != names_.end() && known->second.cut == cut) return known->second.full;
+  std::string name = full_name(dir_fd, pid_text, cut, scratch_);
+  names_[pid] = {std::string(cut), name};
+  return name;
 }
 
 }  // namespace tarnel::platform

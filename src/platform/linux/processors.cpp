@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "json/text.h"
 #include "platform/linux/proc_files.h"
 #include "platform/linux/proc_stat.h"
 #include "platform/sysinfo.h"
@@ -12,7 +13,7 @@ std::vector<std::string> processor_brands(const SysRoots& roots) {
   std::vector<std::string> brands;
   auto text = read_text(roots.proc / "cpuinfo");
   if (!text) return brands;
-  for_each_line(*text, [&](std::string_view line) {
+  text::for_each_line(*text, [&](std::string_view line) {
     auto colon = line.find(':');
     if (colon == std::string_view::npos) return;
     auto key = line.substr(0, colon);

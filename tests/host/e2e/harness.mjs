@@ -88,7 +88,6 @@ function sandboxWorks() {
   return sandboxChecked;
 }
 
-// `extra` adds to or, with a null value, takes out of what the driver and the program get.
 function childEnv(dirs, display, extra = {}) {
   const env = {
     PATH: process.env.PATH ?? '/usr/bin:/bin',
@@ -105,6 +104,10 @@ function childEnv(dirs, display, extra = {}) {
     WEBKIT_DISABLE_COMPOSITING_MODE: '1',
     LIBGL_ALWAYS_SOFTWARE: '1',
     ASAN_OPTIONS: 'detect_leaks=0',
+    // The start-up check for an update must not reach the real update host:
+    // an unreadable key ends it before any request (update tests set their own).
+    TARNEL_TEST_UPDATE_ENDPOINT: 'http://127.0.0.1:9/latest.json',
+    TARNEL_TEST_UPDATE_PUBKEY: 'none',
     ...(sandboxWorks() ? {} : { WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS: '1' }),
   };
   for (const [name, value] of Object.entries(extra)) {
@@ -220,6 +223,8 @@ export class Tarnel {
     live.add(this);
   }
 
+  // `env` adds variables to the program's environment (through the driver, which starts it);
+  // a null value takes one out.
   async start({ exe = TARNEL_EXE, args = [], env = {} } = {}) {
     if (!existsSync(exe)) throw new Error(`no executable at ${exe} (set TARNEL_EXE)`);
     const log = openSync(this.logFile, 'a');

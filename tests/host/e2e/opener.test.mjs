@@ -66,6 +66,21 @@ describe('opening addresses outside the window', () => {
     ['a user’s click on an ftp link with target _blank', placed({ href: 'ftp://example.com/f', target: '_blank' }),
       [], '#target'],
     ['open_url with a file address', `window.__TARNEL__.invoke('host.opener.open_url', {url: 'file:///etc/passwd'})`, []],
+    ...[
+      // The handler gets the very text that was checked, escapes and letter case as they came.
+      ['mailto:a@b.c?subject=%0d%0aBcc', ['mailto:a@b.c?subject=%0d%0aBcc']],
+      ['https://example.com/a%2Fb?q=%41#%7e', ['https://example.com/a%2Fb?q=%41#%7e']],
+      ['https://xn--80ak6aa92e.com/', ['https://xn--80ak6aa92e.com/']],
+      ['https://[::1]:8443/x', ['https://[::1]:8443/x']],
+      // A host that decodes to a line break, a delimiter or a space is refused.
+      ['https://a%0D%0Ab/x', []],
+      ['https://a%3Fb/', []],
+      ['https://a%2Fb/', []],
+      ['https://a%40b/', []],
+      ['https://a%20b/', []],
+      ['https://evil.example\\@example.com/', []],
+    ].map(([url, opened]) => [`open_url with ${url}`,
+      `window.__TARNEL__.invoke('host.opener.open_url', {url: ${JSON.stringify(url)}}).catch(() => {})`, opened]),
   ];
   for (const [what, action, expected, clickOn] of cases) {
     it(`${what} opens ${JSON.stringify(expected)}`, async () => {

@@ -36,7 +36,7 @@ describe('the window', () => {
       { ok: false, error: 'invalid args `secs` for command `stress_cpu`: invalid type: string "2", expected u64' }],
     ['share_airdrop', {},
       { ok: false, error: 'invalid args `url` for command `share_airdrop`: command share_airdrop missing required key url' }],
-    ['host.process.exit', {}, { ok: false, error: 'command host.process.exit not allowed' }],
+    ['host.process.exit', {}, { ok: false, error: 'command host.process.exit not found' }],
     ['host.opener.open_url', { url: 'file:///etc/passwd' },
       { ok: false, error: 'url file:///etc/passwd is not allowed to be opened' }],
     ['host.opener.open_url', { url: 'ftp://example.com/x' },

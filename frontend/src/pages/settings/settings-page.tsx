@@ -2,6 +2,7 @@ import type { AppSettings, Theme } from './settings';
 import type { Lang } from '../../i18n/lang';
 import { translate } from '../../i18n/translate';
 import { PageHeader } from '../../ui/display/page-header';
+import { UpdateBox } from './update-box';
 
 interface SettingsPageProps {
   settings: AppSettings;
@@ -55,6 +56,10 @@ export function SettingsPage({ settings, change }: SettingsPageProps) {
           value={settings.theme}
           pick={(theme) => change({ ...settings, theme })}
         />
+      </section>
+      <section className="card stack gap8">
+        <h2 className="h2">{translate('set.about')}</h2>
+        <UpdateBox />
       </section>
     </div>
   );

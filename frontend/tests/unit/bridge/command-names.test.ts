@@ -5,7 +5,7 @@ import { expect, it } from 'vitest';
 import { COMMAND_NAMES } from '../../../src/bridge/command-names';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const table = readFileSync(resolve(here, '../../../../src/core/command_table.cpp'), 'utf8');
+const table = readFileSync(resolve(here, '../../../../src/app/command_table.cpp'), 'utf8');
 const nativeNames = [...table.matchAll(/\{"([a-z_]+)",\s*[TI],/g)].map((m) => m[1]);
 
 it('the bridge knows exactly the native command table', () => {

@@ -1,0 +1,68 @@
+#pragma once
+// What the disk benchmarks share: their settings from the environment, fio
+// runs read from its JSON report, and medians of the rounds.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "json/json.h"
+#include "platform/process.h"
+
+namespace tarnel::bench {
+
+inline std::filesystem::path bench_folder() {
+  const char* dir = std::getenv("TARNEL_BENCH_DIR");
+  return std::filesystem::absolute(dir && *dir ? dir : ".");
+}
+
+inline unsigned env_number(const char* name, unsigned fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? static_cast<unsigned>(std::strtoul(v, nullptr, 10)) : fallback;
+}
+
+inline unsigned bench_rounds() { return env_number("TARNEL_BENCH_ROUNDS", 5); }
+
+// Bytes per second of one direction of fio's JSON report, in MB/s.
+inline std::optional<double> fio_mbs(const std::vector<std::string>& args, const char* direction) {
+  auto out = platform::run_child("fio", args, {.deadline = std::chrono::minutes(10)});
+  if (!out || out->exit_code != 0) return std::nullopt;
+  auto report = Json::parse(out->out, nullptr, false);
+  if (report.is_discarded() || report["jobs"].empty()) return std::nullopt;
+  return report["jobs"][0][direction]["bw_bytes"].get<double>() / 1e6;
+}
+
+inline double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+struct Figures {
+  std::vector<double> write_mbs, read_mbs;
+};
+
+inline void record(benchmark::State& state, Figures& into, double write_mbs, double read_mbs) {
+  into.write_mbs.push_back(write_mbs);
+  into.read_mbs.push_back(read_mbs);
+  state.counters["write_MBps"] = write_mbs;
+  state.counters["read_MBps"] = read_mbs;
+}
+
+// Registers the rounds, runs them, then prints the side-by-side figures.
+inline int run_and_compare(int argc, char** argv, void (*register_rounds)(), void (*print_comparison)()) {
+  register_rounds();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  print_comparison();
+  return 0;
+}
+
+}  // namespace tarnel::bench

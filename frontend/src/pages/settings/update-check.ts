@@ -1,0 +1,34 @@
+import { isNative } from '../../bridge/host';
+import { restartApp } from '../../bridge/host-calls';
+import type { Update } from '../../bridge/updater';
+
+export interface UpdateOffer {
+  version: string;
+  /** Downloads, installs and restarts; `progress` hears whole percents while the length is known. */
+  install: (progress: (pct: number) => void) => Promise<void>;
+}
+
+async function install(update: Update, progress: (pct: number) => void): Promise<void> {
+  let total = 0;
+  let received = 0;
+  await update.downloadAndInstall((e) => {
+    if (e.event === 'Started') total = e.data.contentLength ?? 0;
+    if (e.event !== 'Progress') return;
+    received += e.data.chunkLength;
+    if (total > 0) progress(Math.round((received / total) * 100));
+  });
+  await restartApp();
+}
+
+/** The newer version the host offers; null in a browser and on any failure. */
+export async function checkUpdate(): Promise<UpdateOffer | null> {
+  if (!isNative) return null;
+  try {
+    const { check } = await import('../../bridge/updater');
+    const update = await check();
+    if (!update) return null;
+    return { version: update.version, install: (progress) => install(update, progress) };
+  } catch {
+    return null;
+  }
+}

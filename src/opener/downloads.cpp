@@ -1,0 +1,86 @@
+#include "opener/downloads.h"
+
+#include <cerrno>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "json/text.h"
+#include "platform/known_folders.h"
+
+namespace tarnel::opener {
+namespace fs = std::filesystem;
+namespace {
+
+enum class Created { ok, exists, failed };
+
+// Exclusive creation fails on any existing name, a link included, so
+// nothing is written through a link or over another file.
+Created write_new_file(const fs::path& path, const std::string& content) {
+  std::FILE* f = std::fopen(path.c_str(), "wbx");
+  if (!f) return errno == EEXIST ? Created::exists : Created::failed;
+  bool written = std::fwrite(content.data(), 1, content.size(), f) == content.size();
+  written = std::fflush(f) == 0 && written;
+  written = std::fclose(f) == 0 && written;
+  if (written) return Created::ok;
+  std::error_code ignored;
+  fs::remove(path, ignored);
+  return Created::failed;
+}
+
+}  // namespace
+
+std::optional<std::string> download_file_name(const std::string& name) {
+  if (name.find('\0') != std::string::npos) return std::nullopt;
+  std::string rest = name;
+  if (rest.size() >= 2 && rest[1] == ':' && std::isalpha(static_cast<unsigned char>(rest[0]))) rest.erase(0, 2);
+  std::string last;
+  std::size_t start = 0;
+  while (start <= rest.size()) {
+    auto sep = rest.find_first_of("/\\", start);
+    auto end = sep == std::string::npos ? rest.size() : sep;
+    auto part = rest.substr(start, end - start);
+    if (!part.empty() && part != ".") last = part;
+    if (sep == std::string::npos) break;
+    start = sep + 1;
+  }
+  if (last.empty() || last == "..") return std::nullopt;
+  return last;
+}
+
+std::string numbered_name(const std::string& file_name, std::uint64_t n) {
+  if (n < 2) return file_name;
+  auto dot = file_name.rfind('.');
+  std::string stem = dot == std::string::npos ? file_name : file_name.substr(0, dot);
+  std::string ext = dot == std::string::npos ? "" : file_name.substr(dot);
+  std::string counter = " (" + std::to_string(n) + ")";
+  // A name the file system takes must stay one when numbered: the stem gives
+  // way, else (a name that is all extension) the whole name does.
+  if (stem.size() + counter.size() + ext.size() > kMaxNameBytes) {
+    if (counter.size() + ext.size() > kMaxNameBytes) {
+      stem = file_name;
+      ext.clear();
+    }
+    stem = text::utf8_prefix(stem, kMaxNameBytes - counter.size() - ext.size());
+  }
+  return stem + counter + ext;
+}
+
+Json save_to_downloads(const std::string& name, const std::string& content) {
+  auto profile = platform::home_first_profile();
+  if (!profile) return nullptr;
+  auto file_name = download_file_name(name);
+  if (!file_name) return nullptr;
+  const fs::path folder = platform::user_folder(platform::UserFolder::downloads, *profile);
+  for (std::uint64_t n = 1;; ++n) {
+    fs::path candidate = folder / numbered_name(*file_name, n);
+    switch (write_new_file(candidate, content)) {
+      case Created::ok: return candidate.string();
+      case Created::failed: return nullptr;
+      case Created::exists: break;
+    }
+  }
+}
+
+}  // namespace tarnel::opener

@@ -1,0 +1,31 @@
+#pragma once
+// Whole-file reads and rewrites that never follow a link at the final name.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarnel::platform {
+
+enum class ReadStatus { ok, missing, failed };
+
+// The whole file into `out`. Only a name with nothing at it is missing; a
+// link, a folder or a read error is a failure.
+ReadStatus read_whole_file(const std::filesystem::path& path, std::string& out);
+
+// Gives the file the new content at once: a temporary file in the same
+// folder, flushed to the device, then renamed over the old one (keeping its
+// permissions where the file system can). On any failure the old file is left as it was
+// and the temporary file is removed.
+bool replace_file(const std::filesystem::path& path, std::string_view content);
+
+// replace_file for a file that must stay what it is (the program itself):
+// only an existing regular file is replaced, and only when the new one can be
+// given its permissions. Nothing on success, else why not.
+std::optional<std::string> replace_existing_file(const std::filesystem::path& path, std::string_view content);
+
+// Creates the file empty (or truncates it) and removes it again; false when
+// it cannot be written. A failed removal is ignored.
+bool write_probe(const std::filesystem::path& path);
+
+}  // namespace tarnel::platform

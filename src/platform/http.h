@@ -1,0 +1,46 @@
+#pragma once
+// Fetching one address over HTTPS (plain HTTP only where the caller allows
+// it), with time limits and a size cap on every transfer.
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace tarnel::platform {
+
+struct UrlParts {
+  std::string scheme;  // lower case
+  std::string host;    // lower case; an IPv6 address without its brackets
+};
+
+// The parts the address's own parser sees, so a check on them holds for
+// what the transfer opens; nothing for an address it refuses.
+std::optional<UrlParts> parse_url(const std::string& url);
+
+struct HttpGet {
+  std::string url;
+  // Otherwise only https; redirects always lead to https addresses only.
+  bool allow_plain_http = false;
+  std::chrono::seconds connect_limit{15};
+  // The whole transfer, and the longest time without a byte arriving.
+  std::chrono::seconds total_limit{60};
+  std::chrono::seconds stall_limit{30};
+  std::size_t max_bytes = 1u << 20;
+  // The length the server announced, when it did; called once before the first chunk.
+  std::function<void(std::optional<std::uint64_t> length)> on_start;
+  std::function<void(std::size_t length)> on_chunk;
+};
+
+struct HttpResult {
+  bool ok = false;
+  std::string body;   // when ok
+  std::string error;  // why not
+};
+
+// The body of a 200 answer; an error for any other status, a transfer that
+// failed, stopped early, ran out of time or grew past max_bytes.
+HttpResult http_get(const HttpGet& request);
+
+}  // namespace tarnel::platform

@@ -1,0 +1,73 @@
+#include "platform/desktop.h"
+
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include "platform/known_folders.h"
+#include "platform/process.h"
+
+namespace tarnel::platform {
+namespace fs = std::filesystem;
+namespace {
+
+std::optional<std::string> folder_address(const std::optional<fs::path>& folder) {
+  std::error_code ec;
+  if (!folder || !fs::is_directory(*folder, ec)) return std::nullopt;
+  return file_uri(folder->string());
+}
+
+// The file manager's own interface selects the file.
+bool ask_file_manager(const std::string& path) {
+  std::string items = "['" + file_uri(path) + "']";
+  auto shown = run_child("gdbus",
+                         {"call", "--session", "--timeout", "5", "--dest", "org.freedesktop.FileManager1",
+                          "--object-path", "/org/freedesktop/FileManager1", "--method",
+                          "org.freedesktop.FileManager1.ShowItems", items, "''"},
+                         {std::chrono::seconds(10)});
+  return shown && !shown->timed_out && shown->exit_code == 0;
+}
+
+}  // namespace
+
+std::optional<std::string> system_place_address(SystemPlace place) {
+  switch (place) {
+    case SystemPlace::trash: return "trash:///";
+    case SystemPlace::apps: return folder_address(fs::path("/usr/share/applications"));
+    case SystemPlace::startup: {
+      auto home = user_profile();
+      return folder_address(home ? std::optional<fs::path>(*home / ".config" / "autostart") : std::nullopt);
+    }
+    case SystemPlace::storage:
+    case SystemPlace::workaccess: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+bool open_with_desktop(const std::string& address) {
+  return start_detached("gio", {"open", address}) || start_detached("xdg-open", {address});
+}
+
+bool show_in_file_manager(const std::string& absolute_path) {
+  if (ask_file_manager(absolute_path)) return true;
+  return open_with_desktop(file_uri(fs::path(absolute_path).parent_path().string()));
+}
+
+std::string file_uri(const std::string& absolute_path) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out = "file://";
+  for (unsigned char c : absolute_path) {
+    bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                 c == '.' || c == '_' || c == '~' || c == '/';
+    if (plain) {
+      out += static_cast<char>(c);
+      continue;
+    }
+    out += '%';
+    out += hex[c >> 4];
+    out += hex[c & 15];
+  }
+  return out;
+}
+
+}  // namespace tarnel::platform

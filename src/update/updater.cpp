@@ -1,0 +1,158 @@
+#include "update/updater.h"
+
+#include "json/optional.h"
+#include "json/text.h"
+#include "platform/http.h"
+#include "platform/files.h"
+#include "update/address.h"
+#include "update/minisign.h"
+#include "update/semver.h"
+
+namespace tarnel::update {
+namespace {
+
+class BusyGuard {
+ public:
+  explicit BusyGuard(std::atomic<bool>& flag) : flag_(flag), taken_(!flag.exchange(true)) {}
+  ~BusyGuard() {
+    if (taken_) flag_.store(false);
+  }
+  bool taken() const { return taken_; }
+
+ private:
+  std::atomic<bool>& flag_;
+  bool taken_;
+};
+
+const Error kBusy{"an update is already being downloaded or installed"};
+
+Result<std::string> fetch(platform::HttpGet request, bool allow_loopback_http) {
+  if (auto refused = address_refused(request.url, allow_loopback_http)) return Error{*refused};
+  request.allow_plain_http = allow_loopback_http;
+  auto answer = platform::http_get(request);
+  if (!answer.ok) return Error{answer.error};
+  return std::move(answer.body);
+}
+
+}  // namespace
+
+Json started_event(std::optional<std::uint64_t> content_length) {
+  Json data = Json::object();
+  data["content_length"] = json::or_null(content_length);
+  return Json{{"event", "Started"}, {"data", data}};
+}
+
+Json progress_event(std::size_t chunk_length) {
+  return Json{{"event", "Progress"}, {"data", {{"chunk_length", chunk_length}}}};
+}
+
+Json finished_event() { return Json{{"event", "Finished"}, {"data", Json::object()}}; }
+
+void to_json(Json& j, const Offer& offer) {
+  j = Json::object();
+  j["version"] = offer.version;
+  j["current_version"] = offer.current_version;
+  j["notes"] = json::or_null(offer.manifest.notes);
+  j["pub_date"] = json::or_null(offer.manifest.pub_date);
+}
+
+Updater::Updater(UpdateSource source, std::string current_version, std::string target,
+                 std::function<std::optional<std::string>()> program_file, TimeLimits limits)
+    : source_(std::move(source)),
+      current_version_(std::move(current_version)),
+      target_(std::move(target)),
+      program_file_(std::move(program_file)),
+      limits_(limits) {}
+
+Result<Json> Updater::check() {
+  auto current = parse_semver(current_version_);
+  if (!current) return Error{"this program's version " + current_version_ + " is not a version"};
+  auto key = read_public_key(source_.pubkey);
+  if (!key) return Error{key.error()};
+  platform::HttpGet request;
+  request.url = source_.endpoint;
+  request.connect_limit = limits_.connect;
+  request.total_limit = limits_.manifest;
+  request.stall_limit = limits_.manifest;
+  request.max_bytes = kMaxManifestBytes;
+  auto text = fetch(request, source_.allow_loopback_http);
+  if (!text) return Error{"the update manifest could not be read: " + text.error()};
+  auto manifest = read_manifest(*text, target_);
+  if (!manifest) return Error{manifest.error()};
+  auto offered = parse_semver(manifest->version);
+  if (!offered) return Error{"the update manifest's version " + text::echo_prefix(manifest->version) + " is not a version"};
+
+  std::lock_guard lock(mutex_);
+  if (compare(*offered, *current) <= 0) {
+    offer_.reset();
+    return Json(nullptr);
+  }
+  // Refused now rather than after the user chose to install.
+  if (auto refused = address_refused(manifest->url, source_.allow_loopback_http)) return Error{*refused};
+  if (auto signature = read_signature(manifest->signature); !signature) return Error{signature.error()};
+  offer_ = Offer{manifest->version, current_version_, std::move(*manifest)};
+  verified_.reset();
+  return Json(*offer_);
+}
+
+Result<std::string> Updater::fetch_verified(const Offer& offer, const EventSink& events) {
+  auto key = read_public_key(source_.pubkey);
+  if (!key) return Error{key.error()};
+  auto signature = read_signature(offer.manifest.signature);
+  if (!signature) return Error{signature.error()};
+  platform::HttpGet request;
+  request.url = offer.manifest.url;
+  request.connect_limit = limits_.connect;
+  request.total_limit = limits_.download;
+  request.stall_limit = limits_.stall;
+  request.max_bytes = kMaxUpdateBytes;
+  request.on_start = [&](std::optional<std::uint64_t> length) { events(started_event(length)); };
+  request.on_chunk = [&](std::size_t length) { events(progress_event(length)); };
+  auto bytes = fetch(request, source_.allow_loopback_http);
+  if (!bytes) return Error{"the update could not be downloaded: " + bytes.error()};
+  events(finished_event());
+  if (auto failure = verify(*key, *signature, *bytes)) return Error{*failure};
+  return bytes;
+}
+
+Result<Json> Updater::download(const EventSink& events) {
+  BusyGuard busy(busy_);
+  if (!busy.taken()) return kBusy;
+  std::optional<Offer> offer;
+  {
+    std::lock_guard lock(mutex_);
+    offer = offer_;
+  }
+  if (!offer) return Error{"no update is offered: check for one first"};
+  auto bytes = fetch_verified(*offer, events);
+  if (!bytes) return Error{bytes.error()};
+  std::lock_guard lock(mutex_);
+  verified_ = std::move(*bytes);
+  return Json(nullptr);
+}
+
+Result<Json> Updater::install() {
+  BusyGuard busy(busy_);
+  if (!busy.taken()) return kBusy;
+  std::optional<std::string> bytes;
+  {
+    std::lock_guard lock(mutex_);
+    bytes = std::move(verified_);
+    verified_.reset();
+  }
+  if (!bytes) return Error{"no verified update to install: download it first"};
+  auto file = program_file_();
+  if (!file) return Error{"the program's own file could not be found"};
+  if (auto failure = platform::replace_existing_file(*file, *bytes)) return Error{"the update could not be installed: " + *failure};
+  std::lock_guard lock(mutex_);
+  offer_.reset();
+  return Json(nullptr);
+}
+
+Result<Json> Updater::download_and_install(const EventSink& events) {
+  auto downloaded = download(events);
+  if (!downloaded) return downloaded;
+  return install();
+}
+
+}  // namespace tarnel::update

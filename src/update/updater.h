@@ -1,0 +1,83 @@
+#pragma once
+// The self-update: reads the manifest at the configured endpoint, offers a
+// newer version, downloads it, checks its minisign signature against the
+// configured key and puts it in place of the program's file. The program's
+// file is never touched before the whole download has verified.
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "core/result.h"
+#include "json/json.h"
+#include "update/manifest.h"
+
+namespace tarnel::update {
+
+struct UpdateSource {
+  std::string endpoint;  // the manifest's address
+  std::string pubkey;    // Base64 of the minisign public key file
+  // Plain http to this machine's loopback address: a test's update server only.
+  bool allow_loopback_http = false;
+};
+
+struct TimeLimits {
+  std::chrono::seconds connect{15};
+  std::chrono::seconds manifest{30};
+  std::chrono::seconds download{30 * 60};
+  // A download that receives nothing for this long is given up.
+  std::chrono::seconds stall{60};
+};
+
+inline constexpr std::size_t kMaxManifestBytes = 1u << 20;
+inline constexpr std::size_t kMaxUpdateBytes = 512u << 20;
+
+// What the page is told of a download, in order: one "Started", a
+// "Progress" per chunk received, one "Finished".
+using EventSink = std::function<void(const Json& event)>;
+Json started_event(std::optional<std::uint64_t> content_length);
+Json progress_event(std::size_t chunk_length);
+Json finished_event();
+
+struct Offer {
+  std::string version;
+  std::string current_version;
+  Manifest manifest;
+};
+
+// version, current_version, notes, pub_date; where to download is the host's.
+void to_json(Json& j, const Offer& offer);
+
+class Updater {
+ public:
+  // `program_file` names the file an install replaces (the running program's).
+  Updater(UpdateSource source, std::string current_version, std::string target,
+          std::function<std::optional<std::string>()> program_file, TimeLimits limits = {});
+
+  // The offer, or null when the manifest's version is not newer than this one.
+  Result<Json> check();
+  // Downloads the last offer and verifies it; the verified bytes are kept for install.
+  Result<Json> download(const EventSink& events);
+  // Replaces the program's file with the verified download.
+  Result<Json> install();
+  Result<Json> download_and_install(const EventSink& events);
+
+ private:
+  Result<std::string> fetch_verified(const Offer& offer, const EventSink& events);
+
+  UpdateSource source_;
+  std::string current_version_;
+  std::string target_;
+  std::function<std::optional<std::string>()> program_file_;
+  TimeLimits limits_;
+  // One download or install at a time.
+  std::atomic<bool> busy_{false};
+  std::mutex mutex_;
+  std::optional<Offer> offer_;
+  std::optional<std::string> verified_;
+};
+
+}  // namespace tarnel::update

@@ -1,0 +1,225 @@
+#include "usb/verify_worker.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <limits>
+#include <system_error>
+#include <thread>
+
+#include "json/reply_text.h"
+#include "platform/direct_io.h"
+#include "platform/system_error.h"
+#include "usb/pattern.h"
+
+namespace tarnel::usb {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::uint64_t kGiB = std::uint64_t{1} << 30;
+
+double speed(std::uint64_t bytes, Clock::time_point start) {
+  double secs = std::max(std::chrono::duration<double>(Clock::now() - start).count(), 0.001);
+  return json::round_whole(static_cast<double>(bytes) / 1e6 / secs);
+}
+
+// 1 GiB files, the last one holding what is left.
+std::uint64_t file_count(std::uint64_t bytes) { return bytes / kGiB + ((bytes & (kGiB - 1)) >> 20 ? 1 : 0); }
+
+bool read_block(VerifyFile& file, unsigned char* into) {
+  std::size_t got = 0;
+  while (got < kBlockBytes) {
+    auto n = file.read_some(into + got, kBlockBytes - got);
+    if (!n || *n == 0) return false;
+    got += *n;
+  }
+  return true;
+}
+
+// What ends a run: nothing for success, else its outcome text.
+using Outcome = std::optional<std::string>;
+
+class Run {
+ public:
+  Run(std::uint64_t target, const std::atomic<bool>& cancel, VerifyBoard& board)
+      : target_(target), cancel_(cancel), board_(board) {}
+
+  Outcome go(VerifyFileLayer& files, const std::filesystem::path& folder) {
+    if (target_ < kBlockBytes) return "no_space";
+    auto made = files.make_folder(folder);
+    if (!made.value) return "mkdir:" + platform::system_error_text(made.error);
+    struct Cleanup {
+      VerifyFolder& folder;
+      ~Cleanup() { folder.remove(); }
+    } cleanup{*made.value};
+    // Declared after the clean-up, so they are freed before the folder goes.
+    auto write_buffer = platform::direct_buffer(kBlockBytes);
+    auto read_buffer = platform::direct_buffer(kBlockBytes);
+    if (auto stop = write_phase(*made.value, write_buffer.get())) return stop;
+    return read_phase(*made.value, read_buffer.get());
+  }
+
+ private:
+  Outcome write_phase(VerifyFolder& folder, unsigned char* buffer) {
+    const std::uint64_t blocks = target_ >> 20;
+    const auto start = Clock::now();
+    bool failed = false;
+    for (std::uint64_t k = 0; k < file_count(target_) && !failed; ++k) {
+      auto made = folder.create(verify_file_name(k));
+      if (!made.value) return open_error_text(made.error);
+      VerifyFile& file = *made.value;
+      for (std::uint64_t i = 0; i < kBlocksPerFile; ++i) {
+        const std::uint64_t b = k * kBlocksPerFile + i;
+        if (b >= blocks) break;
+        if (cancel_.load(std::memory_order_relaxed)) return "cancelled";
+        fill_pattern(b, buffer);
+        if (!file.write_all(buffer, kBlockBytes)) {
+          board_.update([&](VerifyStatus& s) { s.error = "write_error_at:" + std::to_string(b << 20); });
+          failed = true;
+          break;
+        }
+        written_ += kBlockBytes;
+        if (i % 64 == 0) {
+          double mbs = speed(written_, start);
+          board_.update([&](VerifyStatus& s) {
+            s.written_bytes = written_;
+            s.write_mbs = mbs;
+          });
+        }
+      }
+      if (!failed) file.flush();
+    }
+    double mbs = speed(written_, start);
+    board_.update([&](VerifyStatus& s) {
+      s.written_bytes = written_;
+      s.write_mbs = mbs;
+      s.phase = "read";
+    });
+    return std::nullopt;
+  }
+
+  Outcome read_phase(VerifyFolder& folder, unsigned char* buffer) {
+    const std::uint64_t blocks = written_ >> 20;
+    const auto start = Clock::now();
+    for (std::uint64_t k = 0; k < file_count(written_); ++k) {
+      auto file = folder.open_read(verify_file_name(k));
+      if (!file) {
+        bad_ += std::min<std::uint64_t>(blocks - k * kBlocksPerFile, kBlocksPerFile) * kBlockBytes;
+        if (!first_bad_) first_bad_ = k * kGiB;
+        continue;
+      }
+      for (std::uint64_t i = 0; i < kBlocksPerFile; ++i) {
+        const std::uint64_t b = k * kBlocksPerFile + i;
+        if (b >= blocks) break;
+        if (cancel_.load(std::memory_order_relaxed)) return "cancelled";
+        if (read_block(*file, buffer) && matches_pattern(b, buffer)) {
+          verified_ += kBlockBytes;
+        } else {
+          bad_ += kBlockBytes;
+          if (!first_bad_) first_bad_ = b << 20;
+        }
+        if (i % 64 == 0) publish_read(start);
+      }
+    }
+    publish_read(start);
+    return std::nullopt;
+  }
+
+  void publish_read(Clock::time_point start) {
+    double mbs = speed(verified_ + bad_, start);
+    board_.update([&](VerifyStatus& s) {
+      s.verified_bytes = verified_;
+      s.bad_bytes = bad_;
+      s.first_bad_at = first_bad_;
+      s.read_mbs = mbs;
+    });
+  }
+
+  const std::uint64_t target_;
+  const std::atomic<bool>& cancel_;
+  VerifyBoard& board_;
+  std::uint64_t written_ = 0, verified_ = 0, bad_ = 0;
+  std::optional<std::uint64_t> first_bad_;
+};
+
+}  // namespace
+
+std::uint64_t verify_target(std::uint64_t free_bytes, std::uint64_t max_gb) {
+  std::uint64_t t = free_bytes > kKeptFreeBytes ? free_bytes - kKeptFreeBytes : 0;
+  if (max_gb > 0) {
+    // A cap too large to count in bytes caps nothing.
+    std::uint64_t cap = max_gb > (std::numeric_limits<std::uint64_t>::max() >> 30)
+                            ? std::numeric_limits<std::uint64_t>::max()
+                            : max_gb << 30;
+    t = std::min(t, cap);
+  }
+  return t & ~((std::uint64_t{1} << 20) - 1);
+}
+
+std::string verify_file_name(std::uint64_t index) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%05llu.dat", static_cast<unsigned long long>(index));
+  return name;
+}
+
+std::string open_error_text(int error) { return "open:" + platform::system_error_text(error); }
+
+void verify_worker(const std::filesystem::path& folder, std::uint64_t target, VerifyFileLayer& files,
+                   const std::atomic<bool>& cancel, VerifyBoard& board) {
+  Outcome outcome;
+  try {
+    outcome = Run(target, cancel, board).go(files, folder);
+  } catch (const std::exception& e) {
+    outcome = std::string("worker:") + e.what();
+  } catch (...) {
+    outcome = "worker:failed";
+  }
+  board.update([&](VerifyStatus& s) {
+    s.running = false;
+    if (!outcome) {
+      s.phase = "done";
+    } else if (*outcome == "cancelled") {
+      s.phase = "cancelled";
+    } else {
+      s.phase = "error";
+      s.error = *outcome;
+    }
+  });
+}
+
+void detached_thread(std::function<void()> work) { std::thread(std::move(work)).detach(); }
+
+bool Verifier::start(const std::string& mount, std::uint64_t max_gb) {
+  auto volume = find_(mount);
+  if (!volume) return false;
+  const std::uint64_t target = verify_target(volume->free_bytes, max_gb);
+  bool started = false;
+  board_.update([&](VerifyStatus& s) {
+    if (s.running) return;
+    s = VerifyStatus{};
+    s.running = true;
+    s.mount = volume->mount;
+    s.phase = "write";
+    s.target_bytes = target;
+    started = true;
+  });
+  if (!started) return false;
+  cancel_.store(false);
+  std::filesystem::path folder = std::filesystem::path(volume->mount) / kVerifyFolderName;
+  try {
+    spawn_([this, folder, target] { verify_worker(folder, target, files_, cancel_, board_); });
+  } catch (const std::exception& e) {
+    auto* sys = dynamic_cast<const std::system_error*>(&e);
+    std::string text = sys ? platform::system_error_text(sys->code().value()) : e.what();
+    // The state already said running: undo that, so the next start can run.
+    board_.update([&](VerifyStatus& s) {
+      s.running = false;
+      s.phase = "error";
+      s.error = "thread:" + text;
+    });
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tarnel::usb

@@ -1,0 +1,174 @@
+#include "opener/downloads.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "json/text.h"
+#include "opener/opener.h"
+#include "support/fake_programs.h"
+#include "support/scoped_env.h"
+#include "support/temp_tree.h"
+
+namespace tarnel::opener {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::read_file;
+using testing::ScopedEnv;
+using testing::TempTree;
+
+// A profile of its own with a Downloads folder, named by HOME only.
+class TempHome {
+ public:
+  TempHome() { fs::create_directory(downloads()); }
+  const fs::path& root() const { return tree_.root(); }
+  fs::path downloads() const { return root() / "Downloads"; }
+  void touch(const std::string& name) const { std::ofstream(downloads() / name) << "old"; }
+
+ private:
+  TempTree tree_;
+  ScopedEnv profile_{"USERPROFILE", nullptr};
+  ScopedEnv config_{"XDG_CONFIG_HOME", nullptr};
+  ScopedEnv home_{"HOME", tree_.root().c_str()};
+};
+
+TEST(SaveToDownloads, PicksTheFirstFreeName) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> present;
+    std::string name;
+    std::optional<std::string> written;
+  };
+  const Case cases[] = {
+      {"counter in parentheses", {"report.csv", "report (2).csv"}, "report.csv", "report (3).csv"},
+      {"last dot splits", {"archive.tar.gz"}, "archive.tar.gz", "archive.tar (2).gz"},
+      {"no extension", {"notes"}, "notes", "notes (2)"},
+      {"only a leading dot", {".env"}, ".env", " (2).env"},
+      {"folders climbing out", {}, "../../evil.txt", "evil.txt"},
+      {"backslashes", {}, "..\\..\\evil.txt", "evil.txt"},
+      {"a full path", {}, "C:/Windows/evil.txt", "evil.txt"},
+      {"trailing separator and dots", {}, "a/b.txt/./", "b.txt"},
+      {"empty", {}, "", std::nullopt},
+      {"parent only", {}, "..", std::nullopt},
+      {"ends in parent", {}, "x/..", std::nullopt},
+      {"only a drive", {}, "C:", std::nullopt},
+      {"a NUL inside", {}, std::string("a\0b.txt", 7), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempHome home;
+    for (const auto& p : c.present) home.touch(p);
+    Json reply = save_to_downloads(c.name, "x;y\r\n");
+    if (!c.written) {
+      EXPECT_TRUE(reply.is_null());
+      EXPECT_EQ(std::distance(fs::directory_iterator(home.downloads()), {}), std::ptrdiff_t(c.present.size()));
+      continue;
+    }
+    auto path = home.downloads() / *c.written;
+    EXPECT_EQ(reply, path.string());
+    EXPECT_EQ(read_file(path), "x;y\r\n");
+    for (const auto& p : c.present) EXPECT_EQ(read_file(home.downloads() / p), "old");
+  }
+}
+
+TEST(SaveToDownloads, NeverWritesThroughALinkLeftAtTheName) {
+  TempHome home;
+  fs::path target = home.root() / "victim.txt";
+  fs::create_symlink(target, home.downloads() / "report.csv");
+  Json reply = save_to_downloads("report.csv", "data");
+  EXPECT_EQ(reply, (home.downloads() / "report (2).csv").string());
+  EXPECT_FALSE(fs::exists(target));
+}
+
+TEST(SaveToDownloads, ContentIsWrittenByteForByte) {
+  TempHome home;
+  const std::string content = "\xEF\xBB\xBFname;serial\r\nA;1\n";
+  Json reply = save_to_downloads("stock.csv", content);
+  ASSERT_TRUE(reply.is_string());
+  EXPECT_EQ(read_file(reply.get<std::string>()), content);
+  EXPECT_TRUE(save_to_downloads("empty.txt", "").is_string());
+  EXPECT_EQ(fs::file_size(home.downloads() / "empty.txt"), 0u);
+}
+
+TEST(SaveToDownloads, NeedsAProfileAndAnExistingFolder) {
+  struct Case {
+    const char* what;
+    const char* userprofile;
+    const char* home;
+    bool make_downloads;
+    bool saved;
+  };
+  TempTree profile;
+  const fs::path& dir = profile.root();
+  const Case cases[] = {
+      {"neither variable", nullptr, nullptr, false, false},
+      {"both empty", "", "", false, false},
+      {"empty USERPROFILE, HOME set", "", dir.c_str(), true, true},
+      {"HOME wins over USERPROFILE", "/nonexistent", dir.c_str(), true, true},
+      {"empty HOME falls back to USERPROFILE", dir.c_str(), "", true, true},
+      {"only USERPROFILE", dir.c_str(), nullptr, true, true},
+      {"no Downloads folder", nullptr, dir.c_str(), false, false},
+  };
+  ScopedEnv config("XDG_CONFIG_HOME", nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedEnv profile("USERPROFILE", c.userprofile);
+    ScopedEnv home("HOME", c.home);
+    fs::remove_all(dir / "Downloads");
+    if (c.make_downloads) fs::create_directory(dir / "Downloads");
+    Json reply = save_to_downloads("a.txt", "x");
+    EXPECT_EQ(reply.is_string(), c.saved);
+    if (c.saved) {
+      EXPECT_EQ(reply, (dir / "Downloads" / "a.txt").string());
+    }
+    EXPECT_FALSE(fs::exists(dir / "Downloads" / "a.txt") && !c.saved);
+  }
+}
+
+// 255 bytes of three-byte letters, then ".csv": cutting it must keep whole letters.
+std::string multibyte_name() {
+  std::string name;
+  for (int i = 0; i < 83; ++i) name += "\u1ea1";
+  return name + std::string(255 - 83 * 3 - 4, 'b') + ".csv";
+}
+
+TEST(SaveToDownloads, ALongestNameIsNumberedWithinTheNameLimit) {
+  TempHome home;
+  struct Case {
+    const char* what;
+    std::string name;
+  } cases[] = {
+      {"long stem", std::string(251, 'a') + ".csv"},
+      {"multi-byte stem", multibyte_name()},
+      {"all extension", "." + std::string(254, 'e')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(c.name.size(), 255u);
+    Json first = save_to_downloads(c.name, "1");
+    ASSERT_TRUE(first.is_string());
+    for (const char* content : {"2", "3"}) {
+      Json next = save_to_downloads(c.name, content);
+      ASSERT_TRUE(next.is_string());
+      auto file = fs::path(next.get<std::string>()).filename().string();
+      EXPECT_LE(file.size(), kMaxNameBytes);
+      EXPECT_EQ(text::valid_utf8(file), file);
+      EXPECT_EQ(read_file(next.get<std::string>()), content);
+    }
+  }
+}
+
+TEST(SaveToDownloads, ASavedFileCanBeRevealed) {
+  TempHome home;
+  testing::FakePrograms fakes;
+  fakes.respond("gdbus", "", "()\n");
+  Json path = save_to_downloads("report.csv", "x");
+  ASSERT_TRUE(path.is_string());
+  EXPECT_EQ(reveal_file(path.get<std::string>()), true);
+}
+
+}  // namespace
+}  // namespace tarnel::opener

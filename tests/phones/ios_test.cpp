@@ -1,0 +1,174 @@
+#include "phones/ios.h"
+
+#include <gtest/gtest.h>
+
+#include "json/reply_text.h"
+#include "phones/fake_usbmuxd.h"
+#include "support/scoped_env.h"
+#include "support/temp_tree.h"
+
+namespace tarnel::phones {
+namespace {
+
+using Config = nlohmann::json;
+using testing::FakeUsbmuxd;
+using std::chrono::milliseconds;
+
+std::string text_of(const IosDevice& d) { return json::reply_text(Json(SortedJson(d))); }
+
+Config fixture_devices() { return Config::parse(testing::read_fixture("phones/fixtures/usbmuxd-devices.json")); }
+
+TEST(IosDevices, NoDaemonGivesTheNoUsbmuxdRecord) {
+  testing::TempTree tree;
+  testing::ScopedEnv address("USBMUXD_SOCKET_ADDRESS", ("UNIX:" + (tree / "none").string()).c_str());
+  auto list = read_ios_devices();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(text_of(list[0]),
+            R"j({"battery":null,"detail":"","ids":{"bt_mac":"","imei":[],"model_number":"","serial":"",)j"
+            R"j("wifi_mac":""},"ios":"","model_name":"","name":"","product_type":"","serial_masked":null,)j"
+            R"j("status":"no_usbmuxd","storage_free_gb":null,"storage_gb":null,"udid":""})j");
+}
+
+TEST(IosDevices, DaemonWithoutDevicesGivesNone) {
+  FakeUsbmuxd fake(Config::parse(R"({"devices": []})"));
+  ASSERT_TRUE(fake.started());
+  EXPECT_TRUE(read_ios_devices().empty());
+}
+
+TEST(IosDevices, ReadsEachUsbDeviceOnceWithoutPairing) {
+  FakeUsbmuxd fake(fixture_devices());
+  ASSERT_TRUE(fake.started());
+  auto list = read_ios_devices();
+
+  std::vector<std::string> udids;
+  for (const auto& d : list) udids.push_back(d.udid);
+  EXPECT_EQ(udids, (std::vector<std::string>{"00008120-001A2B3C4D5E6F70", "NEVER-TRUSTED", "SESSION-REFUSED",
+                                             "NO-LOCKDOWN", "IPAD", "UNKNOWN-IPAD", "ODD-TYPES",
+                                             "BATTERY-DATA-ZERO", "ABOVE-DESIGN", "NOMINAL"}))
+      << "the network device is skipped and the second listing of a UDID too";
+  ASSERT_EQ(list.size(), 10u);
+
+  EXPECT_EQ(text_of(list[0]),
+            R"j({"battery":{"charging":true,"cycles":412,"design_mah":3279,"full_mah":2800,)j"
+            R"j("health_pct":85.4000015258789,"level_pct":81.0,"temp_c":29.899999618530273},"detail":"",)j"
+            R"j("ids":{"bt_mac":"A4:CF:99:12:3B:7F","imei":["356789012345674","356789012345682"],)j"
+            R"j("model_number":"MTUV3VN/A","serial":"F2LXK0ABCD12","wifi_mac":"A4:CF:99:12:3B:7E"},)j"
+            R"j("ios":"iOS 17.5.1","model_name":"iPhone 14 Pro","name":"Anna's iPhone","product_type":"iPhone15,2",)j"
+            R"j("serial_masked":"F2LX••••D12","status":"ok","storage_free_gb":64.0,"storage_gb":255.9,)j"
+            R"j("udid":"00008120-001A2B3C4D5E6F70"})j");
+
+  struct Expect {
+    std::size_t index;
+    Config fields;
+  };
+  const Expect expects[] = {
+      {1, {{"status", "locked"}, {"name", ""}, {"model_name", ""}, {"battery", nullptr}, {"storage_gb", nullptr}}},
+      {2, {{"status", "locked"}, {"name", ""}}},
+      {4,
+       {{"status", "ok"},
+        {"ios", "iPadOS 17.5.1"},
+        {"model_name", "iPad (10th generation)"},
+        {"serial_masked", nullptr},
+        {"storage_gb", nullptr},
+        {"storage_free_gb", 1.0},
+        {"battery", nullptr}}},
+      {5,
+       {{"status", "ok"},
+        {"ios", ""},
+        {"model_name", "iPad (iPad99,9)"},
+        {"name", "Bad \xEF\xBF\xBD name"},
+        {"battery", nullptr}}},
+      {6,
+       {{"status", "ok"},
+        {"name", ""},
+        {"product_type", ""},
+        {"model_name", "iPhone ()"},
+        {"storage_gb", nullptr},
+        {"battery",
+         {{"charging", false},
+          {"cycles", nullptr},
+          {"design_mah", nullptr},
+          {"full_mah", nullptr},
+          {"health_pct", nullptr},
+          {"level_pct", nullptr},
+          {"temp_c", nullptr}}}}},
+      {7,
+       {{"battery",
+         {{"charging", false},
+          {"cycles", 0},
+          {"design_mah", nullptr},
+          {"full_mah", 2800},
+          {"health_pct", nullptr},
+          {"level_pct", nullptr},
+          {"temp_c", 30.5}}}}},
+      {8, {{"battery", {{"design_mah", 3000}, {"full_mah", 3100}, {"health_pct", 100.0}, {"level_pct", nullptr}}}}},
+      {9, {{"battery", {{"design_mah", 3000}, {"full_mah", 2900}, {"health_pct", 96.69999694824219}}}}},
+  };
+  for (const auto& e : expects) {
+    SCOPED_TRACE(list[e.index].udid);
+    auto record = Config::parse(text_of(list[e.index]));
+    for (const auto& [key, value] : e.fields.items()) {
+      if (value.is_object() && record[key].is_object()) {
+        for (const auto& [inner, v] : value.items()) EXPECT_EQ(record[key][inner], v) << key << "." << inner;
+      } else {
+        EXPECT_EQ(record[key], value) << key;
+      }
+    }
+  }
+  EXPECT_EQ(list[4].ids.imei, (std::vector<std::string>{"356789012345690"})) << "only the second IMEI";
+  EXPECT_EQ(list[3].status, "error");
+  EXPECT_FALSE(list[3].detail.empty()) << "the library's description of the failure";
+
+  for (const auto& r : fake.requests()) {
+    SCOPED_TRACE(r.dump());
+    const auto& req = r["request"];
+    if (r["channel"] == "mux") {
+      EXPECT_NE(req.value("MessageType", ""), "SavePairRecord");
+    } else if (r["channel"] == "lockdown") {
+      EXPECT_EQ(req.value("Label", ""), kClientLabel);
+      for (const char* pairing : {"Pair", "ValidatePair", "QueryType"}) EXPECT_NE(req.value("Request", ""), pairing);
+    }
+  }
+}
+
+TEST(IosDevices, DaemonThatStopsAnsweringIsCutOff) {
+  FakeUsbmuxd fake(Config::parse(R"({"devices": [{"udid": "A", "id": 1}], "hang": ["ListDevices", "Listen"]})"));
+  ASSERT_TRUE(fake.started());
+  EXPECT_TRUE(read_ios_devices({milliseconds(300), milliseconds(300)}).empty())
+      << "the daemon is there, its list cannot be had";
+}
+
+TEST(IosDevices, ListRefusedIsAFailureNotACrash) {
+  // The library then answers a positive count without a list.
+  FakeUsbmuxd fake(Config::parse(R"({"devices": [{"udid": "A", "id": 1}], "fail": ["ListDevices", "Listen"]})"));
+  ASSERT_TRUE(fake.started());
+  EXPECT_TRUE(read_ios_devices().empty());
+  bool listened = false;
+  for (const auto& r : fake.requests()) listened |= r["request"].value("MessageType", "") == "Listen";
+  EXPECT_TRUE(listened) << "the library fell back to its older list request";
+}
+
+TEST(IosDevices, PhoneThatStopsAnsweringDoesNotHoldTheOthers) {
+  FakeUsbmuxd fake(Config::parse(R"({"devices": [
+      {"udid": "STUCK", "id": 1, "hang": ["GetValue"], "values": {"DeviceName": "Stuck"}},
+      {"udid": "FINE", "id": 2, "values": {"DeviceName": "Fine"}}]})"));
+  ASSERT_TRUE(fake.started());
+  auto list = read_ios_devices({milliseconds(2000), milliseconds(500)});
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].status, "ok");
+  EXPECT_EQ(list[0].name, "");
+  EXPECT_EQ(list[0].battery, std::nullopt);
+  EXPECT_EQ(list[1].name, "Fine");
+}
+
+TEST(IosDevices, CommandAnswersTheListInByteOrder) {
+  FakeUsbmuxd fake(Config::parse(R"({"devices": [{"udid": "U1", "id": 1, "values": {"ProductType": "iPhone17,1"}}]})"));
+  ASSERT_TRUE(fake.started());
+  auto reply = ios_devices();
+  ASSERT_EQ(reply.size(), 1u);
+  EXPECT_EQ(reply[0]["model_name"], "iPhone 16 Pro");
+  EXPECT_EQ(reply[0].begin().key(), "battery");
+}
+
+}  // namespace
+}  // namespace tarnel::phones

@@ -1,0 +1,221 @@
+#include "update/updater.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+#include "json/reply_text.h"
+#include "platform/update_target.h"
+#include "support/fake_programs.h"
+#include "support/loopback_http.h"
+#include "support/minisign_keys.h"
+#include "support/temp_tree.h"
+
+namespace tarnel::update {
+namespace {
+
+namespace fs = std::filesystem;
+using tarnel::testing::LoopbackHttp;
+using tarnel::testing::MinisignKey;
+using tarnel::testing::read_file;
+using Mode = LoopbackHttp::Mode;
+
+class UpdaterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(key.ok() && stranger.ok());
+    // A real executable stands in for the running program.
+    fs::create_directories(tree / "bin");
+    fs::copy_file("/bin/true", program);
+    fs::permissions(program, fs::perms(0755));
+    old = read_file(program);
+    update_bytes = old + std::string("\nthe new version's bytes\n");
+  }
+
+  // The manifest offers `version`; its download is served in `mode` with `signature`.
+  void publish(const std::string& version, Mode mode = Mode::with_length, std::string signature = {},
+               std::string url = {}) {
+    if (signature.empty()) signature = key.sign(update_bytes);
+    if (url.empty()) url = server.url("/tarnel-new");
+    Json manifest = {{"version", version},
+                     {"notes", "Faster checks"},
+                     {"pub_date", "2025-05-01T10:00:00Z"},
+                     {"platforms", {{platform::update_target(), {{"url", url}, {"signature", signature}}}}}};
+    server.serve("/latest.json", {200, manifest.dump()});
+    server.serve("/tarnel-new", {200, update_bytes, mode});
+  }
+
+  std::unique_ptr<Updater> updater(TimeLimits limits = {}) {
+    return std::make_unique<Updater>(UpdateSource{server.url("/latest.json"), key.wrapped_public_key(), true},
+                                     "0.3.3", platform::update_target(),
+                                     [this] { return std::optional<std::string>(program.string()); }, limits);
+  }
+
+  EventSink recorder() {
+    return [this](const Json& e) { events.push_back(json::reply_text(e)); };
+  }
+
+  // The chunk lengths of the Progress events, summed.
+  std::uint64_t progressed() const {
+    std::uint64_t sum = 0;
+    for (const auto& e : events) {
+      auto j = Json::parse(e);
+      if (j["event"] == "Progress") sum += j["data"]["chunk_length"].get<std::uint64_t>();
+    }
+    return sum;
+  }
+
+  bool untouched() const { return read_file(program) == old; }
+
+  MinisignKey key;
+  MinisignKey stranger;
+  LoopbackHttp server;
+  tarnel::testing::TempTree tree;
+  fs::path program = tree / "bin/tarnel";
+  std::string old;
+  std::string update_bytes;
+  std::vector<std::string> events;
+};
+
+TEST_F(UpdaterTest, OffersOnlyANewerVersion) {
+  struct Case {
+    const char* version;
+    bool offered;
+  };
+  for (const auto& c : {Case{"0.4.0", true}, Case{"0.3.4", true}, Case{"0.3.3", false}, Case{"0.3.2", false},
+                        Case{"0.3.3-rc.1", false}, Case{"0.3.3+build.2", false}, Case{"1.0.0-beta.1", true}}) {
+    SCOPED_TRACE(c.version);
+    publish(c.version);
+    auto answer = updater()->check();
+    ASSERT_TRUE(answer) << answer.error();
+    if (!c.offered) {
+      EXPECT_TRUE(answer->is_null());
+      continue;
+    }
+    EXPECT_EQ(json::reply_text(*answer), std::string(R"({"version":")") + c.version +
+                                             R"(","current_version":"0.3.3","notes":"Faster checks",)"
+                                             R"("pub_date":"2025-05-01T10:00:00Z"})");
+  }
+}
+
+TEST_F(UpdaterTest, InstallsAVerifiedDownloadInPlaceOfTheProgram) {
+  for (bool legacy : {false, true}) {
+    SCOPED_TRACE(legacy ? "Ed" : "ED");
+    fs::copy_file("/bin/true", program, fs::copy_options::overwrite_existing);
+    events.clear();
+    publish("0.4.0", Mode::with_length, key.sign(update_bytes, legacy));
+    auto u = updater();
+    ASSERT_TRUE(u->check());
+    auto done = u->download_and_install(recorder());
+    ASSERT_TRUE(done) << done.error();
+    EXPECT_EQ(read_file(program), update_bytes);
+    EXPECT_EQ(fs::status(program).permissions(), fs::perms(0755));
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_EQ(events.front(), R"({"event":"Started","data":{"content_length":)" +
+                                  std::to_string(update_bytes.size()) + "}}");
+    EXPECT_EQ(events.back(), R"({"event":"Finished","data":{}})");
+    EXPECT_EQ(progressed(), update_bytes.size());
+  }
+  // Nothing but the program is left in its folder.
+  EXPECT_EQ(std::distance(fs::directory_iterator(tree / "bin"), fs::directory_iterator()), 1);
+}
+
+TEST_F(UpdaterTest, ADownloadWithoutALengthStillInstalls) {
+  publish("0.4.0", Mode::no_length);
+  auto u = updater();
+  ASSERT_TRUE(u->check());
+  ASSERT_TRUE(u->download_and_install(recorder()));
+  EXPECT_EQ(events.front(), R"({"event":"Started","data":{"content_length":null}})");
+  EXPECT_EQ(progressed(), update_bytes.size());
+  EXPECT_EQ(read_file(program), update_bytes);
+}
+
+TEST_F(UpdaterTest, AFaultyDownloadLeavesTheProgramUntouched) {
+  struct Case {
+    const char* what;
+    Mode mode;
+    std::string signature;
+    int status;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"signed over other bytes", Mode::with_length, key.sign("something else"), 200, "signature does not verify"},
+      {"signed by another key", Mode::with_length, stranger.sign(update_bytes), 200, "signed with another key"},
+      {"truncated", Mode::truncated, {}, 200, "could not be downloaded"},
+      {"missing", Mode::with_length, {}, 404, "could not be downloaded"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    publish("0.4.0", c.mode, c.signature);
+    if (c.status != 200) server.serve("/tarnel-new", {c.status, "gone"});
+    auto u = updater();
+    ASSERT_TRUE(u->check());
+    auto done = u->download_and_install(recorder());
+    ASSERT_FALSE(done);
+    EXPECT_NE(done.error().find(c.error), std::string::npos) << done.error();
+    EXPECT_TRUE(untouched());
+    EXPECT_FALSE(u->install()) << "nothing verified is kept";
+  }
+  EXPECT_TRUE(untouched());
+}
+
+TEST_F(UpdaterTest, ReplacesTheProgramOnlyAfterVerifying) {
+  publish("0.4.0");
+  auto u = updater();
+  ASSERT_TRUE(u->check());
+  EXPECT_FALSE(u->install()) << "install before download";
+  ASSERT_TRUE(u->download(recorder()));
+  EXPECT_TRUE(untouched()) << "download alone";
+  ASSERT_TRUE(u->install());
+  EXPECT_EQ(read_file(program), update_bytes);
+}
+
+TEST_F(UpdaterTest, RefusesAddressesThatAreNotHttps) {
+  for (const std::string url : {"http://example.com/tarnel", "ftp://127.0.0.1/tarnel", "file:///bin/true",
+                                "http://127.0.0.1@example.com/tarnel"}) {
+    SCOPED_TRACE(url);
+    publish("0.4.0", Mode::with_length, {}, url);
+    auto answer = updater()->check();
+    ASSERT_FALSE(answer);
+    EXPECT_NE(answer.error().find("address"), std::string::npos) << answer.error();
+  }
+  publish("0.4.0");
+  Updater strict({server.url("/latest.json"), key.wrapped_public_key(), false}, "0.3.3", platform::update_target(),
+                 [this] { return std::optional<std::string>(program.string()); });
+  int asked = server.requests("/latest.json");
+  auto answer = strict.check();
+  ASSERT_FALSE(answer);
+  EXPECT_NE(answer.error().find("not an https address"), std::string::npos) << answer.error();
+  EXPECT_EQ(server.requests("/latest.json"), asked);
+}
+
+TEST_F(UpdaterTest, AHangingServerIsCutOffByTheTimeLimit) {
+  publish("0.4.0", Mode::hang);
+  TimeLimits quick{std::chrono::seconds(1), std::chrono::seconds(1), std::chrono::seconds(1),
+                   std::chrono::seconds(1)};
+  auto u = updater(quick);
+  ASSERT_TRUE(u->check());
+  auto done = u->download_and_install(recorder());
+  ASSERT_FALSE(done);
+  EXPECT_TRUE(untouched());
+  server.serve("/latest.json", {200, "", Mode::hang});
+  EXPECT_FALSE(updater(quick)->check());
+}
+
+TEST_F(UpdaterTest, ABrokenManifestIsAFailedCheck) {
+  for (const std::string body : {"", "not json", "[]", R"({"platforms":{}})", R"({"version":"0.4.0"})",
+                                 R"({"version":"0.4.0","platforms":{"other-arch":{"url":"https://x","signature":"y"}}})",
+                                 R"({"version":"v0.4.0","platforms":{}})"}) {
+    SCOPED_TRACE(body);
+    server.serve("/latest.json", {200, body});
+    EXPECT_FALSE(updater()->check());
+  }
+  publish("0.4.0", Mode::with_length, "not a signature");
+  EXPECT_FALSE(updater()->check());
+}
+
+}  // namespace
+}  // namespace tarnel::update

@@ -1,0 +1,195 @@
+#include "usb/stock.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "support/temp_tree.h"
+
+namespace tarnel::usb {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempTree;
+
+std::string read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+StockPlaces places(std::optional<fs::path> program, std::vector<fs::path> usb) {
+  return {[program] { return program ? std::optional<std::string>(program->string()) : std::nullopt; },
+          [usb] {
+            std::vector<std::string> out;
+            for (const auto& p : usb) out.push_back(p.string());
+            return out;
+          }};
+}
+
+TEST(StockFilePath, ChoosesTheFirstRootThatQualifiesAndCanBeWritten) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> files;  // made before the search, "x/" a folder
+    std::optional<std::string> program;
+    std::vector<std::string> usb;
+    std::optional<std::string> chosen;
+  };
+  const Case cases[] = {
+      {"the program's own stick needs no marker", {}, "E", {"F"}, "E"},
+      {"with the program on the system drive the first USB volume needs no marker", {}, "/", {"E", "F"}, "E"},
+      {"no program volume: the same", {}, std::nullopt, {"E", "F"}, "E"},
+      {"past an unusable first root only a marked one qualifies", {"F/Tarnel/"}, "D", {"E", "F"}, "F"},
+      {"the stock file is a marker", {"F/Tarnel-kiem-kho.csv"}, "D", {"E", "F"}, "F"},
+      {"a name beginning with tarnel in any case is a marker", {"F/TARNEL-portable.exe"}, "D", {"E", "F"}, "F"},
+      {"a name only containing tarnel is not", {"F/my-tarnel"}, "D", {"E", "F"}, std::nullopt},
+      {"a root that fails the write test is passed over",
+       {"E/Tarnel-kiem-kho.csv", "E/.tarnel-write-test/", "F/tarnel/"}, "D", {"E", "F"}, "F"},
+      {"the root file system is never a candidate", {"Tarnel/"}, "/", {"/"}, std::nullopt},
+      {"no candidate at all", {}, std::nullopt, {}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempTree t;
+    auto at = [&](const std::string& name) { return name == "/" ? fs::path("/") : t / name; };
+    for (const char* v : {"E", "F"}) fs::create_directory(t / v);
+    for (const auto& f : c.files) {
+      if (f.back() == '/') {
+        fs::create_directories(at(f));
+      } else {
+        t.write(f, "x");
+      }
+    }
+    std::vector<fs::path> usb;
+    for (const auto& u : c.usb) usb.push_back(at(u));
+    std::optional<fs::path> program;
+    if (c.program) program = at(*c.program);
+    auto chosen = stock_file_path(places(program, usb));
+    if (!c.chosen) {
+      EXPECT_EQ(chosen, std::nullopt);
+      continue;
+    }
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(*chosen, t / *c.chosen / "Tarnel-kiem-kho.csv");
+    EXPECT_FALSE(fs::exists(chosen->parent_path() / ".tarnel-write-test")) << "the write test leaves nothing";
+  }
+}
+
+constexpr const char* kBom = "\xEF\xBB\xBF";
+
+TEST(AddStockRow, AddsOrReplacesTheDevicesRow) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> before;  // nothing: no file
+    const char* key;
+    std::string after;
+  };
+  const std::string bom = kBom;
+  const Case cases[] = {
+      {"a missing file", std::nullopt, "S1", bom + "h1,h2\r\nrow,=\"S1\"\r\n"},
+      {"an empty file", "", "S1", bom + "h1,h2\r\nrow,=\"S1\"\r\n"},
+      {"marks, blank lines and lone line feeds are tidied",
+       bom + bom + "old header\n\n  \r\nline a\r\n\nline b\n", "S1",
+       bom + "old header\r\nline a\r\nline b\r\nrow,=\"S1\"\r\n"},
+      {"the device's earlier row is replaced at the end",
+       bom + "H\r\n=\"S0\",a\r\n=\"S1\",old\r\n=\"S2\",c\r\n", "S1",
+       bom + "H\r\n=\"S0\",a\r\n=\"S2\",c\r\nrow,=\"S1\"\r\n"},
+      {"the first line stays even when it holds the key", bom + "=\"S1\" header\r\n=\"S1\",x\r\n", "S1",
+       bom + "=\"S1\" header\r\nrow,=\"S1\"\r\n"},
+      {"an empty key replaces nothing", bom + "H\r\n=\"\",a\r\nb\r\n", "",
+       bom + "H\r\n=\"\",a\r\nb\r\nrow,=\"S1\"\r\n"},
+      {"the key must be quoted to match", bom + "H\r\nS1 unquoted\r\n", "S1",
+       bom + "H\r\nS1 unquoted\r\nrow,=\"S1\"\r\n"},
+      {"lines keep their own blanks", "H\n  x  \n", "S1", bom + "H\r\n  x  \r\nrow,=\"S1\"\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempTree t;
+    const fs::path file = t / "Tarnel-kiem-kho.csv";
+    if (c.before) t.write("Tarnel-kiem-kho.csv", *c.before);
+    auto written = add_stock_row(c.key, "h1,h2", "row,=\"S1\"", places(t.root(), {}));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(*written, file.string());
+    EXPECT_EQ(read(file), c.after);
+    EXPECT_EQ(std::distance(fs::directory_iterator(t.root()), {}), 1) << "no temporary file is left";
+  }
+}
+
+TEST(AddStockRow, LeavesAFileItCannotTakeAsItIs) {
+  struct Case {
+    const char* what;
+    void (*prepare)(const TempTree&);
+  };
+  const Case cases[] = {
+      {"not UTF-8", [](const TempTree& t) { t.write("Tarnel-kiem-kho.csv", "H\r\nNguy\xea\xe3n,=\"S1\"\r\n"); }},
+      {"a folder at the name", [](const TempTree& t) { fs::create_directories(t / "Tarnel-kiem-kho.csv/x"); }},
+      {"a link at the name",
+       [](const TempTree& t) {
+         t.write("elsewhere.csv", "H\r\n");
+         t.link("Tarnel-kiem-kho.csv", "elsewhere.csv");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempTree t;
+    c.prepare(t);
+    std::map<fs::path, std::string> before;
+    for (const auto& e : fs::recursive_directory_iterator(t.root()))
+      before[e.path()] = e.is_regular_file() && !e.is_symlink() ? read(e.path()) : "";
+    EXPECT_EQ(add_stock_row("S1", "H", "row", places(t.root(), {})), std::nullopt);
+    std::map<fs::path, std::string> after;
+    for (const auto& e : fs::recursive_directory_iterator(t.root()))
+      after[e.path()] = e.is_regular_file() && !e.is_symlink() ? read(e.path()) : "";
+    EXPECT_EQ(after, before);
+  }
+}
+
+TEST(AddStockRow, AFailedWriteLeavesTheOldFileAsItWas) {
+  TempTree t;
+  const std::string old = std::string(kBom) + "H\r\n=\"S0\",a\r\n";
+  t.write("Tarnel-kiem-kho.csv", old);
+  // The system refuses to grow any file past 64 bytes: the temporary file's
+  // write fails halfway.
+  struct FileSizeLimit {
+    rlimit saved{};
+    FileSizeLimit() {
+      std::signal(SIGXFSZ, SIG_IGN);
+      ::getrlimit(RLIMIT_FSIZE, &saved);
+      rlimit small = saved;
+      small.rlim_cur = 64;
+      ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved); }
+  };
+  {
+    FileSizeLimit limit;
+    EXPECT_EQ(add_stock_row("S1", "H", std::string(100, 'r'), places(t.root(), {})), std::nullopt);
+  }
+  EXPECT_EQ(read(t / "Tarnel-kiem-kho.csv"), old);
+  EXPECT_EQ(std::distance(fs::directory_iterator(t.root()), {}), 1) << "the temporary file is removed";
+}
+
+TEST(AddStockRow, AdditionsAtTheSameTimeAreAllKept) {
+  TempTree t;
+  const auto where = places(t.root(), {});
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 8; ++i)
+    threads.emplace_back([&, i] {
+      std::string key = "S" + std::to_string(i);
+      EXPECT_TRUE(add_stock_row(key, "H", "=\"" + key + "\"", where));
+    });
+  for (auto& th : threads) th.join();
+  auto text = read(t / "Tarnel-kiem-kho.csv");
+  for (int i = 0; i < 8; ++i) EXPECT_NE(text.find("=\"S" + std::to_string(i) + "\"\r\n"), std::string::npos) << i;
+}
+
+TEST(AddStockRow, WritesNothingWithoutARoot) {
+  TempTree t;
+  EXPECT_EQ(add_stock_row("S1", "H", "row", places(std::nullopt, {t / "E"})), std::nullopt);
+  EXPECT_TRUE(fs::is_empty(t.root()));
+}
+
+}  // namespace
+}  // namespace tarnel::usb
