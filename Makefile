@@ -1,6 +1,6 @@
 # The two commands of the README: `make run` and `make test`. `make dev` runs
 # the window on the front end's development server instead (build/devserver).
-.PHONY: deps frontend build run dev test bench clean
+.PHONY: deps frontend build run dev test bench fuzz clean
 
 deps:
 	@scripts/deps.sh
@@ -25,6 +25,11 @@ test: deps
 bench: deps
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench
+
+# Every fuzz target for FUZZ_SECONDS each (scripts/fuzz.sh says more).
+FUZZ_SECONDS ?= 180
+fuzz: deps
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz.sh
 
 clean:
 	rm -rf build frontend/dist

@@ -6,37 +6,14 @@
 //   load: the page's load event has ended.
 // Memory: peak resident size (VmHWM) of the program's own process and of its whole
 // process tree (with WebKit's web and network processes), read one second after load.
-import { readFileSync, readdirSync } from 'node:fs';
 import { Tarnel, TARNEL_EXE } from '../tests/host/e2e/harness.mjs';
+import { median, processTree, sleep, statusField } from './proc.mjs';
 
 const runs = Number.parseInt(process.argv[2] ?? '7', 10);
 
 const PAGE_TIMES = `
   const nav = performance.getEntriesByType('navigation')[0];
   return { origin: performance.timeOrigin, dcl: nav.domContentLoadedEventStart, load: nav.loadEventEnd };`;
-
-function status(pid) {
-  try { return readFileSync(`/proc/${pid}/status`, 'utf8'); } catch { return ''; }
-}
-
-const field = (text, name) => Number((text.match(new RegExp(`^${name}:\\s+(\\d+)`, 'm')) ?? [])[1] ?? 0);
-
-function tree(root) {
-  const children = new Map();
-  for (const entry of readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    const ppid = field(status(entry), 'PPid');
-    if (!children.has(ppid)) children.set(ppid, []);
-    children.get(ppid).push(Number(entry));
-  }
-  const out = [];
-  const walk = (pid) => { out.push(pid); for (const c of children.get(pid) ?? []) walk(c); };
-  walk(root);
-  return out;
-}
-
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-const median = (xs) => { const s = [...xs].sort((a, b) => a - b); const m = s.length >> 1; return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2; };
 
 async function once() {
   const app = new Tarnel();
@@ -45,8 +22,8 @@ async function once() {
     let t = await app.execute(PAGE_TIMES);
     while (!t.load) { await sleep(50); t = await app.execute(PAGE_TIMES); }
     await sleep(1000);
-    const pids = tree(app.pid);
-    const hwm = pids.map((p) => field(status(p), 'VmHWM'));
+    const pids = processTree(app.pid);
+    const hwm = pids.map((p) => statusField(p, 'VmHWM'));
     const exec = app.execAtMs;
     return { navigation: t.origin - exec, script: t.origin + t.dcl - exec, load: t.origin + t.load - exec,
       own_kb: hwm[0], tree_kb: hwm.reduce((a, b) => a + b, 0), processes: pids.length };

@@ -3,6 +3,45 @@ import globals from 'globals';
 import reactHooks from 'eslint-plugin-react-hooks';
 import tseslint from 'typescript-eslint';
 
+const NO_BARRELS = { group: ['**/index', '**/index.ts', '**/index.tsx'], message: 'No barrel files.' };
+
+// Imports run downwards only: each folder of src/ names the folders above it, which it may not import.
+const ABOVE = {
+  bridge: ['i18n', 'live', 'report', 'score', 'ui', 'speed', 'pages', 'shell'],
+  i18n: ['live', 'report', 'score', 'ui', 'speed', 'pages', 'shell'],
+  live: ['report', 'score', 'ui', 'speed', 'pages', 'shell'],
+  report: ['live', 'score', 'ui', 'speed', 'pages', 'shell'],
+  score: ['live', 'ui', 'speed', 'pages', 'shell'],
+  ui: ['speed', 'pages', 'shell'],
+  speed: ['pages', 'shell'],
+};
+
+const imports = (...patterns) => ({ 'no-restricted-imports': ['error', { patterns: [NO_BARRELS, ...patterns] }] });
+
+const layers = Object.entries(ABOVE).map(([folder, above]) => ({
+  files: [`src/${folder}/**/*.{ts,tsx}`],
+  rules: imports({
+    regex: `(^|/)(${above.join('|')})/`,
+    message: `${folder}/ sits below ${above.join(', ')}: move what it needs down instead.`,
+  }),
+}));
+
+// A page reaches another page only through the shell's nav; what pages share sits in pages/ itself or below.
+const pageFolders = {
+  files: ['src/pages/*/**/*.{ts,tsx}'],
+  rules: imports(
+    { regex: '(^|/)shell/', message: 'pages/ sits below shell: move what it needs down instead.' },
+    { regex: '^\\.\\./[^./][^/]*/', message: 'Pages never import each other.' },
+  ),
+};
+const pageShared = {
+  files: ['src/pages/*.{ts,tsx}'],
+  rules: imports(
+    { regex: '(^|/)shell/', message: 'pages/ sits below shell: move what it needs down instead.' },
+    { regex: '^\\./[^/]+/', message: 'What pages share never imports a page.' },
+  ),
+};
+
 export default tseslint.config(
   { ignores: ['dist', 'node_modules'] },
   {
@@ -17,7 +56,10 @@ export default tseslint.config(
         { selector: "JSXAttribute[name.name='dangerouslySetInnerHTML']", message: 'Raw HTML is not allowed.' },
         { selector: "ExportAllDeclaration", message: 'No barrel files: import from the module itself.' },
       ],
-      'no-restricted-imports': ['error', { patterns: [{ group: ['**/index', '**/index.ts', '**/index.tsx'], message: 'No barrel files.' }] }],
+      ...imports(),
     },
   },
+  ...layers,
+  pageFolders,
+  pageShared,
 );

@@ -20,6 +20,10 @@ fi
 
 cmake --preset release >/dev/null && cmake --build --preset release || fail "release build failed" release-build
 
+# A few seconds of each fuzz target on its seeds.
+scripts/fuzz.sh --smoke || status=1
+[ -f "$results/fuzz.xml" ] || fail "the fuzz smoke run wrote no results" fuzz
+
 vitest() {
   local config=$1 name=$2
   [ -f "frontend/$config" ] || return 0

@@ -6,9 +6,6 @@
 namespace tarnel::host {
 namespace {
 
-constexpr const char* kScheme = "tarnel";
-constexpr std::string_view kOrigin = "tarnel://app/";
-
 const char* reason(int status) {
   switch (status) {
     case 200: return "OK";
@@ -53,17 +50,13 @@ void on_request(WebKitURISchemeRequest* request, gpointer data) {
 
 }  // namespace
 
-std::string app_address(std::string_view page) { return std::string(kOrigin) + std::string(page); }
-
-bool is_app_address(std::string_view uri) { return uri.starts_with(kOrigin); }
-
 void register_app_scheme(WebKitWebContext* context, std::span<const EmbeddedFile> files) {
   auto* table = new std::span<const EmbeddedFile>(files);
-  webkit_web_context_register_uri_scheme(context, kScheme, on_request, table,
+  webkit_web_context_register_uri_scheme(context, kAppScheme, on_request, table,
                                          [](gpointer p) { delete static_cast<std::span<const EmbeddedFile>*>(p); });
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
-  webkit_security_manager_register_uri_scheme_as_secure(security, kScheme);
-  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kScheme);
+  webkit_security_manager_register_uri_scheme_as_secure(security, kAppScheme);
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kAppScheme);
 }
 
 }  // namespace tarnel::host

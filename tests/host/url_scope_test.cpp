@@ -78,7 +78,8 @@ TEST(UrlScope, RefusesHostsThatDecodeToMoreThanAHost) {
 // Read back without a host, these have a path starting with "//" that the
 // next parser would take for one.
 TEST(UrlScope, RefusesAddressesAParserCannotPrintBack) {
-  const char* refused[] = {"mailto:/.//x", "t:/.//", "tel:/..//x/y", "sms:/./..//z", "mailto:/a/..//b"};
+  const char* refused[] = {"mailto:/.//x",   "t:/.//", "tel:/..//x/y", "sms:/./..//z", "mailto:/a/..//b",
+                           "http:/+0as:/..//YY"};
   for (const char* url : refused) {
     SCOPED_TRACE(url);
     EXPECT_FALSE(url_in_scopes(url, kScopes).has_value());

@@ -8,7 +8,6 @@ import type {
   SoftwareUpdates,
   WinExtra,
 } from '../bridge/records';
-import type { NetResult } from '../speed/speed-test';
 
 export type Grade = 'A' | 'B' | 'C' | 'D';
 export type ManualResult = 'pass' | 'fail' | 'skip' | 'absent' | 'none';
@@ -19,6 +18,12 @@ export interface Deduction {
   key: string;
   vars?: Record<string, string>;
   points: number;
+}
+
+/** The network speed test's result. */
+export interface NetResult {
+  down_mbps: number;
+  ping_ms: number;
 }
 
 export interface ShareLink {

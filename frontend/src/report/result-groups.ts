@@ -1,5 +1,5 @@
 import { formatNumber, translate } from '../i18n/translate';
-import { monthsSince } from '../score/months-since';
+import { monthsSince } from './months-since';
 import { crashLevel } from './crash-level';
 import { checkStatusView, LOCK_IDS, type StatusIcon, type Tone } from './check-status-view';
 import type { Report } from './report';

@@ -1,6 +1,6 @@
 import { translate } from '../i18n/translate';
 import type { Deduction, Grade, UnscoredReport } from '../report/report';
-import { monthsSince } from './months-since';
+import { monthsSince } from '../report/months-since';
 
 export interface ScoreResult {
   score: number;

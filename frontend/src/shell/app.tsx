@@ -1,24 +1,31 @@
-import { useEffect, useMemo, useState } from 'react';
+import { useEffect, useMemo, useState, type ReactNode } from 'react';
 import type { StorageScan } from '../bridge/records';
 import { translate } from '../i18n/translate';
+import { useLiveState, type LiveState, type LiveStore } from '../live/live-store';
+import type { PageId } from '../pages/page-id';
+import type { PageProps } from '../pages/page-props';
+import { checkUpdate } from '../pages/settings/update-check';
 import { loadReports } from '../report/report-store';
 import type { Report } from '../report/report';
 import { sidebarBadges, staleAppCount } from './badges';
 import { isMac, isMobile, isPhoneAgent } from './device-flags';
 import { DeviceNotice } from './device-notice';
 import { navGroups } from './nav-tree';
-import type { PageProps } from './page-props';
-import { pageView } from './page-view';
+import { pageContent, pagePlace } from './page-view';
 import { useRootData } from './root-data';
 import { Sidebar } from './sidebar';
 import { TopBar } from './top-bar';
-import { checkUpdate } from './update-check';
 import { useCable } from './use-cable';
 import { useLive } from './use-live';
 import { usePageHistory } from './use-page-history';
 import { useSettings } from './use-settings';
 
 const watching = !isPhoneAgent();
+
+// The one part of the window that follows the live samples.
+function LiveContent({ store, show }: { store: LiveStore; show: (live: LiveState) => ReactNode }) {
+  return show(useLiveState(store));
+}
 
 export function App() {
   const { settings, change } = useSettings();
@@ -33,21 +40,19 @@ export function App() {
     refresh();
     checkUpdate().then((offer) => setUpdateVersion(offer?.version ?? null), () => undefined);
   }, [refresh]);
-  const { live, hist } = useLive(watching);
+  const liveStore = useLive(watching);
   const cable = useCable(watching);
 
   const mac = isMac(data.device);
   const mobile = isMobile(data.device);
   const groups = useMemo(() => navGroups(mac, mobile), [mac, mobile]);
-  const nav = (page: string) => {
+  const nav = (page: PageId) => {
     setMenuOpen(false);
     history.go({ page });
   };
-  const props: PageProps = {
+  const props: Omit<PageProps, keyof LiveState> = {
     ...data,
     scan,
-    live,
-    hist,
     last,
     mac,
     mobile,
@@ -59,7 +64,8 @@ export function App() {
     start: (purpose, reqCode) => history.go({ page: 'test', purpose, reqCode: reqCode ?? null }),
     check: () => nav('deep'),
   };
-  const view = pageView(history.record, groups, props, { settings, change });
+  const view = pagePlace(history.record, groups, mac, mobile);
+  const ops = { settings, change };
   const frame = `app shell ${mac ? 'mac' : 'win'}${mobile ? ' mobile' : ''}${menuOpen ? ' menu-open' : ''}`;
 
   return (
@@ -87,7 +93,7 @@ export function App() {
           onSettings={() => nav('settings')}
         />
         <div className="content grow" key={`${settings.lang}-${history.index}`}>
-          {view.content}
+          <LiveContent store={liveStore} show={(live) => pageContent(history.record, groups, { ...props, ...live }, ops)} />
         </div>
       </main>
       {cable.notice && (

@@ -1,10 +1,11 @@
 import type { CableDevice } from '../bridge/records';
 import { translate } from '../i18n/translate';
+import type { PageId } from '../pages/page-id';
 import { Icon } from '../ui/icon';
 
 interface DeviceNoticeProps {
   device: CableDevice;
-  onView: (page: string) => void;
+  onView: (page: PageId) => void;
   onClose: () => void;
 }
 
@@ -13,7 +14,7 @@ export function DeviceNotice({ device, onView, onClose }: DeviceNoticeProps) {
   return (
     <div
       role="status"
-      className="card row gap12 no-print fade-in"
+      className="card floating row gap12 no-print fade-in"
       data-testid="device-notice"
       style={{ position: 'fixed', right: 20, bottom: 20, zIndex: 40, maxWidth: 380 }}
     >

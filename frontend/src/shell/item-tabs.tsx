@@ -1,9 +1,10 @@
 import { translate } from '../i18n/translate';
+import type { PageId } from '../pages/page-id';
 
 interface ItemTabsProps {
-  tabs: { id: string; label: string }[];
-  current: string;
-  navigate: (id: string) => void;
+  tabs: { id: PageId; label: string }[];
+  current: PageId;
+  navigate: (id: PageId) => void;
 }
 
 /** The pill row of an item whose tabs are shown one at a time. */

@@ -1,14 +1,16 @@
+import type { PageId } from '../pages/page-id';
+
 export interface NavItem {
-  id: string;
+  id: PageId;
   label: string;
   icon: string;
   color: string;
-  tabs: string[];
+  tabs: PageId[];
 }
 
 export type NavGroups = NavItem[][];
 
-const item = (id: string, label: string, icon: string, color: string, tabs: string[] = [id]): NavItem => ({
+const item = (id: PageId, label: string, icon: string, color: string, tabs: PageId[] = [id]): NavItem => ({
   id,
   label,
   icon,
@@ -35,20 +37,20 @@ export function navGroups(mac: boolean, mobile: boolean): NavGroups {
   return [[overview, deep, specs, security], [storage, crashes], [iosdev, vrdev, stock, remote], [reports, assistant]];
 }
 
-export function tabOwner(page: string, groups: NavGroups): NavItem | null {
+export function tabOwner(page: PageId, groups: NavGroups): NavItem | null {
   for (const group of groups) for (const it of group) if (it.tabs.includes(page)) return it;
   return null;
 }
 
 /** Title key of a page that no item owns. */
-export function pageTitleKey(page: string, mac: boolean, mobile: boolean): string {
+export function pageTitleKey(page: PageId, mac: boolean, mobile: boolean): string {
   if (page === 'battery' && mobile) return 'item.battery';
   if (page === 'lock') return mac ? 'nav.lockMac' : 'nav.lockWin';
   if (page === 'upgrade') return mac ? 'nav.upgradeMac' : 'nav.upgradeWin';
   return `nav.${page}`;
 }
 
-export const FOLD_LABELS: Readonly<Record<string, string>> = {
+export const FOLD_LABELS: Readonly<Partial<Record<PageId, string>>> = {
   large: 'nav.large',
   apps: 'nav.apps',
   startup: 'nav.startup',

@@ -1,9 +1,10 @@
+import type { PageId } from '../pages/page-id';
 import type { Report } from '../report/report';
 
 export type PageRecord =
   | { page: 'test'; purpose: string; reqCode?: string | null }
   | { page: 'result'; report: Report }
-  | { page: string };
+  | { page: PageId };
 
 export interface PageHistory {
   records: PageRecord[];

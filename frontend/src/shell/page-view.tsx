@@ -1,44 +1,46 @@
 import type { ReactNode } from 'react';
 import { EmptyPage } from '../pages/empty-page';
+import type { PageId } from '../pages/page-id';
+import type { PageProps } from '../pages/page-props';
 import { ItemTabs } from './item-tabs';
 import { FOLD_LABELS, pageTitleKey, tabOwner, type NavGroups, type NavItem } from './nav-tree';
 import type { PageRecord } from './page-history';
-import type { PageProps } from './page-props';
 import { renderPage, type SettingsOps } from './page-registry';
 import { TabStack } from './tab-stack';
 
-export interface PageView {
+export interface PagePlace {
   titleKey: string;
   selected: string;
-  content: ReactNode;
 }
 
-/** The title, the selected sidebar item and the content for one history record. */
-export function pageView(record: PageRecord, groups: NavGroups, props: PageProps, ops: SettingsOps): PageView {
-  if (record.page === 'test' && 'purpose' in record) {
-    const titleKey = `purpose.${record.purpose}`;
-    return { titleKey, selected: 'deep', content: props.device ? <EmptyPage titleKey={titleKey} /> : null };
-  }
-  if (record.page === 'result' && 'report' in record) {
-    return { titleKey: 'nav.result', selected: 'reports', content: <EmptyPage titleKey="nav.result" /> };
-  }
+/** The title and the selected sidebar item for one history record. */
+export function pagePlace(record: PageRecord, groups: NavGroups, mac: boolean, mobile: boolean): PagePlace {
+  if (record.page === 'test') return { titleKey: `purpose.${record.purpose}`, selected: 'deep' };
+  if (record.page === 'result') return { titleKey: 'nav.result', selected: 'reports' };
   const page = record.page;
   const owner = tabOwner(page, groups);
-  const titleKey = owner ? owner.label : pageTitleKey(page, props.mac, props.mobile);
-  const selected = owner?.id ?? page;
-  if (!owner || owner.tabs.length < 2) {
-    return { titleKey, selected, content: renderPage(page, props, ops) };
+  return { titleKey: owner ? owner.label : pageTitleKey(page, mac, mobile), selected: owner?.id ?? page };
+}
+
+/** What the content area shows for one history record. */
+export function pageContent(record: PageRecord, groups: NavGroups, props: PageProps, ops: SettingsOps): ReactNode {
+  if (record.page === 'test') {
+    return props.device ? <EmptyPage titleKey={`purpose.${record.purpose}`} /> : null;
   }
-  if (owner.id === 'overview') return { titleKey, selected, content: oneTabAtATime(owner, page, props, ops) };
+  if (record.page === 'result') return <EmptyPage titleKey="nav.result" />;
+  const page = record.page;
+  const owner = tabOwner(page, groups);
+  if (!owner || owner.tabs.length < 2) return renderPage(page, props, ops);
+  if (owner.id === 'overview') return oneTabAtATime(owner, page, props, ops);
   const parts = owner.tabs.map((tab, i) => ({
     id: tab,
     element: renderPage(tab, i === 0 && tab === 'security' ? { ...props, merged: true } : props, ops),
     fold: FOLD_LABELS[tab] ?? null,
   }));
-  return { titleKey, selected, content: <TabStack parts={parts} focus={page} /> };
+  return <TabStack parts={parts} focus={page} />;
 }
 
-function oneTabAtATime(owner: NavItem, page: string, props: PageProps, ops: SettingsOps): ReactNode {
+function oneTabAtATime(owner: NavItem, page: PageId, props: PageProps, ops: SettingsOps): ReactNode {
   const tabs = owner.tabs.map((id) => ({ id, label: pageTitleKey(id, props.mac, props.mobile) }));
   return (
     <>

@@ -9,27 +9,8 @@ import {
   systemCrashes,
   winExtra,
 } from '../bridge/commands';
-import type {
-  CrashSummary,
-  DeepInfo,
-  DeviceInfo,
-  HardwareDetails,
-  InstalledApp,
-  SecurityCheck,
-  StartupItem,
-  WinExtra,
-} from '../bridge/records';
-
-export interface RootData {
-  device: DeviceInfo | null;
-  checks: SecurityCheck[] | null;
-  deep: DeepInfo | null;
-  details: HardwareDetails | null;
-  win: WinExtra | null;
-  crashes: CrashSummary | null;
-  apps: InstalledApp[] | null;
-  startup: StartupItem[] | null;
-}
+import type { InstalledApp } from '../bridge/records';
+import type { RootData } from '../pages/page-props';
 
 export const EMPTY_ROOT: RootData = {
   device: null,

@@ -1,4 +1,5 @@
 import type { Report } from '../report/report';
+import type { PageId } from '../pages/page-id';
 import { translate } from '../i18n/translate';
 import { agoText, unixSeconds } from '../ui/display/ago-text';
 import { Icon } from '../ui/icon';
@@ -7,13 +8,13 @@ import { SETTINGS_ITEM, type NavGroups, type NavItem } from './nav-tree';
 interface SidebarProps {
   groups: NavGroups;
   selected: string;
-  navigate: (id: string) => void;
+  navigate: (id: PageId) => void;
   badges: Record<string, string>;
   last: Report | null;
   openReport: (report: Report) => void;
 }
 
-function SideItem({ item, selected, badge, navigate }: { item: NavItem; selected: boolean; badge?: string; navigate: (id: string) => void }) {
+function SideItem({ item, selected, badge, navigate }: { item: NavItem; selected: boolean; badge?: string; navigate: (id: PageId) => void }) {
   return (
     <button
       type="button"

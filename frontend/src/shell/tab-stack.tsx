@@ -1,6 +1,6 @@
 import { useEffect, type ReactNode } from 'react';
 import { translate } from '../i18n/translate';
-import { compactContext } from './compact-context';
+import { compactContext } from '../ui/display/compact-context';
 import { FoldedSection } from './folded-section';
 
 export interface TabPart {

@@ -1,4 +1,5 @@
-import type { Theme } from './settings';
+import type { Theme } from '../pages/settings/settings';
+import { paintGlassShadow } from '../ui/glass-shadow';
 
 const DARK_QUERY = '(prefers-color-scheme: dark)';
 
@@ -6,6 +7,7 @@ let stopFollowing: (() => void) | null = null;
 
 function setAttribute(dark: boolean): void {
   document.documentElement.setAttribute('data-theme', dark ? 'dark' : 'light');
+  paintGlassShadow();
 }
 
 /** Sets data-theme on the document; "system" keeps following the system setting. */

@@ -1,6 +1,7 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { cablePeek } from '../bridge/commands';
 import type { CableDevice } from '../bridge/records';
+import { usePoll } from '../live/use-poll';
 import { cableStep } from './cable-diff';
 
 const PEEK_EVERY_MS = 4000;
@@ -10,27 +11,12 @@ const NOTICE_MS = 15_000;
 export function useCable(enabled: boolean): { notice: CableDevice | null; clear: () => void } {
   const [notice, setNotice] = useState<CableDevice | null>(null);
   const seen = useRef<string[] | null>(null);
-  useEffect(() => {
-    if (!enabled) return;
-    let stopped = false;
-    seen.current = null;
-    const peek = () =>
-      cablePeek().then(
-        (answer) => {
-          if (stopped || !Array.isArray(answer)) return;
-          const step = cableStep(seen.current, answer);
-          seen.current = step.seen;
-          if (step.notice) setNotice(step.notice);
-        },
-        () => undefined,
-      );
-    peek();
-    const timer = setInterval(peek, PEEK_EVERY_MS);
-    return () => {
-      stopped = true;
-      clearInterval(timer);
-    };
-  }, [enabled]);
+  usePoll(enabled, PEEK_EVERY_MS, cablePeek, (answer) => {
+    if (!Array.isArray(answer)) return;
+    const step = cableStep(seen.current, answer);
+    seen.current = step.seen;
+    if (step.notice) setNotice(step.notice);
+  });
   useEffect(() => {
     if (!notice) return;
     const timer = setTimeout(() => setNotice(null), NOTICE_MS);

@@ -1,28 +1,15 @@
-import { useEffect, useState } from 'react';
+import { useState } from 'react';
 import { liveStats } from '../bridge/commands';
-import type { LiveStats } from '../bridge/records';
-import { appendLiveSample, type LiveSample } from './live-history';
+import { createLiveStore, type LiveStore } from '../live/live-store';
+import { usePoll } from '../live/use-poll';
 
 const LIVE_EVERY_MS = 2000;
 
-export function useLive(enabled: boolean): { live: LiveStats | null; hist: LiveSample[] } {
-  const [state, setState] = useState<{ live: LiveStats | null; hist: LiveSample[] }>({ live: null, hist: [] });
-  useEffect(() => {
-    if (!enabled) return;
-    let stopped = false;
-    const poll = () =>
-      liveStats().then(
-        (live) => {
-          if (!stopped && live) setState((s) => ({ live, hist: appendLiveSample(s.hist, live) }));
-        },
-        () => undefined,
-      );
-    poll();
-    const timer = setInterval(poll, LIVE_EVERY_MS);
-    return () => {
-      stopped = true;
-      clearInterval(timer);
-    };
-  }, [enabled]);
-  return state;
+/** Polls the live statistics into a store of their own; the shell itself never re-renders for a sample. */
+export function useLive(enabled: boolean): LiveStore {
+  const [store] = useState(createLiveStore);
+  usePoll(enabled, LIVE_EVERY_MS, liveStats, (live) => {
+    if (live) store.push(live);
+  });
+  return store;
 }

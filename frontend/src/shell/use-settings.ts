@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useState } from 'react';
 import { setLang } from '../i18n/lang';
-import { loadSettings, saveSettings, type AppSettings } from './settings';
+import { loadSettings, saveSettings, type AppSettings } from '../pages/settings/settings';
 import { applyTheme } from './theme';
 
 function startSettings(): AppSettings {

@@ -1,4 +1,4 @@
-import type { NetResult } from './speed-test';
+import type { NetResult } from '../report/report';
 
 export interface StoredNet {
   net: NetResult;

@@ -1,7 +1,7 @@
 import { useState } from 'react';
 import type { DeepInfo, LiveStats } from '../bridge/records';
 import { formatNumber, translate } from '../i18n/translate';
-import type { LiveSample } from '../shell/live-history';
+import type { LiveSample } from '../live/live-history';
 import { agoText, unixSeconds } from '../ui/display/ago-text';
 import { LineChart } from '../ui/display/line-chart';
 import { StatCard } from '../ui/display/stat-card';

@@ -1,9 +1,5 @@
+import type { NetResult } from '../report/report';
 import { SPEED_ENDPOINT } from './speed-config';
-
-export interface NetResult {
-  down_mbps: number;
-  ping_ms: number;
-}
 
 export interface SpeedTestOptions {
   endpoint?: string;

@@ -59,6 +59,50 @@ describe('shell in sample mode', () => {
     await expect.poll(theme).toBe('dark');
   });
 
+  it.each(['light', 'dark'] as const)('fills the selected tab pill with the accent and white text in the %s theme', async (scheme) => {
+    const page = await open('/', { colorScheme: scheme });
+    await waitTitle(page, 'Overview');
+    await expect.poll(() => page.locator('html').getAttribute('data-theme')).toBe(scheme);
+    const look = await page.locator('.tabs-pill button.on').evaluate((el) => {
+      const style = getComputedStyle(el);
+      return [style.backgroundColor, style.color];
+    });
+    expect(look).toEqual(['rgb(21, 128, 61)', 'rgb(255, 255, 255)']);
+  });
+
+  it("draws the cards' painted-once shadow as the plain box-shadow would", async () => {
+    const page = await open('/', {}, (p) => p.clock.install());
+    await page.locator('[data-card="verdict"]').waitFor();
+    await pauseClock(page);
+    expect(await page.locator('html').getAttribute('data-glass-shadow')).toBe('');
+    // Only the card's box and its shadow are compared, not text that may still change its font.
+    await page.addStyleTag({ content: '[data-card="verdict"] > * { visibility: hidden }' });
+    const box = (await page.locator('[data-card="verdict"]').boundingBox())!;
+    const clip = { x: box.x - 30, y: box.y - 20, width: box.width + 60, height: box.height + 40 };
+    const painted = await page.screenshot({ clip });
+    await page.evaluate(() => document.documentElement.removeAttribute('data-glass-shadow'));
+    const plain = await page.screenshot({ clip });
+    const worst = await page.evaluate(async ([a, b]) => {
+      const pixels = async (png: string) => {
+        const image = new Image();
+        image.src = `data:image/png;base64,${png}`;
+        await image.decode();
+        const canvas = document.createElement('canvas');
+        canvas.width = image.width;
+        canvas.height = image.height;
+        const g = canvas.getContext('2d')!;
+        g.drawImage(image, 0, 0);
+        return g.getImageData(0, 0, image.width, image.height).data;
+      };
+      const [p, q] = await Promise.all([pixels(a), pixels(b)]);
+      let most = 0;
+      for (let i = 0; i < p.length; i++) most = Math.max(most, Math.abs(p[i] - q[i]));
+      return most;
+    }, [painted.toString('base64'), plain.toString('base64')]);
+    // Blur implementations round differently; a misplaced or missing shadow differs by far more.
+    expect(worst).toBeLessThanOrEqual(6);
+  });
+
   it('goes back and forward through visited pages', async () => {
     const page = await open('/');
     const back = page.getByRole('button', { name: 'Back' });

@@ -88,8 +88,8 @@ function sandboxWorks() {
   return sandboxChecked;
 }
 
-function childEnv(dirs, display) {
-  return {
+function childEnv(dirs, display, extra = {}) {
+  const env = {
     PATH: process.env.PATH ?? '/usr/bin:/bin',
     HOME: dirs.home,
     XDG_DATA_HOME: dirs.data,
@@ -110,6 +110,11 @@ function childEnv(dirs, display) {
     TARNEL_TEST_UPDATE_PUBKEY: 'none',
     ...(sandboxWorks() ? {} : { WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS: '1' }),
   };
+  for (const [name, value] of Object.entries(extra)) {
+    if (value == null) delete env[name];
+    else env[name] = value;
+  }
+  return env;
 }
 
 function startXvfb(log) {
@@ -218,7 +223,8 @@ export class Tarnel {
     live.add(this);
   }
 
-  // `env` adds variables to the program's environment (through the driver, which starts it).
+  // `env` adds variables to the program's environment (through the driver, which starts it);
+  // a null value takes one out.
   async start({ exe = TARNEL_EXE, args = [], env = {} } = {}) {
     if (!existsSync(exe)) throw new Error(`no executable at ${exe} (set TARNEL_EXE)`);
     const log = openSync(this.logFile, 'a');
@@ -230,7 +236,7 @@ export class Tarnel {
       { mode: 0o755 });
     const port = await freePort();
     const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'],
-      { env: { ...childEnv(this.dirs, xvfb.display), ...env }, stdio: ['ignore', log, log] });
+      { env: childEnv(this.dirs, xvfb.display, env), stdio: ['ignore', log, log] });
     this.children.push(driver);
     this.driver = new WebDriver(`http://127.0.0.1:${port}`);
     await until('the driver', 15000, async () => (await this.driver.request('GET', '/status')).ready);
@@ -302,7 +308,8 @@ export class Tarnel {
     for (const child of this.children.reverse()) await stop(child);
     await stopPid(pid);
     this.children = [];
-    rmSync(this.dirs.root, { recursive: true, force: true });
+    // WebKit's processes may still be writing their caches for a moment after the program ends.
+    rmSync(this.dirs.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     live.delete(this);
   }
 }

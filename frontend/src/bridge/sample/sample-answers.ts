@@ -80,7 +80,7 @@ const answers: Record<CommandName, (args: Args) => Promise<unknown>> = {
   cable_peek: () => later(DELAY_MS, cableAnswer),
   ios_devices: () => later(DELAY_MS, () => [SAMPLE_IPAD]),
   android_devices: () => later(DELAY_MS, () => SAMPLE_ANDROID),
-  phone_vibrate: () => later(0, vibrate),
+  phone_vibrate: () => later(DELAY_MS, vibrate),
   phone_keys: () => later(DELAY_MS, () => []),
 };
 

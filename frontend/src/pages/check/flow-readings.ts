@@ -7,8 +7,7 @@ import type {
   SoftwareUpdates,
   WinExtra,
 } from '../../bridge/records';
-import type { ManualResults } from '../../report/report';
-import type { NetResult } from '../../speed/speed-test';
+import type { ManualResults, NetResult } from '../../report/report';
 
 /** What the check has gathered; `undefined` is not answered yet, null answered with nothing. */
 export interface FlowReadings {

@@ -1,6 +1,7 @@
 import { runBenchmarks } from '../../bridge/commands';
 import type { BenchmarkResult } from '../../bridge/records';
-import { speedTest, type NetResult } from '../../speed/speed-test';
+import type { NetResult } from '../../report/report';
+import { speedTest } from '../../speed/speed-test';
 import { EMPTY_BENCH } from './flow-readings';
 
 export interface Measurements {

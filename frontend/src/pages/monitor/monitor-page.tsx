@@ -1,5 +1,5 @@
 import { formatNumber, translate } from '../../i18n/translate';
-import type { PageProps } from '../../shell/page-props';
+import type { PageProps } from '../page-props';
 import { formatBytes } from '../../ui/display/format-bytes';
 import { InfoRow } from '../../ui/display/info-row';
 import { LineChart } from '../../ui/display/line-chart';

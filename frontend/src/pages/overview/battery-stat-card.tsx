@@ -1,3 +1,4 @@
+import { memo } from 'react';
 import type { DeepInfo, DeviceInfo } from '../../bridge/records';
 import { formatNumber, translate } from '../../i18n/translate';
 import { BarMeter } from '../../ui/display/bar-meter';
@@ -5,7 +6,7 @@ import { StatCard } from '../../ui/display/stat-card';
 import { toneColour } from '../../ui/display/status-line';
 import { batteryTone } from './card-tones';
 
-export function BatteryStatCard({ device, deep }: { device: DeviceInfo | null; deep: DeepInfo | null }) {
+export const BatteryStatCard = memo(function BatteryStatCard({ device, deep }: { device: DeviceInfo | null; deep: DeepInfo | null }) {
   const battery = device?.battery ?? null;
   const tone = batteryTone(battery?.grade);
   const charging = deep?.power?.charging ? translate('pw.charging') : null;
@@ -26,4 +27,4 @@ export function BatteryStatCard({ device, deep }: { device: DeviceInfo | null; d
       {battery && <BarMeter value={battery.health_pct} colour={toneColour(tone)} />}
     </StatCard>
   );
-}
+});

@@ -1,6 +1,6 @@
 import type { DeviceInfo, LiveStats } from '../../bridge/records';
 import { formatNumber, translate } from '../../i18n/translate';
-import type { LiveSample } from '../../shell/live-history';
+import type { LiveSample } from '../../live/live-history';
 import { LineChart } from '../../ui/display/line-chart';
 import { StatCard } from '../../ui/display/stat-card';
 import { cpuTone } from './card-tones';

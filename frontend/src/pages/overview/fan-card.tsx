@@ -1,7 +1,8 @@
-import { useEffect, useState } from 'react';
+import { memo, useState } from 'react';
 import { fanSpeeds } from '../../bridge/commands';
 import type { FanSpeeds } from '../../bridge/records';
 import { formatNumber, translate } from '../../i18n/translate';
+import { usePoll } from '../../live/use-poll';
 import { BarMeter } from '../../ui/display/bar-meter';
 import { StatCard } from '../../ui/display/stat-card';
 import { toneColour } from '../../ui/display/status-line';
@@ -12,24 +13,11 @@ const FAN_POLL_MS = 3000;
 /** Undefined until the first answer; null hides the card. */
 function useFans(): FanSpeeds | null | undefined {
   const [fans, setFans] = useState<FanSpeeds | null | undefined>(undefined);
-  useEffect(() => {
-    let live = true;
-    const ask = () =>
-      fanSpeeds().then(
-        (answer) => live && setFans(answer ?? null),
-        () => live && setFans(null),
-      );
-    ask();
-    const timer = setInterval(ask, FAN_POLL_MS);
-    return () => {
-      live = false;
-      clearInterval(timer);
-    };
-  }, []);
+  usePoll(true, FAN_POLL_MS, fanSpeeds, (answer) => setFans(answer ?? null), () => setFans(null));
   return fans;
 }
 
-export function FanCard() {
+export const FanCard = memo(function FanCard() {
   const answer = useFans();
   if (answer === null) return null;
   const fans = answer?.fans ?? [];
@@ -57,4 +45,4 @@ export function FanCard() {
       {known && !empty && <BarMeter value={top > 0 ? (max / top) * 100 : 0} colour={toneColour(tone)} />}
     </StatCard>
   );
-}
+});

@@ -1,3 +1,4 @@
+import { memo } from 'react';
 import type { HardwareDetails, WinExtra } from '../../bridge/records';
 import { rowText, translate } from '../../i18n/translate';
 import { Icon } from '../../ui/icon';
@@ -22,7 +23,7 @@ export function adapterLines({ win, details, mac }: GraphicsCardProps): string[]
   return section(details, 'gpu').map(rowText);
 }
 
-export function GraphicsCard(props: GraphicsCardProps) {
+export const GraphicsCard = memo(function GraphicsCard(props: GraphicsCardProps) {
   const lines = adapterLines(props);
   const big = lines[0] ?? (props.details ? '–' : '…');
   return (
@@ -35,4 +36,4 @@ export function GraphicsCard(props: GraphicsCardProps) {
       ))}
     </StatCard>
   );
-}
+});

@@ -1,5 +1,6 @@
+import { useMemo } from 'react';
 import { translate } from '../../i18n/translate';
-import type { PageProps } from '../../shell/page-props';
+import type { PageProps } from '../page-props';
 import { NetworkCard } from '../../speed/network-card';
 import { PageHeader } from '../../ui/display/page-header';
 import { BatteryStatCard } from './battery-stat-card';
@@ -20,19 +21,21 @@ type OverviewProps = Pick<
 const GRID = { display: 'grid', gridTemplateColumns: 'repeat(auto-fill, minmax(280px, 1fr))', gap: 14 } as const;
 
 export function OverviewPage(props: OverviewProps) {
-  const { device, deep, details, live, hist, last } = props;
+  const { device, deep, details, checks, win, live, hist, last } = props;
   const eyebrow = [deep?.model_name || device?.model, device?.os_version].filter(Boolean).join(' · ');
-  const fromReport = last?.net ? { net: last.net, at: last.createdAt } : null;
+  // Scored once per arrival of its data, not on every live sample.
+  const verdict = useMemo(() => liveVerdict({ device, details, checks, win }), [device, details, checks, win]);
+  const fromReport = useMemo(() => (last?.net ? { net: last.net, at: last.createdAt } : null), [last]);
   return (
     <div className="stack" style={{ gap: 18 }}>
       <PageHeader eyebrow={eyebrow} title={translate('ov3.title')} />
-      <VerdictCard verdict={liveVerdict(props)} device={device} last={last} nav={props.nav} open={props.open} />
+      <VerdictCard verdict={verdict} device={device} last={last} nav={props.nav} open={props.open} />
       <div style={GRID}>
         <CpuCard device={device} live={live} hist={hist} />
         <MemoryCard device={device} live={live} hist={hist} />
         <BatteryStatCard device={device} deep={deep} />
         <StorageCard device={device} details={details} />
-        <GraphicsCard win={props.win} details={details} mac={props.mac} />
+        <GraphicsCard win={win} details={details} mac={props.mac} />
         <NetworkCard live={live} hist={hist} deep={deep} fromReport={fromReport} />
         <FanCard />
       </div>

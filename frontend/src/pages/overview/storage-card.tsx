@@ -1,3 +1,4 @@
+import { memo } from 'react';
 import type { DeviceInfo, HardwareDetails } from '../../bridge/records';
 import { translate } from '../../i18n/translate';
 import { BarMeter } from '../../ui/display/bar-meter';
@@ -6,7 +7,7 @@ import { StatCard } from '../../ui/display/stat-card';
 import { toneColour } from '../../ui/display/status-line';
 import { storageTone } from './card-tones';
 
-export function StorageCard({ device, details }: { device: DeviceInfo | null; details: HardwareDetails | null }) {
+export const StorageCard = memo(function StorageCard({ device, details }: { device: DeviceInfo | null; details: HardwareDetails | null }) {
   const disk = device?.disks[0];
   const health = details?.disk_health;
   const tone = storageTone(disk, health);
@@ -27,4 +28,4 @@ export function StorageCard({ device, details }: { device: DeviceInfo | null; de
       {hasFree && <BarMeter value={100 - freePct} colour={toneColour(tone)} />}
     </StatCard>
   );
-}
+});

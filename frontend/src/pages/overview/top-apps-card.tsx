@@ -53,7 +53,8 @@ export function TopAppsCard({ live }: { live: LiveStats | null }) {
             </tr>
           </thead>
           <tbody>
-            {top.map((p, i) => <AppRow key={`${p.name}-${i}`} p={p} cpu={cpu} mem={mem} />)}
+            {/* Rows by place, so a new sample rewrites their texts instead of rebuilding the table. */}
+            {top.map((p, i) => <AppRow key={i} p={p} cpu={cpu} mem={mem} />)}
           </tbody>
         </table>
       ) : (

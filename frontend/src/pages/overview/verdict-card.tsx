@@ -1,22 +1,24 @@
+import { memo } from 'react';
 import type { DeviceInfo } from '../../bridge/records';
 import { translate } from '../../i18n/translate';
 import type { Report } from '../../report/report';
 import { Icon } from '../../ui/icon';
 import { agoText, unixSeconds } from '../../ui/display/ago-text';
 import { toneColour } from '../../ui/display/status-line';
+import type { PageId } from '../page-id';
 import { HEADLINES, type LiveVerdict } from './live-verdict';
 
 interface VerdictCardProps {
   verdict: LiveVerdict;
   device: DeviceInfo | null;
   last: Report | null;
-  nav: (page: string) => void;
+  nav: (page: PageId) => void;
   open: (report: Report) => void;
 }
 
 const upperFirst = (text: string) => text.charAt(0).toUpperCase() + text.slice(1);
 
-export function VerdictCard({ verdict, device, last, nav, open }: VerdictCardProps) {
+export const VerdictCard = memo(function VerdictCard({ verdict, device, last, nav, open }: VerdictCardProps) {
   const { tone, result } = verdict;
   const top = result?.deductions.slice(0, 3) ?? [];
   return (
@@ -53,4 +55,4 @@ export function VerdictCard({ verdict, device, last, nav, open }: VerdictCardPro
       </div>
     </section>
   );
-}
+});

@@ -1,4 +1,4 @@
-import type { AppSettings, Theme } from '../../shell/settings';
+import type { AppSettings, Theme } from './settings';
 import type { Lang } from '../../i18n/lang';
 import { translate } from '../../i18n/translate';
 import { PageHeader } from '../../ui/display/page-header';

@@ -1,7 +1,7 @@
 import { useEffect, useState } from 'react';
 import { appVersion } from '../../bridge/host-calls';
 import { translate } from '../../i18n/translate';
-import { checkUpdate, type UpdateOffer } from '../../shell/update-check';
+import { checkUpdate, type UpdateOffer } from './update-check';
 
 type UpdateState = 'idle' | 'checking' | 'none' | 'found' | 'installing' | 'error';
 

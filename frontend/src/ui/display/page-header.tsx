@@ -1,5 +1,5 @@
-import { useContext, type ReactNode } from 'react';
-import { compactContext } from '../../shell/compact-context';
+import { memo, useContext, type ReactNode } from 'react';
+import { compactContext } from './compact-context';
 
 interface PageHeaderProps {
   eyebrow?: ReactNode;
@@ -7,7 +7,7 @@ interface PageHeaderProps {
   right?: ReactNode;
 }
 
-export function PageHeader({ eyebrow, title, right }: PageHeaderProps) {
+export const PageHeader = memo(function PageHeader({ eyebrow, title, right }: PageHeaderProps) {
   const compact = useContext(compactContext);
   return (
     <header className="pghead row gap12" style={{ flexWrap: 'wrap', justifyContent: 'space-between' }}>
@@ -27,4 +27,4 @@ export function PageHeader({ eyebrow, title, right }: PageHeaderProps) {
       {right && <div className="row gap8">{right}</div>}
     </header>
   );
-}
+});

@@ -16,7 +16,7 @@ export function TopProcesses({ live }: { live: LiveStats | null }) {
   return (
     <InfoCard icon="apps" title={translate('live.top')}>
       {live.top.map((p, i) => (
-        <div key={`${p.name}-${i}`} className="row gap8" style={{ fontSize: 13 }}>
+        <div key={i} className="row gap8" style={{ fontSize: 13 }}>
           <span style={{ width: 130, flex: 'none', overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap' }} title={p.name}>
             {p.name}
           </span>

@@ -58,14 +58,18 @@ describe('sample mode', () => {
     expect(await answerAfter(answer, 'cable_peek')).toEqual([]);
   });
 
-  it('stress answers one falling score per second after that many seconds', async () => {
+  it.each<{ name: CommandName; args?: Record<string, unknown>; ms: number; want: unknown }>([
+    { name: 'stress_cpu', args: { secs: 5 }, ms: 5000, want: [1200, 1196, 1192, 1188, 1184] },
+    // No vibration here, so false; the answer still waits like the other delayed commands.
+    { name: 'phone_vibrate', ms: 600, want: false },
+  ])('$name answers after $ms ms', async ({ name, args, ms, want }) => {
     const answer = await sampleWith('');
     let done = false;
-    const p = answer('stress_cpu', { secs: 5 }).then((v) => ((done = true), v));
-    await vi.advanceTimersByTimeAsync(4999);
+    const p = answer(name, args).then((v) => ((done = true), v));
+    await vi.advanceTimersByTimeAsync(ms - 1);
     expect(done).toBe(false);
     await vi.advanceTimersByTimeAsync(1);
-    expect(await p).toEqual([1200, 1196, 1192, 1188, 1184]);
+    expect(await p).toEqual(want);
   });
 
   it.each<[CommandName, unknown]>([

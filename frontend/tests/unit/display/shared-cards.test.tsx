@@ -11,7 +11,12 @@ const root = englishRootPerTest();
 
 const render = (element: ReactElement) => root.render(element);
 const text = () => root.host().textContent ?? '';
-const bars = () => [...root.host().querySelectorAll('.bar-meter > div')].map((d) => (d as HTMLElement).style.width);
+// The share of the track each meter's fill uncovers.
+const bars = () =>
+  [...root.host().querySelectorAll<HTMLElement>('.bar-meter > div')].map((d) => {
+    const hidden = /^inset\(0 ([\d.]+)% /.exec(d.style.clipPath);
+    return hidden ? `${100 - Number(hidden[1])}%` : d.style.clipPath;
+  });
 const frame = () => act(() => new Promise((resolve) => requestAnimationFrame(() => resolve(undefined))));
 
 const wifi: WifiInfo = {

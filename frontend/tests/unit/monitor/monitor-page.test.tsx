@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import type { LiveStats } from '../../../src/bridge/records';
 import { translate } from '../../../src/i18n/translate';
 import { MonitorPage } from '../../../src/pages/monitor/monitor-page';
-import { appendLiveSample, type LiveSample } from '../../../src/shell/live-history';
+import { appendLiveSample, type LiveSample } from '../../../src/live/live-history';
 import { englishRootPerTest } from '../support/english-root';
 
 const sample = (i: number, over: Partial<LiveStats> = {}): LiveStats => ({

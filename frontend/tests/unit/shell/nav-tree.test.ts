@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import type { PageId } from '../../../src/pages/page-id';
 import { navGroups, pageTitleKey, tabOwner } from '../../../src/shell/nav-tree';
 import { sidebarBadges, staleAppCount } from '../../../src/shell/badges';
 import type { CrashSummary, DeviceInfo, InstalledApp, SecurityCheck } from '../../../src/bridge/records';
@@ -13,7 +14,7 @@ describe('navigation tree', () => {
     expect(ids(mac, mobile)).toEqual(groups);
   });
 
-  it.each([
+  it.each<{ page: PageId; mac: boolean; mobile: boolean; owner: string | null }>([
     { page: 'monitor', mac: false, mobile: false, owner: 'overview' },
     { page: 'monitor', mac: false, mobile: true, owner: null },
     { page: 'graphics', mac: false, mobile: false, owner: 'specs' },
@@ -27,7 +28,7 @@ describe('navigation tree', () => {
     expect(tabOwner(page, navGroups(mac, mobile))?.id ?? null).toBe(owner);
   });
 
-  it.each([
+  it.each<{ page: PageId; mac: boolean; mobile: boolean; key: string }>([
     { page: 'battery', mac: false, mobile: true, key: 'item.battery' },
     { page: 'battery', mac: false, mobile: false, key: 'nav.battery' },
     { page: 'lock', mac: true, mobile: false, key: 'nav.lockMac' },

@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import type { PageId } from '../../../src/pages/page-id';
 import {
   canGoBack,
   canGoForward,
@@ -10,7 +11,7 @@ import {
   type PageHistory,
 } from '../../../src/shell/page-history';
 
-type Step = ['go', string] | ['back'] | ['fwd'];
+type Step = ['go', PageId] | ['back'] | ['fwd'];
 
 function run(steps: Step[]): PageHistory {
   return steps.reduce<PageHistory>((h, step) => {

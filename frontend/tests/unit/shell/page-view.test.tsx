@@ -1,68 +1,88 @@
-import { isValidElement, type ReactElement } from 'react';
+import { act } from 'react';
 import { describe, expect, it, vi } from 'vitest';
 import type { DeviceInfo } from '../../../src/bridge/records';
+import { translate } from '../../../src/i18n/translate';
+import type { PageProps } from '../../../src/pages/page-props';
 import type { Report } from '../../../src/report/report';
 import { navGroups } from '../../../src/shell/nav-tree';
 import type { PageRecord } from '../../../src/shell/page-history';
-import type { PageProps } from '../../../src/shell/page-props';
-import { pageView } from '../../../src/shell/page-view';
-import { ItemTabs } from '../../../src/shell/item-tabs';
-import { TabStack, type TabPart } from '../../../src/shell/tab-stack';
+import { pageContent, pagePlace } from '../../../src/shell/page-view';
+import { englishRootPerTest } from '../support/english-root';
+
+const root = englishRootPerTest();
 
 const props = (over: Partial<PageProps> = {}): PageProps =>
-  ({ device: { platform: 'windows' } as DeviceInfo, mac: false, mobile: false, hist: [], ...over }) as PageProps;
+  ({ device: null, live: null, hist: [], last: null, mac: false, mobile: false, nav: vi.fn(), ...over }) as PageProps;
 const ops = { settings: { lang: 'en' as const, theme: 'system' as const }, change: vi.fn() };
 
-function stackedTabs(content: unknown): { tabs: string[]; focus: string; folds: (string | null)[] } | null {
-  if (!isValidElement(content) || content.type !== TabStack) return null;
-  const { parts, focus } = (content as ReactElement<{ parts: TabPart[]; focus: string }>).props;
-  return { tabs: parts.map((p) => p.id), focus, folds: parts.map((p) => p.fold) };
+/** Renders the content of a record and reads back what a person would see of its structure. */
+function show(record: PageRecord, over: Partial<PageProps> = {}) {
+  const p = props(over);
+  root.render(<>{pageContent(record, navGroups(p.mac, p.mobile), p, ops)}</>);
+  const host = root.host();
+  const all = (css: string) => [...host.querySelectorAll<HTMLElement>(css)];
+  return {
+    headings: all('.pghead h1, .pghead h2').map((h) => h.textContent),
+    parts: all('section[id^="part-"]').map((s) => s.id.slice('part-'.length)),
+    folds: all('section[id^="part-"]').map((s) => s.querySelector('button[aria-expanded]')?.textContent ?? null),
+    pills: all('.tabs-pill button').map((b) => `${b.dataset.tab}:${b.textContent}${b.getAttribute('aria-current') ? '*' : ''}`),
+    host,
+  };
 }
 
+const t = (key: string) => translate(key);
+
 describe('page view', () => {
-  it.each<{ record: PageRecord; mobile?: boolean; mac?: boolean; title: string; selected: string; tabs: string[] | null }>([
-    { record: { page: 'overview' }, title: 'nav.overview', selected: 'overview', tabs: null },
-    { record: { page: 'monitor' }, title: 'nav.overview', selected: 'overview', tabs: null },
-    { record: { page: 'battery' }, mobile: true, title: 'nav.overview', selected: 'overview', tabs: null },
-    { record: { page: 'monitor' }, mobile: true, title: 'nav.monitor', selected: 'monitor', tabs: null },
-    { record: { page: 'graphics' }, title: 'det.title', selected: 'specs', tabs: ['specs', 'graphics', 'upgrade'] },
-    { record: { page: 'specs' }, mac: true, title: 'det.title', selected: 'specs', tabs: null },
-    { record: { page: 'upgrade' }, mac: true, title: 'nav.upgradeMac', selected: 'upgrade', tabs: null },
-    { record: { page: 'apps' }, title: 'nav.storageUsb', selected: 'storage', tabs: ['storage', 'large', 'apps', 'usb'] },
-    { record: { page: 'iosdev' }, title: 'nav.iosdev', selected: 'iosdev', tabs: null },
-    { record: { page: 'settings' }, title: 'nav.settings', selected: 'settings', tabs: null },
-    { record: { page: 'test', purpose: 'buy' }, title: 'purpose.buy', selected: 'deep', tabs: null },
-    { record: { page: 'result', report: {} as Report }, title: 'nav.result', selected: 'reports', tabs: null },
-  ])('$record.page (mac=$mac, mobile=$mobile)', ({ record, mobile = false, mac = false, title, selected, tabs }) => {
-    const view = pageView(record, navGroups(mac, mobile), props({ mac, mobile }), ops);
-    expect(view.titleKey).toBe(title);
-    expect(view.selected).toBe(selected);
-    const stack = stackedTabs(view.content);
-    expect(stack?.tabs ?? null).toEqual(tabs);
-    if (stack) expect(stack.focus).toBe(record.page);
+  it.each<{ record: PageRecord; mobile?: boolean; mac?: boolean; title: string; selected: string }>([
+    { record: { page: 'overview' }, title: 'nav.overview', selected: 'overview' },
+    { record: { page: 'monitor' }, title: 'nav.overview', selected: 'overview' },
+    { record: { page: 'battery' }, mobile: true, title: 'nav.overview', selected: 'overview' },
+    { record: { page: 'monitor' }, mobile: true, title: 'nav.monitor', selected: 'monitor' },
+    { record: { page: 'graphics' }, title: 'det.title', selected: 'specs' },
+    { record: { page: 'specs' }, mac: true, title: 'det.title', selected: 'specs' },
+    { record: { page: 'upgrade' }, mac: true, title: 'nav.upgradeMac', selected: 'upgrade' },
+    { record: { page: 'apps' }, title: 'nav.storageUsb', selected: 'storage' },
+    { record: { page: 'iosdev' }, title: 'nav.iosdev', selected: 'iosdev' },
+    { record: { page: 'settings' }, title: 'nav.settings', selected: 'settings' },
+    { record: { page: 'test', purpose: 'buy' }, title: 'purpose.buy', selected: 'deep' },
+    { record: { page: 'result', report: {} as Report }, title: 'nav.result', selected: 'reports' },
+  ])('$record.page (mac=$mac, mobile=$mobile) is titled $title', ({ record, mobile = false, mac = false, title, selected }) => {
+    expect(pagePlace(record, navGroups(mac, mobile), mac, mobile)).toEqual({ titleKey: title, selected });
+  });
+
+  it.each<{ record: PageRecord; mac?: boolean; headings: string[]; parts: string[] }>([
+    { record: { page: 'graphics' }, headings: ['nav.specs', 'nav.graphics', 'nav.upgradeWin'], parts: ['specs', 'graphics', 'upgrade'] },
+    { record: { page: 'specs' }, mac: true, headings: ['nav.specs'], parts: [] },
+    { record: { page: 'upgrade' }, mac: true, headings: ['nav.upgradeMac'], parts: [] },
+    { record: { page: 'apps' }, headings: ['nav.storage', 'nav.apps', 'nav.usb'], parts: ['storage', 'large', 'apps', 'usb'] },
+    { record: { page: 'iosdev' }, headings: ['nav.iosdev'], parts: [] },
+    { record: { page: 'settings' }, headings: ['nav.settings'], parts: [] },
+    { record: { page: 'result', report: {} as Report }, headings: ['nav.result'], parts: [] },
+  ])('$record.page (mac=$mac) shows $headings', ({ record, mac = false, headings, parts }) => {
+    const view = show(record, { mac });
+    expect(view.headings).toEqual(headings.map(t));
+    expect(view.parts).toEqual(parts);
+  });
+
+  it('folds only the tabs that have a fold label, opening the one asked for', () => {
+    expect(show({ page: 'crashes' }).folds).toEqual([null, 'Show startup', null]);
+    expect(show({ page: 'startup' }).folds).toEqual([null, 'Hide startup', null]);
   });
 
   it.each([
-    { page: 'monitor', mobile: false, tabs: ['overview:nav.overview', 'battery:nav.battery', 'monitor:nav.monitor'] },
-    { page: 'overview', mobile: true, tabs: ['overview:nav.overview', 'battery:item.battery'] },
-  ])('shows the overview tabs one at a time as a pill row (mobile=$mobile)', ({ page, mobile, tabs }) => {
+    { page: 'monitor' as const, mobile: false, pills: ['overview:Overview', 'battery:Battery', 'monitor:Live monitor*'], heading: 'nav.monitor' },
+    { page: 'overview' as const, mobile: true, pills: ['overview:Overview*', 'battery:Battery'], heading: 'nav.overview' },
+  ])('shows the overview tabs one at a time as a pill row (mobile=$mobile)', ({ page, mobile, pills, heading }) => {
     const nav = vi.fn();
-    const view = pageView({ page }, navGroups(false, mobile), props({ mobile, nav }), ops);
-    const row = (view.content as ReactElement<{ children: ReactElement[] }>).props.children[0];
-    expect(row.type).toBe(ItemTabs);
-    const { tabs: shown, current, navigate } = (row as ReactElement<{ tabs: { id: string; label: string }[]; current: string; navigate: unknown }>).props;
-    expect(shown.map((t) => `${t.id}:${t.label}`)).toEqual(tabs);
-    expect(current).toBe(page);
-    expect(navigate).toBe(nav);
-  });
-
-  it('folds only the tabs that have a fold label', () => {
-    const view = pageView({ page: 'crashes' }, navGroups(false, false), props(), ops);
-    expect(stackedTabs(view.content)?.folds).toEqual([null, 'nav.startup', null]);
+    const view = show({ page }, { mobile, nav });
+    expect(view.pills).toEqual(pills);
+    expect(view.headings).toEqual([t(heading)]);
+    act(() => view.host.querySelector<HTMLElement>('.tabs-pill [data-tab="battery"]')!.click());
+    expect(nav).toHaveBeenCalledWith('battery');
   });
 
   it('shows nothing of a guided check until the device is known', () => {
-    const view = pageView({ page: 'test', purpose: 'deep' }, navGroups(false, false), props({ device: null }), ops);
-    expect(view.content).toBeNull();
+    expect(show({ page: 'test', purpose: 'deep' }).host.childElementCount).toBe(0);
+    expect(show({ page: 'test', purpose: 'deep' }, { device: { platform: 'windows' } as DeviceInfo }).headings).toEqual([t('purpose.deep')]);
   });
 });

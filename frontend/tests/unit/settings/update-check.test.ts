@@ -3,7 +3,7 @@ import type { HostEvent } from '../../../src/bridge/host';
 
 type Listener = (event: HostEvent) => void;
 const invoke = vi.fn<(name: string, args?: object, onEvent?: Listener) => Promise<unknown>>();
-let checkUpdate: typeof import('../../../src/shell/update-check').checkUpdate;
+let checkUpdate: typeof import('../../../src/pages/settings/update-check').checkUpdate;
 
 const OFFER = { version: '0.4.0', current_version: '0.3.3', notes: null, pub_date: null };
 const started = (length: number | null): HostEvent => ({ event: 'Started', data: { content_length: length } });
@@ -28,7 +28,7 @@ const names = () => invoke.mock.calls.map((c) => c[0]);
 beforeAll(async () => {
   window.__TARNEL__ = { invoke };
   vi.resetModules();
-  ({ checkUpdate } = await import('../../../src/shell/update-check'));
+  ({ checkUpdate } = await import('../../../src/pages/settings/update-check'));
 });
 beforeEach(() => {
   invoke.mockReset();
@@ -71,7 +71,7 @@ describe('checkUpdate in a browser', () => {
     const saved = window.__TARNEL__;
     delete window.__TARNEL__;
     vi.resetModules();
-    const browser = await import('../../../src/shell/update-check');
+    const browser = await import('../../../src/pages/settings/update-check');
     const hostCalls = await import('../../../src/bridge/host-calls');
     await expect(browser.checkUpdate()).resolves.toBeNull();
     await expect(hostCalls.appVersion()).resolves.toBe('dev');

@@ -1,4 +1,4 @@
-import type { Lang } from '../i18n/lang';
+import type { Lang } from '../../i18n/lang';
 
 export type Theme = 'system' | 'light' | 'dark';
 

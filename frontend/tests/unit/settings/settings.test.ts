@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { loadSettings, saveSettings, SETTINGS_KEY } from '../../../src/shell/settings';
+import { loadSettings, saveSettings, SETTINGS_KEY } from '../../../src/pages/settings/settings';
 
 afterEach(() => {
   localStorage.clear();

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { LiveStats } from '../../../src/bridge/records';
-import { appendLiveSample, LIVE_HISTORY_MAX, toLiveSample, type LiveSample } from '../../../src/shell/live-history';
+import { appendLiveSample, LIVE_HISTORY_MAX, toLiveSample, type LiveSample } from '../../../src/live/live-history';
 
 const stats = (cpu: number, used = 8, total = 16): LiveStats => ({
   cpu_pct: cpu,

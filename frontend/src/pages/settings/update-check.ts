@@ -1,6 +1,6 @@
-import { isNative } from '../bridge/host';
-import { restartApp } from '../bridge/host-calls';
-import type { Update } from '../bridge/updater';
+import { isNative } from '../../bridge/host';
+import { restartApp } from '../../bridge/host-calls';
+import type { Update } from '../../bridge/updater';
 
 export interface UpdateOffer {
   version: string;
@@ -24,7 +24,7 @@ async function install(update: Update, progress: (pct: number) => void): Promise
 export async function checkUpdate(): Promise<UpdateOffer | null> {
   if (!isNative) return null;
   try {
-    const { check } = await import('../bridge/updater');
+    const { check } = await import('../../bridge/updater');
     const update = await check();
     if (!update) return null;
     return { version: update.version, install: (progress) => install(update, progress) };

@@ -1,0 +1,64 @@
+import { act } from 'react';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { usePoll } from '../../../src/live/use-poll';
+import { englishRootPerTest } from '../support/english-root';
+
+const root = englishRootPerTest();
+
+beforeEach(() => {
+  vi.useFakeTimers();
+});
+afterEach(() => {
+  vi.useRealTimers();
+});
+
+function Poller(p: { enabled: boolean; ask: () => Promise<number>; take: (n: number) => void; fail?: () => void }) {
+  usePoll(p.enabled, 1000, p.ask, p.take, p.fail);
+  return null;
+}
+
+const settle = () => act(async () => {
+  await vi.advanceTimersByTimeAsync(0);
+});
+
+describe('usePoll', () => {
+  it('asks at once and then every interval, handing each answer on', async () => {
+    let n = 0;
+    const ask = vi.fn(() => Promise.resolve(++n));
+    const take = vi.fn();
+    root.render(<Poller enabled ask={ask} take={take} />);
+    await settle();
+    await act(() => vi.advanceTimersByTimeAsync(3000));
+    expect(ask).toHaveBeenCalledTimes(4);
+    expect(take.mock.calls.map(([v]) => v)).toEqual([1, 2, 3, 4]);
+  });
+
+  it('sends a failure to fail, and without one changes nothing', async () => {
+    const ask = vi.fn(() => Promise.reject(new Error('no answer')));
+    const take = vi.fn();
+    const fail = vi.fn();
+    root.render(<Poller enabled ask={ask} take={take} fail={fail} />);
+    await settle();
+    expect(fail).toHaveBeenCalledTimes(1);
+    root.render(<Poller enabled ask={ask} take={take} />);
+    await act(() => vi.advanceTimersByTimeAsync(1000));
+    expect(fail).toHaveBeenCalledTimes(1);
+    expect(take).not.toHaveBeenCalled();
+  });
+
+  it('asks nothing while disabled and drops an answer that arrives after the stop', async () => {
+    let answer: (n: number) => void = () => undefined;
+    const ask = vi.fn(() => new Promise<number>((resolve) => (answer = resolve)));
+    const take = vi.fn();
+    root.render(<Poller enabled={false} ask={ask} take={take} />);
+    await act(() => vi.advanceTimersByTimeAsync(5000));
+    expect(ask).not.toHaveBeenCalled();
+    root.render(<Poller enabled ask={ask} take={take} />);
+    await settle();
+    root.render(<Poller enabled={false} ask={ask} take={take} />);
+    await act(async () => answer(7));
+    await act(() => vi.advanceTimersByTimeAsync(5000));
+    expect(ask).toHaveBeenCalledTimes(1);
+    expect(take).not.toHaveBeenCalled();
+  });
+});
