@@ -5,7 +5,7 @@ import { useLiveState, type LiveState, type LiveStore } from '../live/live-store
 import type { PageId } from '../pages/page-id';
 import type { PageProps } from '../pages/page-props';
 import { checkUpdate } from '../pages/settings/update-check';
-import { loadReports } from '../report/report-store';
+import { loadReports, saveReport } from '../report/report-store';
 import type { Report } from '../report/report';
 import { sidebarBadges, staleAppCount } from './badges';
 import { isMac, isMobile, isPhoneAgent } from './device-flags';
@@ -32,7 +32,7 @@ export function App() {
   const history = usePageHistory();
   const { data, refresh, setApps } = useRootData();
   const [scan, setScan] = useState<StorageScan | null>(null);
-  const [last] = useState<Report | null>(() => loadReports()[0] ?? null);
+  const [last, setLast] = useState<Report | null>(() => loadReports()[0] ?? null);
   const [updateVersion, setUpdateVersion] = useState<string | null>(null);
   const [menuOpen, setMenuOpen] = useState(false);
   const [startedAt] = useState(() => Date.now() / 1000);
@@ -65,7 +65,15 @@ export function App() {
     check: () => nav('deep'),
   };
   const view = pagePlace(history.record, groups, mac, mobile);
-  const ops = { settings, change };
+  const ops = {
+    settings,
+    change,
+    finish: (report: Report) => {
+      saveReport(report);
+      setLast(report);
+      props.open(report);
+    },
+  };
   const frame = `app shell ${mac ? 'mac' : 'win'}${mobile ? ' mobile' : ''}${menuOpen ? ' menu-open' : ''}`;
 
   return (

@@ -1,7 +1,9 @@
 import type { ReactNode } from 'react';
-import { EmptyPage } from '../pages/empty-page';
+import { GuidedCheck } from '../pages/check/guided-check';
 import type { PageId } from '../pages/page-id';
 import type { PageProps } from '../pages/page-props';
+import { ReportScoreLine } from '../pages/result/report-score-line';
+import type { Report } from '../report/report';
 import { ItemTabs } from './item-tabs';
 import { FOLD_LABELS, pageTitleKey, tabOwner, type NavGroups, type NavItem } from './nav-tree';
 import type { PageRecord } from './page-history';
@@ -22,12 +24,27 @@ export function pagePlace(record: PageRecord, groups: NavGroups, mac: boolean, m
   return { titleKey: owner ? owner.label : pageTitleKey(page, mac, mobile), selected: owner?.id ?? page };
 }
 
+export interface ContentOps extends SettingsOps {
+  /** Stores a finished check's report, makes it the last one and shows it. */
+  finish: (report: Report) => void;
+}
+
 /** What the content area shows for one history record. */
-export function pageContent(record: PageRecord, groups: NavGroups, props: PageProps, ops: SettingsOps): ReactNode {
+export function pageContent(record: PageRecord, groups: NavGroups, props: PageProps, ops: ContentOps): ReactNode {
   if (record.page === 'test') {
-    return props.device ? <EmptyPage titleKey={`purpose.${record.purpose}`} /> : null;
+    if (!props.device) return null;
+    return (
+      <GuidedCheck
+        device={props.device}
+        deep={props.deep}
+        purpose={record.purpose}
+        reqCode={record.reqCode}
+        onFinish={ops.finish}
+        onCancel={() => props.nav('deep')}
+      />
+    );
   }
-  if (record.page === 'result') return <EmptyPage titleKey="nav.result" />;
+  if (record.page === 'result') return <ReportScoreLine report={record.report} />;
   const page = record.page;
   const owner = tabOwner(page, groups);
   if (!owner || owner.tabs.length < 2) return renderPage(page, props, ops);

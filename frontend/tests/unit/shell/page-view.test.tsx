@@ -12,8 +12,9 @@ import { englishRootPerTest } from '../support/english-root';
 const root = englishRootPerTest();
 
 const props = (over: Partial<PageProps> = {}): PageProps =>
-  ({ device: null, live: null, hist: [], last: null, mac: false, mobile: false, nav: vi.fn(), ...over }) as PageProps;
-const ops = { settings: { lang: 'en' as const, theme: 'system' as const }, change: vi.fn() };
+  ({ device: null, checks: null, deep: null, win: null, crashes: null, live: null, hist: [], last: null, mac: false, mobile: false, nav: vi.fn(), ...over }) as PageProps;
+const ops = { settings: { lang: 'en' as const, theme: 'system' as const }, change: vi.fn(), finish: vi.fn() };
+const report = { id: 'TN-1', purpose: 'deep', grade: 'B', score: 80, deductions: [] } as unknown as Report;
 
 /** Renders the content of a record and reads back what a person would see of its structure. */
 function show(record: PageRecord, over: Partial<PageProps> = {}) {
@@ -45,7 +46,7 @@ describe('page view', () => {
     { record: { page: 'iosdev' }, title: 'nav.iosdev', selected: 'iosdev' },
     { record: { page: 'settings' }, title: 'nav.settings', selected: 'settings' },
     { record: { page: 'test', purpose: 'buy' }, title: 'purpose.buy', selected: 'deep' },
-    { record: { page: 'result', report: {} as Report }, title: 'nav.result', selected: 'reports' },
+    { record: { page: 'result', report }, title: 'nav.result', selected: 'reports' },
   ])('$record.page (mac=$mac, mobile=$mobile) is titled $title', ({ record, mobile = false, mac = false, title, selected }) => {
     expect(pagePlace(record, navGroups(mac, mobile), mac, mobile)).toEqual({ titleKey: title, selected });
   });
@@ -57,7 +58,9 @@ describe('page view', () => {
     { record: { page: 'apps' }, headings: ['nav.storage', 'nav.apps', 'nav.usb'], parts: ['storage', 'large', 'apps', 'usb'] },
     { record: { page: 'iosdev' }, headings: ['nav.iosdev'], parts: [] },
     { record: { page: 'settings' }, headings: ['nav.settings'], parts: [] },
-    { record: { page: 'result', report: {} as Report }, headings: ['nav.result'], parts: [] },
+    { record: { page: 'result', report }, headings: ['nav.result'], parts: [] },
+    { record: { page: 'tests' }, headings: ['nav.deep', 'nav.tests'], parts: ['deep', 'tests'] },
+    { record: { page: 'lock' }, headings: ['secp.title', 'nav.lock'], parts: ['security', 'lock'] },
   ])('$record.page (mac=$mac) shows $headings', ({ record, mac = false, headings, parts }) => {
     const view = show(record, { mac });
     expect(view.headings).toEqual(headings.map(t));
@@ -82,7 +85,19 @@ describe('page view', () => {
   });
 
   it('shows nothing of a guided check until the device is known', () => {
-    expect(show({ page: 'test', purpose: 'deep' }).host.childElementCount).toBe(0);
-    expect(show({ page: 'test', purpose: 'deep' }, { device: { platform: 'windows' } as DeviceInfo }).headings).toEqual([t('purpose.deep')]);
+    // The check's speed test must not reach the network from a unit test.
+    vi.stubGlobal('fetch', () => Promise.reject(new TypeError('offline')));
+    try {
+      expect(show({ page: 'test', purpose: 'deep' }).host.childElementCount).toBe(0);
+      const view = show({ page: 'test', purpose: 'deep' }, { device: { platform: 'windows' } as DeviceInfo });
+      expect(view.host.querySelector('[data-flow-step]')?.getAttribute('data-flow-step')).toBe('-1');
+    } finally {
+      vi.unstubAllGlobals();
+    }
+  });
+
+  it('shows a finished report by its score', () => {
+    const view = show({ page: 'result', report });
+    expect(view.host.querySelector('[data-report] [data-score]')?.textContent).toBe('80');
   });
 });
