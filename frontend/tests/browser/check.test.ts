@@ -1,0 +1,152 @@
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { startSpeedServer, type SpeedServer } from '../support/speed-server.mjs';
+import { checkedPagesPerFile, FAKE_MEDIA } from './harness';
+import { watchPageMedia, type MediaWatch } from './media-watch';
+import { bridgeCalls, mockBridge, type MockBridgeOptions } from './mock-bridge';
+
+const h = checkedPagesPerFile(FAKE_MEDIA);
+let speed: SpeedServer;
+beforeAll(async () => {
+  speed = await startSpeedServer({ clamp: 2_000_000 });
+});
+afterAll(async () => {
+  await speed?.close();
+});
+
+const stored = (page: Page) => page.evaluate(() => JSON.parse(localStorage.getItem('tarnel.reports.v1') ?? '[]'));
+const step = async (page: Page) => Number(await page.locator('[data-flow-step]').getAttribute('data-flow-step'));
+const calls = async (page: Page, name: string) => (await bridgeCalls(page)).filter((c) => c.name === name).length;
+
+async function startCheck(bridge: MockBridgeOptions = {}): Promise<{ page: Page; watch: MediaWatch }> {
+  const page = await h.newPage();
+  await mockBridge(page, bridge);
+  const watch = await watchPageMedia(page);
+  // The built front end asks the public speed service; here it is the loopback stand-in.
+  await page.route(/\/__down\?/, async (route) => {
+    const asked = new URL(route.request().url());
+    return route.fulfill({ response: await route.fetch({ url: `${speed.url}${asked.pathname}${asked.search}` }) });
+  });
+  await page.goto(h.url() + '/');
+  await page.locator('[data-nav="deep"]').click();
+  await page.locator('[data-start-check]:not([disabled])').click();
+  await page.locator('[data-flow-step]').waitFor();
+  return { page, watch };
+}
+
+/** Answers the tests the way a user would: each part tried, then Pass. */
+async function passEveryTest(page: Page): Promise<void> {
+  await expect.poll(() => step(page), { timeout: 20_000 }).toBe(0);
+  await page.getByRole('button', { name: 'Start color test' }).click();
+  await page.keyboard.press('Escape');
+  await page.locator('[data-answer="pass"]').click();
+  await page.keyboard.press('KeyA');
+  await page.locator('[data-answer="pass"]').click();
+  const area = page.locator('[data-pointer-area]');
+  await area.click();
+  await area.click({ button: 'right' });
+  await area.hover();
+  await page.mouse.wheel(0, 100);
+  await page.locator('[data-answer="pass"]:not([disabled])').click();
+  await page.locator('[data-side="left"]').click();
+  await page.locator('[data-side="right"]').click();
+  await page.locator('[data-answer="pass"]').click();
+  await page.locator('[data-heard="true"]').waitFor({ timeout: 10_000 });
+  await page.locator('[data-answer="pass"]').click();
+  await page.locator('video[data-playing="true"]').waitFor();
+  await page.locator('[data-answer="pass"]').click();
+}
+
+describe('the guided check in the shell', () => {
+  it('ends with a stored, scored report for the purpose picked, and shows its score', async () => {
+    const { page, watch } = await startCheck();
+    expect(await page.locator('.topbar .ttl').textContent()).toBe('Device check');
+    expect(await page.locator('[data-step-text]').textContent()).toBe('Step 1/8 · ~4 min left');
+    await passEveryTest(page);
+    expect(await page.locator('[data-step-text]').textContent()).toBe('Step 8/8 · ~1 min left');
+    await page.locator('[data-purpose="buy"]').click();
+    await page.locator('[data-report]').waitFor();
+    const [report] = await stored(page);
+    expect(report.purpose).toBe('buy');
+    expect(report.manual).toEqual({ display: 'pass', keyboard: 'pass', pointer: 'pass', speaker: 'pass', mic: 'pass', camera: 'pass' });
+    expect(report.bench.cpu_multi).toBe(14350);
+    expect(report.net.down_mbps).toBeGreaterThan(0);
+    expect(await page.locator('[data-report] [data-score]').textContent()).toBe(String(report.score));
+    expect(await watch.tracksEnded()).toBe(true);
+    await page.locator('[data-nav="deep"]').click();
+    expect(await page.locator('[data-last-report]').getAttribute('data-last-report')).toBe(report.id);
+  });
+
+  it('stores nothing when stopped in the middle of a test, and stops the camera', async () => {
+    const { page, watch } = await startCheck();
+    await expect.poll(() => step(page), { timeout: 20_000 }).toBe(0);
+    for (let i = 0; i < 5; i++) await page.locator('[data-answer="skip"]').click();
+    await page.locator('video[data-playing="true"]').waitFor();
+    await page.locator('[data-stop]').click();
+    await page.locator('[data-start-check]').waitFor();
+    expect(await watch.tracksEnded()).toBe(true);
+    expect(await watch.contextsClosed()).toBe(true);
+    expect(await stored(page)).toEqual([]);
+  });
+
+  it('stops the microphone when the user leaves for another page', async () => {
+    const { page, watch } = await startCheck();
+    await expect.poll(() => step(page), { timeout: 20_000 }).toBe(0);
+    for (let i = 0; i < 4; i++) await page.locator('[data-answer="skip"]').click();
+    await page.locator('[data-heard="true"]').waitFor({ timeout: 10_000 });
+    await page.locator('[data-nav="overview"]').click();
+    await expect.poll(() => watch.tracksEnded()).toBe(true);
+    await expect.poll(() => watch.contextsClosed()).toBe(true);
+  });
+
+  it('joins the running measurement when the user leaves and starts again', async () => {
+    const { page } = await startCheck({ delays: { run_benchmarks: 4000 } });
+    await page.locator('[data-nav="overview"]').click();
+    await page.locator('[data-nav="deep"]').click();
+    await page.locator('[data-start-check]').click();
+    await expect.poll(() => step(page), { timeout: 20_000 }).toBe(0);
+    expect(await calls(page, 'run_benchmarks')).toBe(1);
+    expect(await calls(page, 'hardware_details')).toBe(3);
+  });
+
+  it('still reaches the tests and a report when every reading fails', async () => {
+    const reject = Object.fromEntries(
+      ['hardware_details', 'security_checks', 'software_updates', 'win_extra', 'system_crashes', 'run_benchmarks'].map((n) => [n, 'failed']),
+    );
+    const { page } = await startCheck({ reject });
+    await expect.poll(() => step(page), { timeout: 20_000 }).toBe(0);
+    expect(await page.locator('[data-try]').count()).toBe(6);
+    for (let i = 0; i < 6; i++) await page.locator('[data-answer="skip"]').click();
+    await page.locator('[data-purpose="deep"]').click();
+    await page.locator('[data-report]').waitFor();
+    const [report] = await stored(page);
+    expect(report.details.disk_health).toBe('unknown');
+    expect(report.bench).toEqual({ disk_write_mbs: null, disk_read_mbs: null, cpu_single: null, cpu_multi: null, threads: 0, cpu_sustain_pct: null });
+  });
+});
+
+describe('the locks, security and crashes pages', () => {
+  it('show this computer\'s facts from the Windows answers', async () => {
+    const page = await h.newPage();
+    await mockBridge(page);
+    await page.goto(h.url() + '/');
+    await page.locator('[data-nav="security"]').click();
+    await page.getByText('No signs of tampering').waitFor();
+    expect(await page.locator('[data-check-row]').evaluateAll((rows) => rows.map((r) => r.getAttribute('data-check-row')))).toEqual(['bitlocker', 'defender', 'firewall', 'entra_ad', 'os']);
+    expect(await page.locator('[data-mdm]').getAttribute('data-mdm')).toBe('clean');
+    await page.getByRole('button', { name: 'Open warranty lookup' }).click();
+    await expect.poll(async () => (await bridgeCalls(page)).find((c) => c.name === 'host.opener.open_url')?.args).toEqual({ url: 'https://pcsupport.lenovo.com/warrantylookup' });
+    await page.locator('[data-nav="crashes"]').click();
+    expect(await page.locator('[data-verdict]').textContent()).toBe('Blue screen (BSOD): 2 times');
+  });
+
+  it('copies the full serial from a click', async () => {
+    const page = await h.newPage({ permissions: ['clipboard-read', 'clipboard-write'] });
+    await mockBridge(page, { delays: { full_serial: 300 } });
+    await page.goto(h.url() + '/');
+    await page.locator('[data-nav="security"]').click();
+    await page.getByRole('button', { name: 'Copy serial' }).click();
+    await page.locator('[data-copied="true"]').waitFor();
+    expect(await page.evaluate(() => navigator.clipboard.readText())).toBe('PF3KX27QZ');
+  });
+});
