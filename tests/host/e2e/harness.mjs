@@ -194,6 +194,11 @@ export class WebDriver {
     return this.request('POST', `/session/${this.session}/element/${elementId}/click`, {});
   }
 
+  // W3C input actions: keys and pointer buttons the way a user's keyboard and mouse give them.
+  actions(sources) {
+    return this.request('POST', `/session/${this.session}/actions`, { actions: sources });
+  }
+
   setWindowRect(rect) {
     return this.request('POST', `/session/${this.session}/window/rect`, rect);
   }
@@ -276,6 +281,18 @@ export class Tarnel {
   executeAsync(script, args) { return this.driver.executeAsync(script, args); }
 
   async click(css) { await this.driver.click(await this.driver.findElement(css)); }
+
+  // One key pressed and released (a WebDriver key value such as "a" or "\uE00C" for Escape).
+  pressKey(value) {
+    return this.driver.actions([{ type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value }, { type: 'keyUp', value }] }]);
+  }
+
+  // A press of a mouse button (0 left, 2 right) on the middle of an element.
+  async pointerPress(css, button) {
+    const origin = { 'element-6066-11e4-a52e-4f735466cecf': await this.driver.findElement(css) };
+    return this.driver.actions([{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: [
+      { type: 'pointerMove', origin, x: 0, y: 0 }, { type: 'pointerDown', button }, { type: 'pointerUp', button }] }]);
+  }
 
   // The answer's JSON text as the page got it, keys in the order the host wrote them.
   invokeText(name, args) {
