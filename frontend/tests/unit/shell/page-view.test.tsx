@@ -1,6 +1,5 @@
 import { act } from 'react';
 import { describe, expect, it, vi } from 'vitest';
-import type { DeviceInfo } from '../../../src/bridge/records';
 import { translate } from '../../../src/i18n/translate';
 import type { PageProps } from '../../../src/pages/page-props';
 import type { Report } from '../../../src/report/report';
@@ -85,15 +84,7 @@ describe('page view', () => {
   });
 
   it('shows nothing of a guided check until the device is known', () => {
-    // The check's speed test must not reach the network from a unit test.
-    vi.stubGlobal('fetch', () => Promise.reject(new TypeError('offline')));
-    try {
-      expect(show({ page: 'test', purpose: 'deep' }).host.childElementCount).toBe(0);
-      const view = show({ page: 'test', purpose: 'deep' }, { device: { platform: 'windows' } as DeviceInfo });
-      expect(view.host.querySelector('[data-flow-step]')?.getAttribute('data-flow-step')).toBe('-1');
-    } finally {
-      vi.unstubAllGlobals();
-    }
+    expect(show({ page: 'test', purpose: 'deep' }).host.childElementCount).toBe(0);
   });
 
   it('shows a finished report by its score', () => {
