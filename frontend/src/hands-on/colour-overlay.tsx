@@ -1,4 +1,4 @@
-import { useEffect } from 'react';
+import { useLayoutEffect } from 'react';
 import { createPortal } from 'react-dom';
 import { translate } from '../i18n/translate';
 
@@ -15,7 +15,8 @@ interface ColourOverlayProps {
 
 /** One colour over the whole window; a click or a key shows the next, Escape ends. */
 export function ColourOverlay({ index, onNext, onEnd }: ColourOverlayProps) {
-  useEffect(() => {
+  // Attached in the commit itself: a key pressed the moment the colour shows must not be lost.
+  useLayoutEffect(() => {
     const onKey = (e: KeyboardEvent) => {
       e.preventDefault();
       if (e.key === 'Escape') onEnd();

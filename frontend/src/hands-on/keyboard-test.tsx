@@ -1,4 +1,4 @@
-import { useEffect, useState } from 'react';
+import { useLayoutEffect, useState } from 'react';
 import { translate } from '../i18n/translate';
 import { countPressed, KEY_ROWS, keyLabel, keyWidth, LAYOUT_CODES } from './keyboard-layout';
 import { TestFooter } from './test-footer';
@@ -22,7 +22,8 @@ const taken = (e: KeyboardEvent) => !e.ctrlKey && !e.metaKey;
 export function KeyboardTest({ onDone, mac = false }: TestProps & { mac?: boolean }) {
   const [pressed, setPressed] = useState<ReadonlySet<string>>(new Set());
   const [last, setLast] = useState<string | null>(null);
-  useEffect(() => {
+  // Listening from the commit on: the first key pressed as the test shows counts.
+  useLayoutEffect(() => {
     (document.activeElement as HTMLElement | null)?.blur?.();
     const down = (e: KeyboardEvent) => {
       if (taken(e)) e.preventDefault();
