@@ -1,10 +1,16 @@
+import { readFileSync } from 'node:fs';
 import { defineConfig } from 'vite';
 import react from '@vitejs/plugin-react';
+
+// The maker's web service: config/service.json, unless TARNEL_SERVICE_BASE is set for this build.
+const service = JSON.parse(readFileSync(new URL('../config/service.json', import.meta.url), 'utf8')) as { base: string };
+const serviceBase = process.env.TARNEL_SERVICE_BASE || service.base;
 
 // Absolute asset paths: the host serves dist from the root of its own scheme.
 export default defineConfig({
   base: '/',
   plugins: [react()],
+  define: { 'import.meta.env.VITE_TARNEL_SERVICE_BASE': JSON.stringify(serviceBase) },
   server: { port: 1420, strictPort: true },
   build: { outDir: 'dist', emptyOutDir: true, target: 'es2022', chunkSizeWarningLimit: 1500 },
 });
