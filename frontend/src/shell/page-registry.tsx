@@ -7,6 +7,8 @@ import { OverviewPage } from '../pages/overview/overview-page';
 import { PAGE_IDS, type PageId } from '../pages/page-id';
 import type { PageProps } from '../pages/page-props';
 import type { AppSettings } from '../pages/settings/settings';
+import { RemotePage } from '../pages/remote/remote-page';
+import { ReportsPage } from '../pages/reports/reports-page';
 import { LockPage } from '../pages/security/lock-page';
 import { SecurityPage } from '../pages/security/security-page';
 import { SettingsPage } from '../pages/settings/settings-page';
@@ -34,6 +36,8 @@ const PAGES: Record<PageId, PageRender> = {
   security: (props) => <SecurityPage {...props} />,
   lock: (props) => <LockPage {...props} />,
   crashes: (props) => <CrashesPage {...props} />,
+  remote: (props) => <RemotePage start={props.start} device={props.device} />,
+  reports: (props) => <ReportsPage open={props.open} />,
   settings: (_props, ops) => <SettingsPage settings={ops.settings} change={ops.change} />,
 };
 

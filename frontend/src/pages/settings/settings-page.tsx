@@ -2,6 +2,7 @@ import type { AppSettings, Theme } from './settings';
 import type { Lang } from '../../i18n/lang';
 import { translate } from '../../i18n/translate';
 import { PageHeader } from '../../ui/display/page-header';
+import { DataCard } from './data-card';
 import { UpdateBox } from './update-box';
 
 interface SettingsPageProps {
@@ -57,6 +58,7 @@ export function SettingsPage({ settings, change }: SettingsPageProps) {
           pick={(theme) => change({ ...settings, theme })}
         />
       </section>
+      <DataCard />
       <section className="card stack gap8">
         <h2 className="h2">{translate('set.about')}</h2>
         <UpdateBox />

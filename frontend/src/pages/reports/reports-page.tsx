@@ -1,0 +1,34 @@
+import { useState } from 'react';
+import { translate } from '../../i18n/translate';
+import type { Report } from '../../report/report';
+import { deleteReport, loadReports } from '../../report/report-store';
+import { PageHeader } from '../../ui/display/page-header';
+import { ReportRow } from './report-row';
+
+/** The reports stored on this machine, newest first. */
+export function ReportsPage({ open }: { open: (report: Report) => void }) {
+  const [reports, setReports] = useState<Report[]>(loadReports);
+  const remove = (id: string) => {
+    deleteReport(id);
+    setReports(loadReports());
+  };
+  return (
+    <div className="stack gap16">
+      <PageHeader
+        eyebrow={reports.length > 0 ? translate('rep.count', { n: reports.length }) : undefined}
+        title={translate('nav.reports')}
+      />
+      {reports.length === 0 ? (
+        <section className="card soft" data-reports-empty="">
+          {translate('rep.empty')}
+        </section>
+      ) : (
+        <div className="stack gap8">
+          {reports.map((r) => (
+            <ReportRow key={r.id} report={r} open={() => open(r)} remove={() => remove(r.id)} />
+          ))}
+        </div>
+      )}
+    </div>
+  );
+}
