@@ -92,10 +92,10 @@ describe('USB drives page', () => {
     const page = await openUsb({ sequences: { usb_list: [[], [STICK]] }, delays: { usb_list: 300 } });
     await page.locator('[data-no-drives]').waitFor();
     await page.locator('[data-refresh]').click();
-    await page.locator('[data-usb-loading]').waitFor();
+    await page.locator('[data-page="usb"] [data-waiting]').waitFor();
     expect(await page.locator('[data-no-drives]').count()).toBe(0);
     await drive(page, E).waitFor();
-    expect(await page.locator('[data-usb-loading]').count()).toBe(0);
+    expect(await page.locator('[data-page="usb"] [data-waiting]').count()).toBe(0);
   });
 
   it.each([

@@ -2,6 +2,7 @@ import { useState } from 'react';
 import { translate } from '../../i18n/translate';
 import { IconSquare } from '../../ui/display/icon-square';
 import { PageHeader } from '../../ui/display/page-header';
+import { LoadingCard } from '../../ui/display/waiting-card';
 import { Icon } from '../../ui/icon';
 import { DRIVE_COLOUR, DriveCard } from './drive-card';
 import { useUsbDrives } from './use-usb-drives';
@@ -35,7 +36,7 @@ export function UsbPage() {
         <Icon name="lock" size={14} />
         {translate('usb.safe')}
       </div>
-      {volumes === null && <div className="card soft" data-usb-loading="">{translate('app.loading')}</div>}
+      {volumes === null && <LoadingCard />}
       {volumes?.length === 0 && <NoDrives />}
       {volumes?.map((v) => (
         <DriveCard
