@@ -1,4 +1,5 @@
 import type { ReactNode } from 'react';
+import { AssistantPage } from '../pages/assistant/assistant-page';
 import { CheckIntro } from '../pages/check/check-intro';
 import { CrashesPage } from '../pages/crashes/crashes-page';
 import { EmptyPage } from '../pages/empty-page';
@@ -35,6 +36,7 @@ const PAGES: Record<PageId, PageRender> = {
   monitor: (props) => <MonitorPage {...props} />,
   deep: (props) => <CheckIntro {...props} />,
   specs: (props) => <SpecsPage {...props} />,
+  assistant: (props) => <AssistantPage {...props} />,
   graphics: (props) => <GraphicsPage {...props} />,
   upgrade: (props) => <UpgradePage {...props} />,
   tests: (props) => <TestsPage {...props} />,
