@@ -4,13 +4,20 @@ import { PageHeader } from '../../ui/display/page-header';
 import type { PageProps } from '../page-props';
 import { BatteryRuntimeTest } from './battery-runtime-test';
 
-const COLUMNS = { columnCount: 2, columnWidth: 320 } as const;
+// At most two columns of at least 320 px, each card as tall as its content. A grid rather than
+// CSS columns: the cards' painted shadow is positioned outside them and columns split it.
+const COLUMNS = {
+  display: 'grid',
+  gridTemplateColumns: 'repeat(auto-fill, minmax(max(320px, calc(50% - 6px)), 1fr))',
+  alignItems: 'start',
+  gap: 12,
+} as const;
 
 export function BatteryPage({ device, deep, mac }: Pick<PageProps, 'device' | 'deep' | 'mac'>) {
   return (
     <div className="stack gap16">
       <PageHeader eyebrow={translate('bat.eyebrow')} title={translate('item.battery')} />
-      <div className="masonry" style={COLUMNS}>
+      <div style={COLUMNS}>
         <BatteryCard device={device} deep={deep} mac={mac} />
         {device?.battery && <BatteryRuntimeTest />}
       </div>
