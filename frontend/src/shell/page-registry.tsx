@@ -12,6 +12,9 @@ import type { AppSettings } from '../pages/settings/settings';
 import { LockPage } from '../pages/security/lock-page';
 import { SecurityPage } from '../pages/security/security-page';
 import { SettingsPage } from '../pages/settings/settings-page';
+import { GraphicsPage } from '../pages/specs/graphics-page';
+import { SpecsPage } from '../pages/specs/specs-page';
+import { UpgradePage } from '../pages/specs/upgrade-page';
 import { TestsPage } from '../pages/tests/tests-page';
 import { pageTitleKey } from './nav-tree';
 
@@ -34,6 +37,9 @@ const PAGES: Record<PageId, PageRender> = {
   monitor: (props) => <MonitorPage {...props} />,
   history: (props) => <HistoryPage device={props.device} />,
   deep: (props) => <CheckIntro {...props} />,
+  specs: (props) => <SpecsPage {...props} />,
+  graphics: (props) => <GraphicsPage {...props} />,
+  upgrade: (props) => <UpgradePage {...props} />,
   tests: (props) => <TestsPage {...props} />,
   security: (props) => <SecurityPage {...props} />,
   lock: (props) => <LockPage {...props} />,
