@@ -1,8 +1,10 @@
 import type { ReactNode } from 'react';
 import { AssistantPage } from '../pages/assistant/assistant-page';
+import { BatteryPage } from '../pages/battery/battery-page';
 import { CheckIntro } from '../pages/check/check-intro';
 import { CrashesPage } from '../pages/crashes/crashes-page';
 import { EmptyPage } from '../pages/empty-page';
+import { HistoryPage } from '../pages/history/history-page';
 import { MonitorPage } from '../pages/monitor/monitor-page';
 import { OverviewPage } from '../pages/overview/overview-page';
 import { PAGE_IDS, type PageId } from '../pages/page-id';
@@ -33,7 +35,9 @@ const empty =
 const PAGES: Record<PageId, PageRender> = {
   ...(Object.fromEntries(PAGE_IDS.map((id) => [id, empty(id)])) as Record<PageId, PageRender>),
   overview: (props, ops) => (props.mobile ? empty('overview')(props, ops) : <OverviewPage {...props} />),
+  battery: (props, ops) => (props.mobile ? empty('battery')(props, ops) : <BatteryPage {...props} />),
   monitor: (props) => <MonitorPage {...props} />,
+  history: (props) => <HistoryPage device={props.device} />,
   deep: (props) => <CheckIntro {...props} />,
   specs: (props) => <SpecsPage {...props} />,
   assistant: (props) => <AssistantPage {...props} />,
