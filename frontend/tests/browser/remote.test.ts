@@ -3,9 +3,10 @@ import type { Page } from 'playwright-core';
 import { startFakeService, type FakeMode, type FakeService } from '../support/fake-service.mjs';
 import { requestRoutes, type RequestRoutes } from '../support/request-routes.mjs';
 import { bridgeCalls, mockBridge } from './mock-bridge';
-import { routeService, serviceCheckedPages } from './service-pages';
+import { checkedPagesPerFile } from './harness';
+import { routeService } from './service-pages';
 
-const h = serviceCheckedPages();
+const h = checkedPagesPerFile();
 let service: FakeService;
 let codes: RequestRoutes;
 beforeEach(async () => {

@@ -1,24 +1,17 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import type { DeviceInfo, HardwareDetails } from '../../src/bridge/records';
-import { buildReport } from '../../src/pages/check/build-report';
-import { EMPTY_BENCH } from '../../src/pages/check/flow-readings';
-import type { Report } from '../../src/report/report';
-import deviceInfo from '../fixtures/windows/device_info.json';
-import hardwareDetails from '../fixtures/windows/hardware_details.json';
+import { fixtureReport } from '../support/fixture-report';
 import { checkedPagesPerFile } from './harness';
 import { mockBridge } from './mock-bridge';
 
 const h = checkedPagesPerFile();
-const device = deviceInfo as DeviceInfo;
-
-function report(purpose: string, at: string, manual: Record<string, 'pass' | 'fail'>): Report {
-  const readings = { details: hardwareDetails as HardwareDetails, checks: [], deep: null, win: null, crashes: null, bench: EMPTY_BENCH, net: null, manual };
-  return buildReport(readings, device, purpose, null, Date.parse(at));
-}
 
 // Newest first, as the store keeps them.
-const REPORTS = [report('buy', '2026-12-10T09:15:00Z', { display: 'fail', keyboard: 'fail' }), report('sell', '2026-11-02T14:40:00Z', { display: 'pass' })];
+const REPORTS = [
+  fixtureReport({ id: 'r-1', createdAt: '2026-12-10T09:15:00.000Z', purpose: 'buy' }),
+  fixtureReport({ id: 'r-2', createdAt: '2026-11-02T14:40:00.000Z', purpose: 'sell', score: 62, grade: 'C' }),
+];
+const model = REPORTS[0].device.model;
 
 async function open(stored: unknown): Promise<Page> {
   const page = await h.newPage();
@@ -51,8 +44,8 @@ describe('the reports list', () => {
     const first = rows(page).first();
     expect(await first.locator('.grade').textContent()).toBe(REPORTS[0].grade);
     expect(await first.textContent()).toContain('Buying used · 12/10/2026');
-    expect(await first.textContent()).toContain(`${REPORTS[0].score}/100 · `);
-    expect(await first.textContent()).toContain(` · ${device.model}`);
+    expect(await first.textContent()).toContain('81/100 · ');
+    expect(await first.textContent()).toContain(` · ${model}`);
   });
 
   it('opens a report on its result page', async () => {
