@@ -7,6 +7,7 @@ import { EmptyPage } from '../pages/empty-page';
 import { HistoryPage } from '../pages/history/history-page';
 import { MonitorPage } from '../pages/monitor/monitor-page';
 import { OverviewPage } from '../pages/overview/overview-page';
+import { PhonePage } from '../pages/phones/phone-page';
 import { PAGE_IDS, type PageId } from '../pages/page-id';
 import type { PageProps } from '../pages/page-props';
 import type { AppSettings } from '../pages/settings/settings';
@@ -50,6 +51,8 @@ const PAGES: Record<PageId, PageRender> = {
   lock: (props) => <LockPage {...props} />,
   crashes: (props) => <CrashesPage {...props} />,
   usb: () => <UsbPage />,
+  iosdev: (props) => <PhonePage open={props.open} nav={props.nav} vr={false} />,
+  vrdev: (props) => <PhonePage open={props.open} nav={props.nav} vr />,
   remote: (props) => <RemotePage start={props.start} device={props.device} />,
   reports: (props) => <ReportsPage open={props.open} />,
   settings: (_props, ops) => <SettingsPage settings={ops.settings} change={ops.change} />,

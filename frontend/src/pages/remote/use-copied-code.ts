@@ -1,7 +1,7 @@
 import { useEffect, useRef, useState } from 'react';
 import { translate } from '../../i18n/translate';
 import type { RemoteRequest } from '../../remote/request-client';
-import { copyPending } from '../../ui/clipboard';
+import { copyText } from '../../ui/clipboard';
 
 const SHOWN_MS = 2000;
 
@@ -13,7 +13,7 @@ export function useCopiedCode(): { copied: string | null; copy: (request: Remote
 
   const copy = (request: RemoteRequest) => {
     const message = translate('rm.msgToSeller', { url: request.url, code: request.code });
-    void copyPending(Promise.resolve(message)).then((ok) => {
+    void copyText(message).then((ok) => {
       if (!ok) return;
       clearTimeout(timer.current);
       setCopied(request.code);
