@@ -10,6 +10,10 @@ import type { AppSettings } from '../pages/settings/settings';
 import { LockPage } from '../pages/security/lock-page';
 import { SecurityPage } from '../pages/security/security-page';
 import { SettingsPage } from '../pages/settings/settings-page';
+import { AppsPage } from '../pages/storage/apps-page';
+import { LargeFilesPage } from '../pages/storage/large-files-page';
+import { StartupPage } from '../pages/storage/startup-page';
+import { StoragePage } from '../pages/storage/storage-page';
 import { TestsPage } from '../pages/tests/tests-page';
 import { pageTitleKey } from './nav-tree';
 
@@ -34,6 +38,10 @@ const PAGES: Record<PageId, PageRender> = {
   security: (props) => <SecurityPage {...props} />,
   lock: (props) => <LockPage {...props} />,
   crashes: (props) => <CrashesPage {...props} />,
+  storage: (props) => <StoragePage {...props} />,
+  large: (props) => <LargeFilesPage {...props} />,
+  apps: (props) => <AppsPage {...props} />,
+  startup: (props) => <StartupPage {...props} />,
   settings: (_props, ops) => <SettingsPage settings={ops.settings} change={ops.change} />,
 };
 
