@@ -39,11 +39,13 @@ export function StoragePage({ scan, setScan, device, details }: StoragePageProps
         right={<ScanButton scan={scan} setScan={setScan} busy={busy} setBusy={setBusy} />}
       />
       <div style={FLOW}>
-        <DiskCard device={device} details={details} />
+        <div style={{ breakInside: 'avoid' }}>
+          <DiskCard device={device} details={details} />
+        </div>
       </div>
       <div style={GRID}>
         <UsageCard scan={scan} busy={busy} />
-        <section className="card stack gap8" data-card="tools">
+        <section className="card stack gap8" style={{ alignSelf: 'start' }} data-card="tools">
           <span style={{ fontWeight: 600 }}>{translate('sto.tools')}</span>
           <button type="button" className="btn block" onClick={() => open('storage')} data-open="storage">
             {translate('sto.openWin')}
