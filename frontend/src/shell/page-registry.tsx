@@ -10,6 +10,7 @@ import type { AppSettings } from '../pages/settings/settings';
 import { LockPage } from '../pages/security/lock-page';
 import { SecurityPage } from '../pages/security/security-page';
 import { SettingsPage } from '../pages/settings/settings-page';
+import { StockPage } from '../pages/stock/stock-page';
 import { TestsPage } from '../pages/tests/tests-page';
 import { pageTitleKey } from './nav-tree';
 
@@ -34,6 +35,7 @@ const PAGES: Record<PageId, PageRender> = {
   security: (props) => <SecurityPage {...props} />,
   lock: (props) => <LockPage {...props} />,
   crashes: (props) => <CrashesPage {...props} />,
+  stock: (props) => <StockPage device={props.device} checks={props.checks} />,
   settings: (_props, ops) => <SettingsPage settings={ops.settings} change={ops.change} />,
 };
 
