@@ -10,6 +10,9 @@ import type { AppSettings } from '../pages/settings/settings';
 import { LockPage } from '../pages/security/lock-page';
 import { SecurityPage } from '../pages/security/security-page';
 import { SettingsPage } from '../pages/settings/settings-page';
+import { GraphicsPage } from '../pages/specs/graphics-page';
+import { SpecsPage } from '../pages/specs/specs-page';
+import { UpgradePage } from '../pages/specs/upgrade-page';
 import { StockPage } from '../pages/stock/stock-page';
 import { TestsPage } from '../pages/tests/tests-page';
 import { pageTitleKey } from './nav-tree';
@@ -31,6 +34,9 @@ const PAGES: Record<PageId, PageRender> = {
   overview: (props, ops) => (props.mobile ? empty('overview')(props, ops) : <OverviewPage {...props} />),
   monitor: (props) => <MonitorPage {...props} />,
   deep: (props) => <CheckIntro {...props} />,
+  specs: (props) => <SpecsPage {...props} />,
+  graphics: (props) => <GraphicsPage {...props} />,
+  upgrade: (props) => <UpgradePage {...props} />,
   tests: (props) => <TestsPage {...props} />,
   security: (props) => <SecurityPage {...props} />,
   lock: (props) => <LockPage {...props} />,
