@@ -1,7 +1,10 @@
 import type { ReactNode } from 'react';
+import { AssistantPage } from '../pages/assistant/assistant-page';
+import { BatteryPage } from '../pages/battery/battery-page';
 import { CheckIntro } from '../pages/check/check-intro';
 import { CrashesPage } from '../pages/crashes/crashes-page';
 import { EmptyPage } from '../pages/empty-page';
+import { HistoryPage } from '../pages/history/history-page';
 import { MonitorPage } from '../pages/monitor/monitor-page';
 import { OverviewPage } from '../pages/overview/overview-page';
 import { PAGE_IDS, type PageId } from '../pages/page-id';
@@ -15,6 +18,7 @@ import { SpecsPage } from '../pages/specs/specs-page';
 import { UpgradePage } from '../pages/specs/upgrade-page';
 import { StockPage } from '../pages/stock/stock-page';
 import { TestsPage } from '../pages/tests/tests-page';
+import { UsbPage } from '../pages/usb/usb-page';
 import { pageTitleKey } from './nav-tree';
 
 export interface SettingsOps {
@@ -32,15 +36,19 @@ const empty =
 const PAGES: Record<PageId, PageRender> = {
   ...(Object.fromEntries(PAGE_IDS.map((id) => [id, empty(id)])) as Record<PageId, PageRender>),
   overview: (props, ops) => (props.mobile ? empty('overview')(props, ops) : <OverviewPage {...props} />),
+  battery: (props, ops) => (props.mobile ? empty('battery')(props, ops) : <BatteryPage {...props} />),
   monitor: (props) => <MonitorPage {...props} />,
+  history: (props) => <HistoryPage device={props.device} />,
   deep: (props) => <CheckIntro {...props} />,
   specs: (props) => <SpecsPage {...props} />,
+  assistant: (props) => <AssistantPage {...props} />,
   graphics: (props) => <GraphicsPage {...props} />,
   upgrade: (props) => <UpgradePage {...props} />,
   tests: (props) => <TestsPage {...props} />,
   security: (props) => <SecurityPage {...props} />,
   lock: (props) => <LockPage {...props} />,
   crashes: (props) => <CrashesPage {...props} />,
+  usb: () => <UsbPage />,
   stock: (props) => <StockPage device={props.device} checks={props.checks} />,
   settings: (_props, ops) => <SettingsPage settings={ops.settings} change={ops.change} />,
 };
