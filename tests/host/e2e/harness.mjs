@@ -13,7 +13,7 @@ export const TARNEL_EXE = resolve(ROOT, process.env.TARNEL_EXE ?? 'build/release
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-async function until(what, timeoutMs, probe) {
+export async function until(what, timeoutMs, probe) {
   const end = Date.now() + timeoutMs;
   let last;
   while (Date.now() < end) {
