@@ -1,6 +1,6 @@
 import { currentLang, translate } from '../i18n/translate';
 import type { Report } from '../report/report';
-import { jsonBody, servicePost } from '../service/service-fetch';
+import { jsonPost, serviceCall } from '../service/service-fetch';
 import { aiSummary, type AiSummary } from './ai-summary';
 import { getInstallId } from './install-id';
 
@@ -44,15 +44,9 @@ export class AssistantError extends Error {
 }
 
 export async function callAssistant(call: AiCall): Promise<AiReply> {
-  const response = await servicePost('/api/ai', { ...call, installId: getInstallId(), lang: currentLang() });
-  if (!response) throw new AssistantError('net');
-  const raw = await jsonBody(response);
-  const body = (raw && typeof raw === 'object' ? raw : {}) as Record<string, unknown>;
-  if (response.status < 200 || response.status > 299) {
-    const code = typeof body.error === 'string' && body.error !== '' ? body.error : 'server';
-    throw new AssistantError(code, typeof body.limit === 'number' ? body.limit : undefined);
-  }
-  return body as unknown as AiReply;
+  const result = await serviceCall('/api/ai', jsonPost({ ...call, installId: getInstallId(), lang: currentLang() }));
+  if (!result.ok) throw new AssistantError(result.code, typeof result.body.limit === 'number' ? result.body.limit : undefined);
+  return result.body as unknown as AiReply;
 }
 
 export function compareListing(report: Report, ad: string, image: JpegImage | null): Promise<AiReply> {

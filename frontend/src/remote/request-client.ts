@@ -1,7 +1,6 @@
 import { currentLang } from '../i18n/lang';
 import type { Report } from '../report/report';
-import { SERVICE_TIME_LIMIT_MS } from '../service/service-base';
-import { jsonBody, serviceFetch, servicePost } from '../service/service-fetch';
+import { isFields, jsonPost, serviceCall, type Fields } from '../service/service-fetch';
 import { httpsAddress } from '../service/https-address';
 import { renderReport } from '../share/render-report';
 
@@ -38,26 +37,12 @@ export const REQUESTS_KEY = 'tarnel.reqs.v1';
 const MAX_STORED = 30;
 export const CODE_PATTERN = /^[A-Z0-9]{6}$/;
 
-type Fields = Record<string, unknown>;
-const isFields = (v: unknown): v is Fields => typeof v === 'object' && v !== null && !Array.isArray(v);
 const text = (v: unknown): string | undefined => (typeof v === 'string' ? v : undefined);
 
-// The shared fetch limits the wait for the headers; a body that stalls after them is cut off here.
-function bodyWithinLimit(response: Response): Promise<unknown> {
-  let timer: ReturnType<typeof setTimeout> | undefined;
-  const limit = new Promise<never>((_, reject) => {
-    timer = setTimeout(() => reject(new RequestError('net')), SERVICE_TIME_LIMIT_MS);
-  });
-  return Promise.race([jsonBody(response), limit]).finally(() => clearTimeout(timer));
-}
-
-async function serviceCall(sent: Promise<Response | null>): Promise<Fields> {
-  const response = await sent;
-  if (!response) throw new RequestError('net');
-  const body = await bodyWithinLimit(response);
-  const fields = isFields(body) ? body : {};
-  if (!response.ok) throw new RequestError(typeof fields.error === 'string' && fields.error !== '' ? fields.error : 'server');
-  return fields;
+async function requestCall(path: string, init?: RequestInit): Promise<Fields> {
+  const result = await serviceCall(path, init);
+  if (!result.ok) throw new RequestError(result.code);
+  return result.body;
 }
 
 const isRequest = (v: unknown): v is RemoteRequest =>
@@ -81,7 +66,7 @@ function writeRequests(list: RemoteRequest[]): void {
 }
 
 export async function createRequest(note: string): Promise<RemoteRequest> {
-  const answer = await serviceCall(servicePost('/api/req', { note, lang: currentLang() }));
+  const answer = await requestCall('/api/req', jsonPost({ note, lang: currentLang() }));
   const url = httpsAddress(answer.url);
   // A code that cannot be looked up or an address that is not https is of no use to the buyer.
   if (typeof answer.code !== 'string' || !CODE_PATTERN.test(answer.code) || !url) throw new RequestError('server');
@@ -92,7 +77,7 @@ export async function createRequest(note: string): Promise<RemoteRequest> {
 
 export async function lookupRequest(code: string, token?: string): Promise<RequestStatus> {
   const query = token ? `?t=${encodeURIComponent(token)}` : '';
-  const answer = await serviceCall(serviceFetch(`/api/req/${encodeURIComponent(code.toUpperCase())}${query}`, { cache: 'no-store' }));
+  const answer = await requestCall(`/api/req/${encodeURIComponent(code.toUpperCase())}${query}`, { cache: 'no-store' });
   return {
     code: text(answer.code) ?? code.toUpperCase(),
     status: text(answer.status) ?? '',
@@ -111,7 +96,7 @@ export async function sendRequestReport(report: Report): Promise<string> {
   const body: Record<string, unknown> = { ...renderReport(report) };
   delete body.reqCode;
   body.reqCode = reqCode;
-  const answer = await serviceCall(servicePost(`/api/req/${encodeURIComponent(reqCode)}/report`, body));
+  const answer = await requestCall(`/api/req/${encodeURIComponent(reqCode)}/report`, jsonPost(body));
   const url = httpsAddress(answer.url);
   if (!url) throw new RequestError('server');
   return url;
