@@ -11,6 +11,7 @@ import { LockPage } from '../pages/security/lock-page';
 import { SecurityPage } from '../pages/security/security-page';
 import { SettingsPage } from '../pages/settings/settings-page';
 import { TestsPage } from '../pages/tests/tests-page';
+import { ThermalPage } from '../pages/thermal/thermal-page';
 import { pageTitleKey } from './nav-tree';
 
 export interface SettingsOps {
@@ -34,6 +35,7 @@ const PAGES: Record<PageId, PageRender> = {
   security: (props) => <SecurityPage {...props} />,
   lock: (props) => <LockPage {...props} />,
   crashes: (props) => <CrashesPage {...props} />,
+  thermal: (props) => <ThermalPage {...props} />,
   settings: (_props, ops) => <SettingsPage settings={ops.settings} change={ops.change} />,
 };
 
