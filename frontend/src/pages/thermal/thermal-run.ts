@@ -32,9 +32,10 @@ function update(id: number, change: (run: ThermalRun) => Partial<ThermalRun>): v
 
 function takeFans(answer: FanSpeeds | null, run: ThermalRun): Partial<ThermalRun> {
   if (!answer) return {};
-  const fans = answer.fans ?? [];
+  const fans = Array.isArray(answer.fans) ? answer.fans : [];
   if (!fans.length) return { fans: 0 };
-  return { fans: fans.length, highestRpm: Math.max(run.highestRpm ?? 0, ...fans.map((f) => f.rpm)) };
+  const rpm = fans.map((f) => (Number.isFinite(f?.rpm) ? f.rpm : 0));
+  return { fans: fans.length, highestRpm: Math.max(run.highestRpm ?? 0, ...rpm) };
 }
 
 function tick(id: number, start: number, nvidia: boolean): void {
