@@ -1,4 +1,5 @@
 import type { ReactNode } from 'react';
+import { AssistantPage } from '../pages/assistant/assistant-page';
 import { CheckIntro } from '../pages/check/check-intro';
 import { CrashesPage } from '../pages/crashes/crashes-page';
 import { EmptyPage } from '../pages/empty-page';
@@ -10,8 +11,12 @@ import type { AppSettings } from '../pages/settings/settings';
 import { LockPage } from '../pages/security/lock-page';
 import { SecurityPage } from '../pages/security/security-page';
 import { SettingsPage } from '../pages/settings/settings-page';
+import { GraphicsPage } from '../pages/specs/graphics-page';
+import { SpecsPage } from '../pages/specs/specs-page';
+import { UpgradePage } from '../pages/specs/upgrade-page';
 import { TestsPage } from '../pages/tests/tests-page';
 import { ThermalPage } from '../pages/thermal/thermal-page';
+import { UsbPage } from '../pages/usb/usb-page';
 import { pageTitleKey } from './nav-tree';
 
 export interface SettingsOps {
@@ -31,11 +36,16 @@ const PAGES: Record<PageId, PageRender> = {
   overview: (props, ops) => (props.mobile ? empty('overview')(props, ops) : <OverviewPage {...props} />),
   monitor: (props) => <MonitorPage {...props} />,
   deep: (props) => <CheckIntro {...props} />,
+  specs: (props) => <SpecsPage {...props} />,
+  assistant: (props) => <AssistantPage {...props} />,
+  graphics: (props) => <GraphicsPage {...props} />,
+  upgrade: (props) => <UpgradePage {...props} />,
   tests: (props) => <TestsPage {...props} />,
   security: (props) => <SecurityPage {...props} />,
   lock: (props) => <LockPage {...props} />,
   crashes: (props) => <CrashesPage {...props} />,
   thermal: (props) => <ThermalPage {...props} />,
+  usb: () => <UsbPage />,
   settings: (_props, ops) => <SettingsPage settings={ops.settings} change={ops.change} />,
 };
 
