@@ -1,10 +1,13 @@
 import type { ReactNode } from 'react';
 import { AssistantPage } from '../pages/assistant/assistant-page';
+import { BatteryPage } from '../pages/battery/battery-page';
 import { CheckIntro } from '../pages/check/check-intro';
 import { CrashesPage } from '../pages/crashes/crashes-page';
 import { EmptyPage } from '../pages/empty-page';
+import { HistoryPage } from '../pages/history/history-page';
 import { MonitorPage } from '../pages/monitor/monitor-page';
 import { OverviewPage } from '../pages/overview/overview-page';
+import { PhonePage } from '../pages/phones/phone-page';
 import { PAGE_IDS, type PageId } from '../pages/page-id';
 import type { PageProps } from '../pages/page-props';
 import type { AppSettings } from '../pages/settings/settings';
@@ -34,7 +37,9 @@ const empty =
 const PAGES: Record<PageId, PageRender> = {
   ...(Object.fromEntries(PAGE_IDS.map((id) => [id, empty(id)])) as Record<PageId, PageRender>),
   overview: (props, ops) => (props.mobile ? empty('overview')(props, ops) : <OverviewPage {...props} />),
+  battery: (props, ops) => (props.mobile ? empty('battery')(props, ops) : <BatteryPage {...props} />),
   monitor: (props) => <MonitorPage {...props} />,
+  history: (props) => <HistoryPage device={props.device} />,
   deep: (props) => <CheckIntro {...props} />,
   specs: (props) => <SpecsPage {...props} />,
   assistant: (props) => <AssistantPage {...props} />,
@@ -46,6 +51,8 @@ const PAGES: Record<PageId, PageRender> = {
   crashes: (props) => <CrashesPage {...props} />,
   thermal: (props) => <ThermalPage {...props} />,
   usb: () => <UsbPage />,
+  iosdev: (props) => <PhonePage open={props.open} nav={props.nav} vr={false} />,
+  vrdev: (props) => <PhonePage open={props.open} nav={props.nav} vr />,
   settings: (_props, ops) => <SettingsPage settings={ops.settings} change={ops.change} />,
 };
 
