@@ -17,6 +17,10 @@ import { SettingsPage } from '../pages/settings/settings-page';
 import { GraphicsPage } from '../pages/specs/graphics-page';
 import { SpecsPage } from '../pages/specs/specs-page';
 import { UpgradePage } from '../pages/specs/upgrade-page';
+import { AppsPage } from '../pages/storage/apps-page';
+import { LargeFilesPage } from '../pages/storage/large-files-page';
+import { StartupPage } from '../pages/storage/startup-page';
+import { StoragePage } from '../pages/storage/storage-page';
 import { TestsPage } from '../pages/tests/tests-page';
 import { ThermalPage } from '../pages/thermal/thermal-page';
 import { UsbPage } from '../pages/usb/usb-page';
@@ -50,6 +54,10 @@ const PAGES: Record<PageId, PageRender> = {
   lock: (props) => <LockPage {...props} />,
   crashes: (props) => <CrashesPage {...props} />,
   thermal: (props) => <ThermalPage {...props} />,
+  storage: (props) => <StoragePage {...props} />,
+  large: (props) => <LargeFilesPage {...props} />,
+  apps: (props) => <AppsPage {...props} />,
+  startup: (props) => <StartupPage {...props} />,
   usb: () => <UsbPage />,
   iosdev: (props) => <PhonePage open={props.open} nav={props.nav} vr={false} />,
   vrdev: (props) => <PhonePage open={props.open} nav={props.nav} vr />,

@@ -54,7 +54,7 @@ describe('page view', () => {
     // Without the Windows facts the graphics and upgrade parts show their loading card alone.
     { record: { page: 'graphics' }, headings: ['det.title'], parts: ['specs', 'graphics', 'upgrade'] },
     { record: { page: 'specs' }, mac: true, headings: ['det.title'], parts: [] },
-    { record: { page: 'apps' }, headings: ['nav.storage', 'nav.apps', 'nav.usb'], parts: ['storage', 'large', 'apps', 'usb'] },
+    { record: { page: 'apps' }, headings: ['sto.title', 'nav.apps', 'nav.usb'], parts: ['storage', 'large', 'apps', 'usb'] },
     { record: { page: 'iosdev' }, headings: ['nav.iosdev'], parts: [] },
     { record: { page: 'settings' }, headings: ['nav.settings'], parts: [] },
     { record: { page: 'result', report }, headings: ['nav.result'], parts: [] },
