@@ -14,9 +14,9 @@ const ABOVE = {
   score: ['live', 'ui', 'speed', 'hands-on', 'pages', 'shell'],
   ui: ['speed', 'hands-on', 'stock', 'pages', 'shell'],
   speed: ['hands-on', 'pages', 'shell'],
-  service: ['bridge', 'i18n', 'live', 'report', 'score', 'ui', 'speed', 'hands-on', 'pages', 'shell'],
+  service: ['bridge', 'i18n', 'live', 'report', 'score', 'ui', 'speed', 'hands-on', 'stock', 'pages', 'shell'],
   assistant: ['live', 'score', 'ui', 'speed', 'hands-on', 'pages', 'shell'],
-  hardware: ['live', 'report', 'score', 'ui', 'speed', 'hands-on', 'pages', 'shell'],
+  hardware: ['live', 'report', 'score', 'ui', 'speed', 'hands-on', 'stock', 'pages', 'shell'],
   // The hands-on tests, shared by the guided check and the single-tests page.
   'hands-on': ['live', 'score', 'speed', 'pages', 'shell'],
   // The stock list and its identifiers card, shared by the inventory and phone pages.

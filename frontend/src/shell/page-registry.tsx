@@ -17,6 +17,7 @@ import { SettingsPage } from '../pages/settings/settings-page';
 import { GraphicsPage } from '../pages/specs/graphics-page';
 import { SpecsPage } from '../pages/specs/specs-page';
 import { UpgradePage } from '../pages/specs/upgrade-page';
+import { StockPage } from '../pages/stock/stock-page';
 import { AppsPage } from '../pages/storage/apps-page';
 import { LargeFilesPage } from '../pages/storage/large-files-page';
 import { StartupPage } from '../pages/storage/startup-page';
@@ -61,6 +62,7 @@ const PAGES: Record<PageId, PageRender> = {
   usb: () => <UsbPage />,
   iosdev: (props) => <PhonePage open={props.open} nav={props.nav} vr={false} />,
   vrdev: (props) => <PhonePage open={props.open} nav={props.nav} vr />,
+  stock: (props) => <StockPage device={props.device} checks={props.checks} />,
   settings: (_props, ops) => <SettingsPage settings={ops.settings} change={ops.change} />,
 };
 

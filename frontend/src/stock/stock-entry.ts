@@ -23,11 +23,22 @@ export function stockKey(ids: MachineIds): string {
 const text = (v: unknown): string => (typeof v === 'string' ? v : '');
 const num = (v: unknown): number | null => (typeof v === 'number' && Number.isFinite(v) ? v : null);
 
+/** Identifiers read leniently: a missing or mistyped field is empty. */
+export function readMachineIds(raw: unknown): MachineIds {
+  const i = (raw && typeof raw === 'object' ? raw : {}) as Record<string, unknown>;
+  return {
+    serial: text(i.serial),
+    imei: Array.isArray(i.imei) ? i.imei.filter((x): x is string => typeof x === 'string') : [],
+    wifi_mac: text(i.wifi_mac),
+    bt_mac: text(i.bt_mac),
+    model_number: text(i.model_number),
+  };
+}
+
 /** A stored item read leniently; null when it cannot be an entry, so one bad item never breaks the list. */
 export function readStockEntry(raw: unknown): StockEntry | null {
   if (!raw || typeof raw !== 'object') return null;
   const r = raw as Record<string, unknown>;
-  const i = (r.ids && typeof r.ids === 'object' ? r.ids : {}) as Record<string, unknown>;
   const key = text(r.key);
   if (!key) return null;
   return {
@@ -35,13 +46,7 @@ export function readStockEntry(raw: unknown): StockEntry | null {
     os: text(r.os),
     storage_gb: num(r.storage_gb),
     battery_pct: num(r.battery_pct),
-    ids: {
-      serial: text(i.serial),
-      imei: Array.isArray(i.imei) ? i.imei.filter((x): x is string => typeof x === 'string') : [],
-      wifi_mac: text(i.wifi_mac),
-      bt_mac: text(i.bt_mac),
-      model_number: text(i.model_number),
-    },
+    ids: readMachineIds(r.ids),
     key,
     at: text(r.at),
   };

@@ -14,6 +14,21 @@ function scanAll(values: string[]): string[] {
   return [...root.host().querySelectorAll('svg')].map(decode);
 }
 
+function readRow(row: BitArray): string {
+  return new Code128Reader().decodeRow(0, row, new Map()).getText();
+}
+
+// The module widths straight from the encoder, quiet zones added, one pixel a module.
+function decodeWidths(widths: string): string {
+  const row = new BitArray(modules(widths) + 20);
+  let x = 10;
+  [...widths].forEach((digit, i) => {
+    if (i % 2 === 0) for (let px = x; px < x + Number(digit); px++) row.set(px);
+    x += Number(digit);
+  });
+  return readRow(row);
+}
+
 function decode(svg: SVGSVGElement): string {
   const width = Number(svg.getAttribute('viewBox')!.split(' ')[2]);
   const row = new BitArray(width * 2);
@@ -21,7 +36,7 @@ function decode(svg: SVGSVGElement): string {
     const x = Number(rect.getAttribute('x'));
     for (let px = x * 2; px < (x + Number(rect.getAttribute('width'))) * 2; px++) row.set(px);
   }
-  return new Code128Reader().decodeRow(0, row, new Map()).getText();
+  return readRow(row);
 }
 
 // Every printable character once, then pairs until every check value 0 to 102 has been drawn.
@@ -57,6 +72,11 @@ describe('code128', () => {
     expect(modules(code128(text)!)).toBe(want);
   });
 
+  it('decodes every character and every check value of the table', () => {
+    const texts = textsCoveringTheTable();
+    expect(texts.map((text) => decodeWidths(code128(text)!))).toEqual(texts);
+  });
+
   it.each(['é', 'AB\tC', 'line\n', '\u007f', '😀'])('refuses %j, outside code set B', (text) => {
     expect(code128(text)).toBeNull();
   });
@@ -67,10 +87,6 @@ describe('Barcode', () => {
     expect(scanAll([value])).toEqual([value]);
   });
 
-  it('reads back every character and every check value of the table', () => {
-    const texts = textsCoveringTheTable();
-    expect(scanAll(texts)).toEqual(texts);
-  });
 
   it.each([
     { value: 'A', box: '0 0 66 46', css: '132px' },
