@@ -12,6 +12,8 @@ packages=(
   libimobiledevice-dev libusbmuxd-dev libplist-dev usbmuxd adb python3
   # Camera and microphone in the web view: capture sources (V4L2, PulseAudio, ALSA, PipeWire) and video output.
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa gstreamer1.0-pipewire gstreamer1.0-gl
+  # WebGL in the web view under Xvfb: Mesa's software driver through EGL and GLX.
+  libgl1-mesa-dri libegl-mesa0 libglx-mesa0 libgles2
 )
 
 missing=()

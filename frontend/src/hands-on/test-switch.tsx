@@ -1,11 +1,15 @@
 import type { ReactNode } from 'react';
+import { ButtonsTest } from './buttons-test';
 import { CameraTest } from './camera-test';
 import { DisplayTest } from './display-test';
 import { KeyboardTest } from './keyboard-test';
 import { MicTest } from './mic-test';
+import { PartsTest } from './parts-test';
 import { PointerTest } from './pointer-test';
 import { SpeakerTest } from './speaker-test';
 import type { TestProps } from './test-ids';
+import { TouchTest } from './touch-test';
+import { VibrateTest } from './vibrate-test';
 
 interface TestSwitchProps extends TestProps {
   id: string;
@@ -21,6 +25,10 @@ export function TestSwitch({ id, mac, onDone }: TestSwitchProps): ReactNode {
     case 'speaker': return <SpeakerTest key={id} onDone={onDone} />;
     case 'mic': return <MicTest key={id} onDone={onDone} />;
     case 'camera': return <CameraTest key={id} onDone={onDone} />;
+    case 'touch': return <TouchTest key={id} onDone={onDone} />;
+    case 'vibrate': return <VibrateTest key={id} onDone={onDone} />;
+    case 'buttons': return <ButtonsTest key={id} onDone={onDone} />;
+    case 'parts': return <PartsTest key={id} onDone={onDone} />;
     default: return null;
   }
 }

@@ -25,6 +25,7 @@ import { LargeFilesPage } from '../pages/storage/large-files-page';
 import { StartupPage } from '../pages/storage/startup-page';
 import { StoragePage } from '../pages/storage/storage-page';
 import { TestsPage } from '../pages/tests/tests-page';
+import { ThermalPage } from '../pages/thermal/thermal-page';
 import { UsbPage } from '../pages/usb/usb-page';
 import { pageTitleKey } from './nav-tree';
 
@@ -55,6 +56,7 @@ const PAGES: Record<PageId, PageRender> = {
   security: (props) => <SecurityPage {...props} />,
   lock: (props) => <LockPage {...props} />,
   crashes: (props) => <CrashesPage {...props} />,
+  thermal: (props) => <ThermalPage {...props} />,
   storage: (props) => <StoragePage {...props} />,
   large: (props) => <LargeFilesPage {...props} />,
   apps: (props) => <AppsPage {...props} />,

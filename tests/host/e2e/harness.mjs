@@ -11,7 +11,7 @@ import { before, after } from 'node:test';
 const ROOT = resolve(import.meta.dirname, '../../..');
 export const TARNEL_EXE = resolve(ROOT, process.env.TARNEL_EXE ?? 'build/release/tarnel');
 
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 export async function until(what, timeoutMs, probe) {
   const end = Date.now() + timeoutMs;

@@ -2,11 +2,13 @@ import type {
   BenchmarkResult,
   CrashSummary,
   DeepInfo,
+  DeviceInfo,
   HardwareDetails,
   SecurityCheck,
   SoftwareUpdates,
   WinExtra,
 } from '../../bridge/records';
+import { phoneTests } from '../../hands-on/test-ids';
 import type { ManualResults, NetResult } from '../../report/report';
 
 /** What the check has gathered; `undefined` is not answered yet, null answered with nothing. */
@@ -63,8 +65,10 @@ export function isReady(r: FlowReadings): boolean {
   );
 }
 
-/** Empty until the details are answered, then fixed by them. */
-export function testList(details: HardwareDetails | undefined): string[] {
+/** A phone's own list; a computer's is empty until the details are answered, then fixed by them. */
+export function testList(details: HardwareDetails | undefined, device?: DeviceInfo | null): string[] {
+  const phone = phoneTests(device);
+  if (phone) return [...phone];
   if (!details) return [];
   const ids = ['display', 'keyboard', 'pointer'];
   if (details.has_speaker) ids.push('speaker');

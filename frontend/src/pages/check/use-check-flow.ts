@@ -55,7 +55,7 @@ export function useCheckFlow({ device, deep, purpose, reqCode, onFinish }: FlowI
     return () => clearTimeout(timer);
   }, [ready, step]);
 
-  const tests = useMemo(() => testList(readings.details), [readings.details]);
+  const tests = useMemo(() => testList(readings.details, device), [readings.details, device]);
 
   const finish = (chosen: string, manual = readings.manual) => {
     if (finished.current) return;

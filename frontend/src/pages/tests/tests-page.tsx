@@ -1,7 +1,7 @@
 import { useState } from 'react';
 import type { DeviceInfo } from '../../bridge/records';
 import { TestSwitch } from '../../hands-on/test-switch';
-import { COMPUTER_TESTS, TEST_ICONS } from '../../hands-on/test-ids';
+import { COMPUTER_TESTS, phoneTests, TEST_ICONS } from '../../hands-on/test-ids';
 import { translate } from '../../i18n/translate';
 import type { ManualResult, ManualResults } from '../../report/report';
 import { PageHeader } from '../../ui/display/page-header';
@@ -15,7 +15,7 @@ interface TestsPageProps {
 }
 
 /** Any one test on its own; results stay on this page while it is shown and go into no report. */
-export function TestsPage({ mac }: TestsPageProps) {
+export function TestsPage({ mac, device }: TestsPageProps) {
   const [running, setRunning] = useState<string | null>(null);
   const [results, setResults] = useState<ManualResults>({});
   if (running) {
@@ -39,7 +39,7 @@ export function TestsPage({ mac }: TestsPageProps) {
     <div className="stack gap16">
       <PageHeader eyebrow={translate('ts.eyebrow')} title={translate('nav.tests')} />
       <div className="list">
-        {COMPUTER_TESTS.map((id) => (
+        {(phoneTests(device) ?? COMPUTER_TESTS).map((id) => (
           <div key={id} className="it" data-test-row={id} style={{ alignItems: 'center' }}>
             <span className="pico">
               <Icon name={TEST_ICONS[id]} size={16} />

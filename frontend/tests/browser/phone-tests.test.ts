@@ -1,0 +1,166 @@
+import { describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { checkedPagesPerFile } from './harness';
+import { bridgeCalls, mockBridge, windowsAnswers, type MockBridgeOptions } from './mock-bridge';
+
+const h = checkedPagesPerFile();
+
+const windows = windowsAnswers().device_info as Record<string, unknown>;
+const ANDROID = { ...windows, platform: 'android', model: 'Google Pixel 8', os_name: 'Android', os_version: '15' };
+const IPHONE = { ...windows, platform: 'ios', model: 'iPhone 15 Pro', os_name: 'iOS', os_version: '18.2' };
+const IPAD = { ...IPHONE, model: 'iPad Pro 13-inch (M4)', os_name: 'iPadOS' };
+
+/** On a phone the sidebar sits behind the menu button. */
+async function nav(page: Page, id: string): Promise<void> {
+  await page.getByRole('button', { name: 'Menu' }).click();
+  await page.locator(`[data-nav="${id}"]`).click();
+}
+
+async function openTests(device: object, options: MockBridgeOptions = {}): Promise<Page> {
+  const page = await h.newPage({ locale: 'en-US' });
+  await page.clock.install();
+  await mockBridge(page, { ...options, answers: { device_info: device, ...options.answers } });
+  await page.goto(h.url() + '/');
+  await nav(page, 'deep');
+  await page.locator('[data-test-row]').first().waitFor();
+  return page;
+}
+
+async function openTest(device: object, id: string, options?: MockBridgeOptions): Promise<Page> {
+  const page = await openTests(device, options);
+  await page.locator(`[data-test-row="${id}"] button`).click();
+  return page;
+}
+
+const rows = (page: Page) => page.locator('[data-test-row]').evaluateAll((els) => els.map((e) => e.getAttribute('data-test-row')));
+const pass = (page: Page) => page.locator('[data-answer="pass"]');
+const resultOf = (page: Page, id: string) => page.locator(`[data-test-row="${id}"] [data-result]`);
+const overlay = (page: Page) => page.locator('[data-touch-overlay]');
+
+/** A press inside `cell` that misses the stop button. */
+async function pressCell(page: Page, cell: number): Promise<void> {
+  const box = (await overlay(page).boundingBox())!;
+  const stop = (await page.locator('[data-touch-stop]').boundingBox())!;
+  const w = box.width / 6;
+  const hgt = box.height / 12;
+  const [col, row] = [cell % 6, Math.floor(cell / 6)];
+  const corners = [[4, 4], [w - 4, 4], [4, hgt - 4], [w - 4, hgt - 4]].map(([dx, dy]) => [box.x + col * w + dx, box.y + row * hgt + dy]);
+  const inStop = ([x, y]: number[]) => x >= stop.x && x <= stop.x + stop.width && y >= stop.y && y <= stop.y + stop.height;
+  const [x, y] = corners.find((p) => !inStop(p))!;
+  await page.mouse.click(x, y);
+}
+
+/** A drag along the top edge of one row of cells. */
+async function swipeRow(page: Page, row: number): Promise<void> {
+  const box = (await overlay(page).boundingBox())!;
+  const y = box.y + (row * box.height) / 12 + 3;
+  await page.mouse.move(box.x + 2, y);
+  await page.mouse.down();
+  await page.mouse.move(box.x + box.width - 2, y, { steps: 24 });
+  await page.mouse.up();
+}
+
+describe('phone test lists', () => {
+  it.each([
+    { name: 'Android', device: ANDROID, want: ['display', 'touch', 'speaker', 'mic', 'camera', 'vibrate', 'buttons'] },
+    { name: 'iPhone', device: IPHONE, want: ['parts', 'display', 'touch', 'speaker', 'mic', 'camera', 'vibrate'] },
+    { name: 'iPad', device: IPAD, want: ['parts', 'display', 'touch', 'speaker', 'mic', 'camera'] },
+  ])('$name', async ({ device, want }) => {
+    const page = await openTests(device);
+    expect(await rows(page)).toEqual(want);
+  });
+});
+
+describe('touch test', () => {
+  it('the stop button marks nothing; 71 squares ask and keep Pass off; all 72 end the run and pass', async () => {
+    const page = await openTest(ANDROID, 'touch');
+    expect(await page.locator('[data-answer="absent"]').count()).toBe(0);
+    await page.getByRole('button', { name: 'Start swiping' }).click();
+    await page.locator('[data-touch-stop]').click();
+    await overlay(page).waitFor({ state: 'detached' });
+    expect(await page.locator('[data-touch-count]').count()).toBe(0);
+
+    await page.getByRole('button', { name: 'Start swiping' }).click();
+    for (let row = 0; row < 11; row++) await swipeRow(page, row);
+    for (let cell = 66; cell < 71; cell++) await pressCell(page, cell);
+    expect(await page.locator('[data-touch-stop]').innerText()).toBe('Stop · 71/72');
+    await page.locator('[data-touch-stop]').click();
+    expect(await page.locator('[data-touch-count]').innerText()).toBe('71/72 squares');
+    await page.getByText('That may be a dead touch zone').waitFor();
+    expect(await pass(page).isDisabled()).toBe(true);
+
+    await page.getByRole('button', { name: 'Swipe again' }).click();
+    expect(await page.locator('[data-touch-stop]').innerText()).toBe('Stop · 0/72');
+    for (let cell = 0; cell < 72; cell++) await pressCell(page, cell);
+    await overlay(page).waitFor({ state: 'detached' });
+    expect(await page.locator('[data-touch-count].chip.ok').innerText()).toBe('72/72 squares');
+    expect(await page.getByText('That may be a dead touch zone').count()).toBe(0);
+    await pass(page).click();
+    expect(await resultOf(page, 'touch').getAttribute('data-result')).toBe('pass');
+  });
+
+  it('leaving during a run removes the overlay', async () => {
+    const page = await openTest(ANDROID, 'touch');
+    await page.getByRole('button', { name: 'Start swiping' }).click();
+    await pressCell(page, 0);
+    // The overlay covers the window, so the shell's Back button is pressed from a script.
+    await page.evaluate(() => (document.querySelector('.topbar [aria-label="Back"]') as HTMLElement).click());
+    await overlay(page).waitFor({ state: 'detached' });
+  });
+});
+
+describe('vibration test', () => {
+  it.each([
+    { name: 'false, as on this platform', options: {}, presses: 1, warned: true, passes: false },
+    { name: 'a failing call', options: { reject: { phone_vibrate: 'no motor' } }, presses: 1, warned: true, passes: false },
+    { name: 'false, then true', options: { sequences: { phone_vibrate: [false, true] } }, presses: 2, warned: false, passes: true },
+  ])('$name', async ({ options, presses, warned, passes }) => {
+    const page = await openTest(ANDROID, 'vibrate', options);
+    await page.getByRole('button', { name: 'Vibrate' }).click();
+    for (let i = 1; i < presses; i++) {
+      await page.locator('[data-vibrate-none]').waitFor();
+      await page.getByRole('button', { name: 'Vibrate again' }).click();
+    }
+    await expect.poll(async () => (await bridgeCalls(page)).filter((c) => c.name === 'phone_vibrate').length).toBe(presses);
+    await expect.poll(() => page.locator('[data-vibrate-none]').count()).toBe(warned ? 1 : 0);
+    expect(await pass(page).isEnabled()).toBe(passes);
+  });
+});
+
+describe('volume-button test', () => {
+  it('lights each button the polls report, passes only with both, and stops on leaving', async () => {
+    const keys = [[], ['volume_up'], { reject: 'gone' }, ['volume_up'], ['volume_up', 'volume_down']];
+    const page = await openTest(ANDROID, 'buttons', { sequences: { phone_keys: keys } });
+    const done = (name: string) => page.locator(`[data-button="${name}"]`).getAttribute('data-done');
+    await page.clock.runFor(300);
+    await expect.poll(() => done('volume_up')).toBe('true');
+    expect(await done('volume_down')).toBe('false');
+    expect(await pass(page).isDisabled()).toBe(true);
+    await page.clock.runFor(300);
+    await expect.poll(() => done('volume_up')).toBe('false');
+    await page.clock.runFor(600);
+    await expect.poll(() => done('volume_down')).toBe('true');
+    await pass(page).click();
+    await resultOf(page, 'buttons').waitFor();
+    const actions = (await bridgeCalls(page)).filter((c) => c.name === 'phone_keys').map((c) => (c.args as { action: string }).action);
+    expect(actions[0]).toBe('start');
+    expect(actions.at(-1)).toBe('stop');
+    await page.clock.runFor(1200);
+    expect((await bridgeCalls(page)).filter((c) => c.name === 'phone_keys')).toHaveLength(actions.length);
+  });
+});
+
+describe('parts history test', () => {
+  it.each([
+    { answer: 'none', result: 'none', chip: 'No such section (never replaced)' },
+    { answer: 'fail', result: 'fail', chip: 'Has issues' },
+    { answer: 'skip', result: 'skip', chip: 'Skipped' },
+  ])('$answer answers $result', async ({ answer, result, chip }) => {
+    const page = await openTest(IPHONE, 'parts');
+    expect(await page.locator('[data-test-foot]').count()).toBe(0);
+    await page.getByText('Settings › General › About › Parts and Service History').waitFor();
+    await page.locator(`[data-answer="${answer}"]`).click();
+    expect(await resultOf(page, 'parts').getAttribute('data-result')).toBe(result);
+    expect(await resultOf(page, 'parts').innerText()).toBe(chip);
+  });
+});
