@@ -1,0 +1,54 @@
+import { useState } from 'react';
+import type { SoftwareUpdates } from '../../bridge/records';
+import { translate } from '../../i18n/translate';
+import { Icon } from '../../ui/icon';
+import { Panel, PanelRow } from './panel-parts';
+
+function AppsValue({ updates }: { updates: SoftwareUpdates }) {
+  const [open, setOpen] = useState(false);
+  const apps = updates.apps ?? [];
+  const cli = updates.cli_packages ?? 0;
+  return (
+    <span className="stack gap4">
+      {apps.length === 0 ? (
+        translate('sw.appsNone')
+      ) : (
+        <button type="button" className="btn ghost" aria-expanded={open} onClick={() => setOpen(!open)} style={{ minHeight: 0, padding: 0, justifyContent: 'flex-start' }}>
+          {translate('sw.appsSome', { n: String(apps.length) })}
+          <Icon name="chev" size={14} style={{ transform: open ? 'rotate(90deg)' : undefined, transition: 'transform .2s' }} />
+        </button>
+      )}
+      {cli > 0 && <span className="cap">{translate('sw.cli', { n: String(cli) })}</span>}
+      {open &&
+        apps.map((app) => (
+          <span key={`${app.name}/${app.installed}`} className="cap" data-app-update="">
+            {app.name} {app.installed} → {app.available}
+          </span>
+        ))}
+    </span>
+  );
+}
+
+/** Pending system and app updates; a clock card while they are still being read. */
+export function SoftwarePanel({ updates, mac }: { updates: SoftwareUpdates | null; mac: boolean }) {
+  if (!updates) {
+    return (
+      <section className="card soft row gap8" data-panel="software" style={{ fontSize: 13 }}>
+        <Icon name="clock" size={18} />
+        <span>{translate('sw.checking')}</span>
+      </section>
+    );
+  }
+  const sources = updates.sources ?? [];
+  const os = sources.includes(mac ? 'softwareupdate' : 'windowsupdate');
+  const pending = (updates.os_updates ?? []).length;
+  const osText = !os ? translate('sw.unavailable') : pending > 0 ? translate('sw.osSome', { n: String(pending) }) : translate('sw.osNone');
+  const how = translate(mac ? 'sw.howMac' : 'sw.howWin');
+  return (
+    <Panel id="software" title={translate('sw.title')}>
+      <PanelRow label={translate('sw.os')} value={osText} />
+      <PanelRow label={translate('sw.apps')} value={<AppsValue updates={updates} />} />
+      <span className="cap">{sources.length > 0 ? `${how} ${translate('sw.source', { s: sources.join(', ') })}` : how}</span>
+    </Panel>
+  );
+}
