@@ -3,8 +3,7 @@ import { formatNumber, translate } from '../../i18n/translate';
 import type { Report } from '../../report/report';
 import { BarMeter } from '../../ui/display/bar-meter';
 import { diskTier } from '../../ui/display/disk-tier';
-import { Icon } from '../../ui/icon';
-import { Panel } from './panel-parts';
+import { Panel, PanelLine } from './panel-parts';
 
 const FULL_MBS = 7000;
 
@@ -25,17 +24,12 @@ function CpuRow({ bench, multi }: { bench: BenchmarkResult; multi: number }) {
   const throttled = sustain != null && sustain < 85;
   const scores = { s: formatNumber(bench.cpu_single ?? 0), m: formatNumber(multi), n: String(bench.threads) };
   return (
-    <div className={throttled ? 'it hl' : 'it'} data-line="cpu" data-tone={throttled ? 'warn' : 'ok'} style={{ padding: '8px 10px', borderRadius: 10 }}>
-      <span className={throttled ? 'warn-ink' : undefined} style={throttled ? undefined : { color: 'var(--accent)' }}>
-        <Icon name={throttled ? 'warn' : 'check'} size={18} />
-      </span>
-      <div className="stack grow">
-        <span style={{ fontWeight: 600 }}>CPU</span>
-        <span className="cap">{translate('perf.cpuScores', scores)}</span>
-        {sustain != null && <span className="cap">{translate(throttled ? 'perf.throttle' : 'perf.sustain', { p: String(sustain) })}</span>}
-        <span className="cap">{translate('perf.cpuNote')}</span>
-      </div>
-    </div>
+    <PanelLine icon={throttled ? 'warn' : 'check'} colour={throttled ? 'var(--warn)' : 'var(--accent)'} warn={throttled} data-line="cpu" data-tone={throttled ? 'warn' : 'ok'}>
+      <span style={{ fontWeight: 600, fontSize: 14 }}>CPU</span>
+      <span className="cap">{translate('perf.cpuScores', scores)}</span>
+      {sustain != null && <span className="cap">{translate(throttled ? 'perf.throttle' : 'perf.sustain', { p: String(sustain) })}</span>}
+      <span className="cap">{translate('perf.cpuNote')}</span>
+    </PanelLine>
   );
 }
 

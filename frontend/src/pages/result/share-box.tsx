@@ -50,7 +50,14 @@ export function ShareBox({ report, onChange }: { report: Report; onChange: (repo
         <QrImage text={share.url} size={150} />
         <span className="cap">{translate('share.qrNote')}</span>
       </div>
-      <input readOnly value={share.url} aria-label={translate('share.ready')} data-share-url="" onFocus={(e) => e.currentTarget.select()} />
+      <input
+        readOnly
+        value={share.url}
+        aria-label={translate('share.ready')}
+        data-share-url=""
+        onFocus={(e) => e.currentTarget.select()}
+        style={{ font: 'inherit', fontSize: 13, padding: '8px 10px', border: '1px solid var(--line-2)', borderRadius: 10, background: 'var(--surface)', color: 'var(--ink)' }}
+      />
       <button type="button" className="btn primary" data-share-copy="" onClick={copy}>
         {translate(copied ? 'share.copied' : 'share.copy')}
       </button>

@@ -52,7 +52,7 @@ export function ShareChannels({ report, busy, link, setNote }: ShareChannelsProp
             className="btn"
             data-channel={channel}
             disabled={busy}
-            style={{ minHeight: 38, ...(channel === 'airdrop' ? { gridColumn: '1 / -1' } : {}) }}
+            style={{ minHeight: 38, padding: '0 8px', fontSize: 13, ...(channel === 'airdrop' ? { gridColumn: '1 / -1' } : {}) }}
             onClick={() => press(channel)}
           >
             {translate(`sh.${channel}`)}

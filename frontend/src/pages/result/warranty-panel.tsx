@@ -4,7 +4,7 @@ import type { Report } from '../../report/report';
 import { Icon } from '../../ui/icon';
 import { insightsFor, type Insight } from '../insights';
 import { warrantyLink } from '../warranty-link';
-import { Panel } from './panel-parts';
+import { Panel, PanelLine } from './panel-parts';
 
 const ICON: Record<Insight['tone'], string> = { warn: 'warn', ok: 'check', info: 'info' };
 const COLOUR: Record<Insight['tone'], string> = { warn: 'var(--warn)', ok: 'var(--accent)', info: 'var(--info)' };
@@ -18,12 +18,9 @@ export function WarrantyPanel({ report }: { report: Report }) {
   return (
     <Panel id="insights" title={translate('ins.title')}>
       {insights.map((insight) => (
-        <div key={insight.key} className={insight.tone === 'warn' ? 'it hl' : 'it'} data-insight={insight.key} style={{ padding: '6px 8px', borderRadius: 10, fontSize: 13 }}>
-          <span style={{ color: COLOUR[insight.tone], flex: 'none', display: 'inline-flex' }}>
-            <Icon name={ICON[insight.tone]} size={18} />
-          </span>
+        <PanelLine key={insight.key} icon={ICON[insight.tone]} colour={COLOUR[insight.tone]} warn={insight.tone === 'warn'} data-insight={insight.key}>
           <span>{translate(insight.key, insight.vars)}</span>
-        </div>
+        </PanelLine>
       ))}
       {link && (
         <div className="row gap8 no-print" data-warranty="" style={{ fontSize: 13 }}>
