@@ -14,6 +14,9 @@ const ABOVE = {
   score: ['live', 'ui', 'speed', 'hands-on', 'pages', 'shell'],
   ui: ['speed', 'hands-on', 'pages', 'shell'],
   speed: ['hands-on', 'pages', 'shell'],
+  service: ['bridge', 'i18n', 'live', 'report', 'score', 'ui', 'speed', 'hands-on', 'pages', 'shell'],
+  assistant: ['live', 'score', 'ui', 'speed', 'hands-on', 'pages', 'shell'],
+  hardware: ['live', 'report', 'score', 'ui', 'speed', 'hands-on', 'pages', 'shell'],
   // The report as it leaves the machine, below the pages and the request codes that send it.
   share: ['live', 'speed', 'hands-on', 'pages', 'shell', 'remote'],
   // The hands-on tests, shared by the guided check and the single-tests page.
