@@ -1,6 +1,6 @@
 import type { Report } from '../report/report';
 import { httpsAddress } from '../service/https-address';
-import { jsonBody, serviceFetch } from '../service/service-fetch';
+import { bodyText, parseJson, serviceFetch } from '../service/service-fetch';
 import { renderReport } from '../share/render-report';
 
 /** A failed request call; its message is the error code ("net", "server", "no_code" or the service's own). */
@@ -14,7 +14,9 @@ export class RequestError extends Error {
 async function serviceCall(path: string, init: RequestInit, limitMs?: number): Promise<Record<string, unknown>> {
   const response = await serviceFetch(path, init, limitMs);
   if (!response) throw new RequestError('net');
-  const read = await jsonBody(response);
+  const text = await bodyText(response);
+  if (text === null) throw new RequestError('net');
+  const read = parseJson(text);
   const body = typeof read === 'object' && read !== null && !Array.isArray(read) ? (read as Record<string, unknown>) : {};
   if (response.status < 200 || response.status > 299) {
     throw new RequestError(typeof body.error === 'string' && body.error !== '' ? body.error : 'server');

@@ -6,13 +6,13 @@ import { SERVICE_TIME_LIMIT_MS, serviceUrl } from './service-base';
  */
 export async function serviceFetch(path: string, init: RequestInit = {}, limitMs = SERVICE_TIME_LIMIT_MS): Promise<Response | null> {
   const abort = new AbortController();
+  // The timer stays set once the head has arrived, so a body that stalls is cut off as well.
   const timer = setTimeout(() => abort.abort(), limitMs);
   try {
     return await fetch(serviceUrl(path), { ...init, signal: abort.signal });
   } catch {
-    return null;
-  } finally {
     clearTimeout(timer);
+    return null;
   }
 }
 
@@ -21,11 +21,26 @@ export function servicePost(path: string, body: unknown, limitMs?: number): Prom
   return serviceFetch(path, { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(body) }, limitMs);
 }
 
-/** A body read as JSON; null when it is not JSON (or the time limit cut it off). */
-export async function jsonBody(response: Response): Promise<unknown> {
+/** The body's text; null when it did not arrive in full (the time limit cut it off). */
+export async function bodyText(response: Response): Promise<string | null> {
   try {
-    return JSON.parse(await response.text());
+    return await response.text();
   } catch {
     return null;
   }
+}
+
+/** A text read as JSON; null when it is not JSON. */
+export function parseJson(text: string): unknown {
+  try {
+    return JSON.parse(text);
+  } catch {
+    return null;
+  }
+}
+
+/** A body read as JSON; null when it is not JSON (or the time limit cut it off). */
+export async function jsonBody(response: Response): Promise<unknown> {
+  const text = await bodyText(response);
+  return text === null ? null : parseJson(text);
 }

@@ -1,7 +1,7 @@
 import { saveReport } from '../report/report-store';
 import type { Report, ShareLink } from '../report/report';
 import { httpsAddress } from '../service/https-address';
-import { jsonBody, servicePost } from '../service/service-fetch';
+import { bodyText, parseJson, servicePost } from '../service/service-fetch';
 import { renderReport } from './render-report';
 
 export type ShareErrorKey = 'share.errNet' | 'share.errRate' | 'share.errServer';
@@ -28,8 +28,10 @@ export async function shareReport(report: Report, limitMs?: number): Promise<Rep
   if (!response) throw new ShareError('share.errNet');
   if (response.status === 429) throw new ShareError('share.errRate');
   if (!response.ok) throw new ShareError('share.errServer');
+  const text = await bodyText(response);
+  if (text === null) throw new ShareError('share.errNet');
   // A link that is not https is never kept, so it reads as a failed upload.
-  const share = readShareLink(await jsonBody(response));
+  const share = readShareLink(parseJson(text));
   if (!share) throw new ShareError('share.errServer');
   const shared: Report = { ...report, share };
   saveReport(shared);

@@ -1,4 +1,5 @@
 // @vitest-environment node
+import { createServer } from 'node:http';
 import { afterAll, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { startFakeService, type FakeMode, type FakeService } from '../../support/fake-service.mjs';
 import { shareRoutes, type ShareState } from '../../support/share-routes.mjs';
@@ -44,6 +45,22 @@ beforeEach(() => {
 
 const failure = (p: Promise<unknown>) => p.then(() => 'resolved', (e: Error) => e.message);
 
+/** Calls `run` against a service that sends its answer's head and then stalls in the body. */
+async function withStalledBody<T>(run: () => Promise<T>): Promise<T> {
+  const server = createServer((_req, res) => {
+    res.writeHead(200, { 'Content-Type': 'application/json' });
+    res.write('{"id":');
+  });
+  await new Promise<void>((resolve) => server.listen(0, '127.0.0.1', resolve));
+  base.url = `http://127.0.0.1:${(server.address() as { port: number }).port}`;
+  try {
+    return await run();
+  } finally {
+    server.closeAllConnections();
+    await new Promise((resolve) => server.close(resolve));
+  }
+}
+
 describe('shareReport', () => {
   it('uploads the rendered report and stores the answered link in the report', async () => {
     const shared = await shareReport(report);
@@ -70,6 +87,10 @@ describe('shareReport', () => {
   it('cuts a hanging service off at the time limit as a network failure', async () => {
     service.setMode('hang');
     expect(await failure(shareReport(report, 200))).toBe('share.errNet');
+  });
+
+  it('cuts off a body that stalls after the head as a network failure', async () => {
+    expect(await withStalledBody(() => failure(shareReport(report, 300)))).toBe('share.errNet');
   });
 
   it.each(['http://r.tarnel.app/', 'tarnel://open/'])('refuses a link that is not https (%s)', async (linkBase) => {
@@ -105,5 +126,6 @@ describe('sendRequestReport', () => {
   it('cuts a hanging service off as "net"', async () => {
     service.setMode('hang');
     expect(await failure(sendRequestReport(report, 200))).toBe('net');
+    expect(await withStalledBody(() => failure(sendRequestReport(report, 300)))).toBe('net');
   });
 });
