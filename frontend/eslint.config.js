@@ -18,6 +18,8 @@ const ABOVE = {
   assistant: ['live', 'score', 'ui', 'speed', 'hands-on', 'pages', 'shell'],
   remote: ['live', 'score', 'ui', 'speed', 'hands-on', 'stock', 'pages', 'shell'],
   hardware: ['live', 'report', 'score', 'ui', 'speed', 'hands-on', 'stock', 'pages', 'shell'],
+  // The report as it leaves the machine, below the pages and the request codes that send it.
+  share: ['live', 'speed', 'hands-on', 'stock', 'pages', 'shell', 'remote'],
   // The hands-on tests, shared by the guided check and the single-tests page.
   'hands-on': ['live', 'score', 'speed', 'pages', 'shell'],
   // The stock list and its identifiers card, shared by the inventory and phone pages.

@@ -1,64 +1,54 @@
 import { useState } from 'react';
 import type { SoftwareUpdates } from '../bridge/records';
 import { translate } from '../i18n/translate';
-import { InfoRow } from '../ui/display/info-row';
 import { Icon } from '../ui/icon';
+import { Panel, PanelRow } from './panel-parts';
 
-interface SoftwarePanelProps {
-  updates: SoftwareUpdates | null;
-  mac: boolean;
-}
-
-function osText(u: SoftwareUpdates, mac: boolean): string {
-  if (!u.sources.includes(mac ? 'softwareupdate' : 'windowsupdate')) return translate('sw.unavailable');
-  return u.os_updates.length > 0 ? translate('sw.osSome', { n: u.os_updates.length }) : translate('sw.osNone');
-}
-
-function AppsRow({ u }: { u: SoftwareUpdates }) {
+function AppsValue({ updates }: { updates: SoftwareUpdates }) {
   const [open, setOpen] = useState(false);
-  const value =
-    u.apps.length === 0 ? (
-      translate('sw.appsNone')
-    ) : (
-      <button type="button" className="btn ghost sm" aria-expanded={open} onClick={() => setOpen(!open)}>
-        {translate('sw.appsSome', { n: u.apps.length })}
-        <Icon name="chev" size={12} style={{ transform: open ? 'rotate(90deg)' : undefined, transition: 'transform .15s' }} />
-      </button>
-    );
+  const apps = updates.apps ?? [];
+  const cli = updates.cli_packages ?? 0;
   return (
-    <>
-      <InfoRow label={translate('sw.apps')} value={value} />
-      {u.cli_packages > 0 && <div className="cap">{translate('sw.cli', { n: u.cli_packages })}</div>}
-      {open && (
-        <ul className="stack" style={{ gap: 4, margin: 0, paddingLeft: 18, fontSize: 12 }} data-app-updates="">
-          {u.apps.map((a) => (
-            <li key={`${a.source}/${a.name}`}>
-              <strong>{a.name}</strong> <span className="muted">{a.installed} → {a.available}</span>
-            </li>
-          ))}
-        </ul>
+    <span className="stack gap4">
+      {apps.length === 0 ? (
+        translate('sw.appsNone')
+      ) : (
+        <button type="button" className="btn ghost" aria-expanded={open} onClick={() => setOpen(!open)} style={{ minHeight: 0, padding: 0, justifyContent: 'flex-start' }}>
+          {translate('sw.appsSome', { n: String(apps.length) })}
+          <Icon name="chev" size={14} style={{ transform: open ? 'rotate(90deg)' : undefined, transition: 'transform .2s' }} />
+        </button>
       )}
-    </>
+      {cli > 0 && <span className="cap">{translate('sw.cli', { n: String(cli) })}</span>}
+      {open &&
+        apps.map((app) => (
+          <span key={`${app.name}/${app.installed}`} className="cap" data-app-update="">
+            {app.name} {app.installed} → {app.available}
+          </span>
+        ))}
+    </span>
   );
 }
 
-/** Pending operating-system and app updates; nothing here costs points. */
-export function SoftwarePanel({ updates, mac }: SoftwarePanelProps) {
+/** Pending system and app updates; a clock card while they are still being read. */
+export function SoftwarePanel({ updates, mac }: { updates: SoftwareUpdates | null; mac: boolean }) {
   if (!updates) {
     return (
-      <section className="card row gap8" data-software="checking">
-        <Icon name="clock" size={16} />
-        <span className="cap">{translate('sw.checking')}</span>
+      <section className="card soft row gap8" data-panel="software" style={{ fontSize: 13 }}>
+        <Icon name="clock" size={18} />
+        <span>{translate('sw.checking')}</span>
       </section>
     );
   }
-  const source = updates.sources.length > 0 ? ` ${translate('sw.source', { s: updates.sources.join(', ') })}` : '';
+  const sources = updates.sources ?? [];
+  const os = sources.includes(mac ? 'softwareupdate' : 'windowsupdate');
+  const pending = (updates.os_updates ?? []).length;
+  const osText = !os ? translate('sw.unavailable') : pending > 0 ? translate('sw.osSome', { n: String(pending) }) : translate('sw.osNone');
+  const how = translate(mac ? 'sw.howMac' : 'sw.howWin');
   return (
-    <section className="card stack" style={{ gap: 8 }} data-software="done">
-      <div style={{ fontWeight: 700, fontSize: 14 }}>{translate('sw.title')}</div>
-      <InfoRow label={translate('sw.os')} value={osText(updates, mac)} strong />
-      <AppsRow u={updates} />
-      <div className="cap">{translate(mac ? 'sw.howMac' : 'sw.howWin') + source}</div>
-    </section>
+    <Panel id="software" title={translate('sw.title')}>
+      <PanelRow label={translate('sw.os')} value={osText} />
+      <PanelRow label={translate('sw.apps')} value={<AppsValue updates={updates} />} />
+      <span className="cap">{sources.length > 0 ? `${how} ${translate('sw.source', { s: sources.join(', ') })}` : how}</span>
+    </Panel>
   );
 }

@@ -27,7 +27,7 @@ export interface RequestStatus {
 
 /** A failed request call; the message is its code ("net", "server", "no_code" or the service's own). */
 export class RequestError extends Error {
-  constructor(code: string) {
+  constructor(readonly code: string) {
     super(code);
     this.name = 'RequestError';
   }
@@ -39,8 +39,8 @@ export const CODE_PATTERN = /^[A-Z0-9]{6}$/;
 
 const text = (v: unknown): string | undefined => (typeof v === 'string' ? v : undefined);
 
-async function requestCall(path: string, init?: RequestInit): Promise<Fields> {
-  const result = await serviceCall(path, init);
+async function requestCall(path: string, init?: RequestInit, limitMs?: number): Promise<Fields> {
+  const result = await serviceCall(path, init, limitMs);
   if (!result.ok) throw new RequestError(result.code);
   return result.body;
 }
@@ -90,13 +90,13 @@ export async function lookupRequest(code: string, token?: string): Promise<Reque
 }
 
 /** Sends the rendered report to the request it was made for; answers the address the service keeps it at. */
-export async function sendRequestReport(report: Report): Promise<string> {
+export async function sendRequestReport(report: Report, limitMs?: number): Promise<string> {
   const reqCode = report.reqCode;
   if (!reqCode) throw new RequestError('no_code');
   const body: Record<string, unknown> = { ...renderReport(report) };
   delete body.reqCode;
   body.reqCode = reqCode;
-  const answer = await requestCall(`/api/req/${encodeURIComponent(reqCode)}/report`, jsonPost(body));
+  const answer = await requestCall(`/api/req/${encodeURIComponent(reqCode)}/report`, jsonPost(body), limitMs);
   const url = httpsAddress(answer.url);
   if (!url) throw new RequestError('server');
   return url;

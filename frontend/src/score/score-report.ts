@@ -1,6 +1,7 @@
 import { translate } from '../i18n/translate';
 import type { Deduction, Grade, UnscoredReport } from '../report/report';
 import { monthsSince } from '../report/months-since';
+import { freshInstall, mixedRam } from './windows-facts';
 
 export interface ScoreResult {
   score: number;
@@ -12,8 +13,6 @@ export interface ScoreResult {
 type Input = Pick<UnscoredReport, 'purpose' | 'device' | 'details' | 'checks' | 'manual' | 'win'> & {
   crashes?: UnscoredReport['crashes'];
 };
-
-const FRESH_INSTALL_MS = 259_200_000;
 
 export function gradeOf(score: number): Grade {
   if (score >= 90) return 'A';
@@ -79,11 +78,8 @@ function scoreSecurity(report: Input, deduct: Deduct, alerts: string[]): void {
 
 function windowsAlerts(win: NonNullable<Input['win']>, now: number): string[] {
   const alerts: string[] = [];
-  const sticks = win.ram ?? [];
-  const makers = new Set(sticks.map((s) => (s.maker ?? '').toLowerCase()).filter((m) => m !== ''));
-  if (sticks.length >= 2 && makers.size > 1) alerts.push('res.ramMixed');
-  const installed = win.install_date ? Date.parse(win.install_date) : NaN;
-  if (!Number.isNaN(installed) && now - installed < FRESH_INSTALL_MS) alerts.push('res.freshInstall');
+  if (mixedRam(win.ram ?? [])) alerts.push('res.ramMixed');
+  if (freshInstall(win.install_date, now)) alerts.push('res.freshInstall');
   return alerts;
 }
 

@@ -2,7 +2,7 @@ import type { ReactNode } from 'react';
 import { GuidedCheck } from '../pages/check/guided-check';
 import type { PageId } from '../pages/page-id';
 import type { PageProps } from '../pages/page-props';
-import { ReportScoreLine } from '../pages/result/report-score-line';
+import { ResultPage } from '../pages/result/result-page';
 import type { Report } from '../report/report';
 import { ItemTabs } from './item-tabs';
 import { FOLD_LABELS, pageTitleKey, tabOwner, type NavGroups, type NavItem } from './nav-tree';
@@ -44,7 +44,18 @@ export function pageContent(record: PageRecord, groups: NavGroups, props: PagePr
       />
     );
   }
-  if (record.page === 'result') return <ReportScoreLine report={record.report} />;
+  if (record.page === 'result') {
+    const again = record.report.purpose === 'quick' ? 'deep' : record.report.purpose;
+    return (
+      <ResultPage
+        key={record.report.id}
+        report={record.report}
+        home={() => props.nav('overview')}
+        recheck={() => props.start(again)}
+        ask={() => props.nav('assistant')}
+      />
+    );
+  }
   const page = record.page;
   const owner = tabOwner(page, groups);
   if (!owner || owner.tabs.length < 2) return renderPage(page, props, ops);

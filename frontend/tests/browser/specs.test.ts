@@ -37,13 +37,13 @@ describe('specs, graphics and upgrade pages', () => {
     await page.locator('[data-check-updates]').click();
     await page.locator('text="Checking for OS and software updates…"').waitFor();
     if (answered) {
-      await page.locator('[data-software="done"]').waitFor();
+      await page.locator('section[data-panel="software"]:not(.soft)').waitFor();
       expect(await page.locator('[data-check-updates]').count()).toBe(0);
       await page.getByRole('button', { name: '2 apps' }).click();
-      expect(await page.locator('[data-app-updates]').innerText()).toContain('7-Zip 23.01 (x64) 23.01 → 24.09');
+      expect(await page.locator('[data-app-update]').allInnerTexts()).toContain('7-Zip 23.01 (x64) 23.01 → 24.09');
     } else {
       await page.locator('[data-check-updates]').waitFor();
-      expect(await page.locator('[data-software]').count()).toBe(0);
+      expect(await page.locator('[data-panel="software"]').count()).toBe(0);
     }
     expect((await bridgeCalls(page)).filter((c) => c.name === 'software_updates')).toHaveLength(1);
   });

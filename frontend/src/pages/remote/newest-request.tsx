@@ -1,6 +1,6 @@
 import { translate } from '../../i18n/translate';
 import type { RemoteRequest } from '../../remote/request-client';
-import { QrImage } from '../../share/qr-image';
+import { QrImage } from '../../ui/qr-image';
 import { CopyMessageButton } from './copy-message-button';
 
 interface NewestRequestProps {

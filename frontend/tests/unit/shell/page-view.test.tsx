@@ -13,7 +13,20 @@ const root = englishRootPerTest();
 const props = (over: Partial<PageProps> = {}): PageProps =>
   ({ device: null, checks: null, deep: null, win: null, crashes: null, live: null, hist: [], last: null, mac: false, mobile: false, nav: vi.fn(), ...over }) as PageProps;
 const ops = { settings: { lang: 'en' as const, theme: 'system' as const }, change: vi.fn(), finish: vi.fn() };
-const report = { id: 'TN-1', purpose: 'deep', grade: 'B', score: 80, deductions: [] } as unknown as Report;
+const report = {
+  id: 'TN-1',
+  createdAt: '2026-12-01T10:00:00Z',
+  purpose: 'deep',
+  device: { platform: 'windows', model: 'PC', serial_masked: null, disks: [], battery: null },
+  details: { sections: [], disk_health: 'ok', disk_health_detail: '', driver_issues: [] },
+  checks: [],
+  manual: {},
+  win: null,
+  grade: 'B',
+  score: 80,
+  deductions: [{ key: 'iss.driver', points: 7 }],
+  alerts: [],
+} as unknown as Report;
 
 /** Renders the content of a record and reads back what a person would see of its structure. */
 function show(record: PageRecord, over: Partial<PageProps> = {}) {
@@ -57,7 +70,7 @@ describe('page view', () => {
     { record: { page: 'apps' }, headings: ['sto.title', 'nav.apps', 'nav.usb'], parts: ['storage', 'large', 'apps', 'usb'] },
     { record: { page: 'iosdev' }, headings: ['nav.iosdev'], parts: [] },
     { record: { page: 'settings' }, headings: ['nav.settings'], parts: [] },
-    { record: { page: 'result', report }, headings: ['nav.result'], parts: [] },
+    { record: { page: 'result', report }, headings: [], parts: [] },
     { record: { page: 'tests' }, headings: ['nav.deep', 'nav.tests'], parts: ['deep', 'tests'] },
     { record: { page: 'lock' }, headings: ['secp.title', 'nav.lock'], parts: ['security', 'lock'] },
   ])('$record.page (mac=$mac) shows $headings', ({ record, mac = false, headings, parts }) => {
@@ -90,5 +103,6 @@ describe('page view', () => {
   it('shows a finished report by its score', () => {
     const view = show({ page: 'result', report });
     expect(view.host.querySelector('[data-report] [data-score]')?.textContent).toBe('80');
+    expect(view.host.querySelector('[data-result-head] h1')?.textContent).toBe('Works well, driver errors');
   });
 });
