@@ -7,15 +7,20 @@ const NO_BARRELS = { group: ['**/index', '**/index.ts', '**/index.tsx'], message
 
 // Imports run downwards only: each folder of src/ names the folders above it, which it may not import.
 const ABOVE = {
-  bridge: ['i18n', 'live', 'report', 'score', 'ui', 'speed', 'hands-on', 'pages', 'shell'],
-  i18n: ['live', 'report', 'score', 'ui', 'speed', 'hands-on', 'pages', 'shell'],
+  bridge: ['i18n', 'live', 'report', 'score', 'ui', 'speed', 'hands-on', 'stock', 'pages', 'shell'],
+  i18n: ['live', 'report', 'score', 'ui', 'speed', 'hands-on', 'stock', 'pages', 'shell'],
   live: ['report', 'score', 'ui', 'speed', 'hands-on', 'pages', 'shell'],
   report: ['live', 'score', 'ui', 'speed', 'hands-on', 'pages', 'shell'],
   score: ['live', 'ui', 'speed', 'hands-on', 'pages', 'shell'],
-  ui: ['speed', 'hands-on', 'pages', 'shell'],
+  ui: ['speed', 'hands-on', 'stock', 'pages', 'shell'],
   speed: ['hands-on', 'pages', 'shell'],
+  service: ['bridge', 'i18n', 'live', 'report', 'score', 'ui', 'speed', 'hands-on', 'pages', 'shell'],
+  assistant: ['live', 'score', 'ui', 'speed', 'hands-on', 'pages', 'shell'],
+  hardware: ['live', 'report', 'score', 'ui', 'speed', 'hands-on', 'pages', 'shell'],
   // The hands-on tests, shared by the guided check and the single-tests page.
   'hands-on': ['live', 'score', 'speed', 'pages', 'shell'],
+  // The stock list and its identifiers card, shared by the inventory and phone pages.
+  stock: ['live', 'score', 'speed', 'hands-on', 'pages', 'shell'],
 };
 
 const imports = (...patterns) => ({ 'no-restricted-imports': ['error', { patterns: [NO_BARRELS, ...patterns] }] });

@@ -23,3 +23,15 @@ export async function copyPending(text: Promise<string | null>): Promise<boolean
     return false;
   }
 }
+
+/** Puts a text on the clipboard; false without clipboard access or when it refuses. */
+export async function copyText(text: string): Promise<boolean> {
+  const clipboard = typeof navigator === 'undefined' ? undefined : navigator.clipboard;
+  if (!clipboard || typeof clipboard.writeText !== 'function') return false;
+  try {
+    await clipboard.writeText(text);
+    return true;
+  } catch {
+    return false;
+  }
+}

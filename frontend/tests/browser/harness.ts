@@ -29,10 +29,17 @@ export interface Harness {
 
 const LOOPBACK = /^(127\.\d+\.\d+\.\d+|localhost|\[::1\])$/;
 
+const expectedFailures = new WeakMap<Page, RegExp>();
+
+/** Failure answers from addresses matching `pattern` are what the test asks for, not faults of the page. */
+export function expectFailedResponses(page: Page, pattern: RegExp): void {
+  expectedFailures.set(page, pattern);
+}
+
 async function watch(context: BrowserContext, page: Page, faults: string[]): Promise<void> {
   page.on('pageerror', (e) => faults.push(`page error: ${e.message}`));
   page.on('response', (r) => {
-    if (r.status() >= 400) faults.push(`HTTP ${r.status()} ${r.url()}`);
+    if (r.status() >= 400 && !expectedFailures.get(page)?.test(r.url())) faults.push(`HTTP ${r.status()} ${r.url()}`);
   });
   await context.route('**/*', (route) => {
     const url = new URL(route.request().url());

@@ -1,4 +1,3 @@
-import { useEffect, useState } from 'react';
 import { fullSerial } from '../../bridge/commands';
 import { openUrl } from '../../bridge/host-calls';
 import type { DeviceInfo } from '../../bridge/records';
@@ -6,19 +5,15 @@ import { translate } from '../../i18n/translate';
 import { copyPending } from '../../ui/clipboard';
 import { IconSquare } from '../../ui/display/icon-square';
 import { Icon } from '../../ui/icon';
+import { useFlash } from '../../ui/use-flash';
 
 const COPIED_MS = 2000;
 
 /** The serial to paste into the maker's warranty lookup, and the lookup itself when the maker is known. */
 export function WarrantyCard({ device, link }: { device: DeviceInfo | null; link: string | null }) {
-  const [copied, setCopied] = useState(false);
-  useEffect(() => {
-    if (!copied) return;
-    const timer = setTimeout(() => setCopied(false), COPIED_MS);
-    return () => clearTimeout(timer);
-  }, [copied]);
+  const [copied, flash] = useFlash(COPIED_MS);
   const copy = () => {
-    void copyPending(fullSerial().catch(() => null)).then((ok) => ok && setCopied(true));
+    void copyPending(fullSerial().catch(() => null)).then((ok) => ok && flash());
   };
   return (
     <section className="card row gap16" style={{ flexWrap: 'wrap' }} data-warranty="">

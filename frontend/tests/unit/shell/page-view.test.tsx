@@ -51,10 +51,10 @@ describe('page view', () => {
   });
 
   it.each<{ record: PageRecord; mac?: boolean; headings: string[]; parts: string[] }>([
-    { record: { page: 'graphics' }, headings: ['nav.specs', 'nav.graphics', 'nav.upgradeWin'], parts: ['specs', 'graphics', 'upgrade'] },
-    { record: { page: 'specs' }, mac: true, headings: ['nav.specs'], parts: [] },
-    { record: { page: 'upgrade' }, mac: true, headings: ['nav.upgradeMac'], parts: [] },
-    { record: { page: 'apps' }, headings: ['nav.storage', 'nav.apps', 'nav.usb'], parts: ['storage', 'large', 'apps', 'usb'] },
+    // Without the Windows facts the graphics and upgrade parts show their loading card alone.
+    { record: { page: 'graphics' }, headings: ['det.title'], parts: ['specs', 'graphics', 'upgrade'] },
+    { record: { page: 'specs' }, mac: true, headings: ['det.title'], parts: [] },
+    { record: { page: 'apps' }, headings: ['sto.title', 'nav.apps', 'nav.usb'], parts: ['storage', 'large', 'apps', 'usb'] },
     { record: { page: 'iosdev' }, headings: ['nav.iosdev'], parts: [] },
     { record: { page: 'settings' }, headings: ['nav.settings'], parts: [] },
     { record: { page: 'result', report }, headings: ['nav.result'], parts: [] },

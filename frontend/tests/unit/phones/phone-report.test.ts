@@ -1,0 +1,66 @@
+import { describe, expect, it } from 'vitest';
+import { androidReport, iosReport } from '../../../src/pages/phones/phone-report';
+import { shownDevices, stockAdditions } from '../../../src/pages/phones/phone-lists';
+import { iphone, pixel, quest } from '../../support/phone-devices';
+
+const NOW = Date.parse('2026-12-01T10:00:00Z');
+const battery = (health_pct: number | null) => ({ ...iphone().battery!, health_pct });
+
+describe('phone reports', () => {
+  it.each([
+    ['good battery', 85.4, 100, 'A', []],
+    ['worn at 79.9 %', 79.9, 88, 'B', ['iss.batWorn']],
+    ['to replace at 69.9 %', 69.9, 75, 'B', ['iss.batReplace']],
+    ['no battery health', null, 100, 'A', []],
+  ])('an iPhone with a %s scores %d', (_name, health, score, grade, keys) => {
+    const r = iosReport(iphone({ battery: battery(health) }), NOW);
+    expect([r.score, r.grade, r.deductions.map((d) => d.key)]).toEqual([score, grade, keys]);
+    expect(r.device.battery === null).toBe(health === null);
+  });
+
+  it('writes an iPhone as a device record', () => {
+    const r = iosReport(iphone(), NOW);
+    expect(r.device).toEqual({
+      platform: 'ios', model: 'iPhone 14 Pro', serial_masked: 'F2LX••••DEF', os_name: 'iOS', os_version: 'iOS 17.5.1', cpu: '', cores: 0, ram_gb: 0,
+      disks: [{ name: 'internal', mount: '/', total_gb: 128, avail_gb: 41.26, kind: 'ssd' }],
+      battery: { health_pct: 85.4, cycles: 412, design_wh: 0, full_wh: 0, charge_pct: 64, os_reported_pct: null, grade: 'good' },
+    });
+    expect([r.purpose, r.createdAt, r.checks, r.manual, r.win]).toEqual(['buy', '2026-12-01T10:00:00.000Z', [], {}, null]);
+  });
+
+  it.each([
+    ['a phone with a signed-in account', pixel({ google_accounts: 1 }), 'Android', '14 · 2025-11-05', ['res.frpAccounts']],
+    ['a headset', quest(), 'Horizon OS', '12', []],
+  ])('%s', (_name, device, osName, osVersion, alerts) => {
+    const r = androidReport(device, NOW);
+    expect([r.score, r.device.os_name, r.device.os_version, r.alerts]).toEqual([100, osName, osVersion, alerts]);
+  });
+
+  it('leaves out a disk of unknown size and the free space nobody read', () => {
+    expect(androidReport(pixel({ storage_gb: null }), NOW).device.disks).toEqual([]);
+    expect(androidReport(pixel({ storage_free_gb: null }), NOW).device.disks).toEqual([{ name: 'internal', mount: '/data', total_gb: 128, kind: 'ssd' }]);
+  });
+});
+
+describe('shown devices and stock additions', () => {
+  const lists = {
+    apple: [iphone(), iphone({ status: 'no_usbmuxd', udid: '' }), iphone({ status: 'locked', udid: 'x' })],
+    android: [pixel(), quest(), pixel({ status: 'unauthorized', serial: 'U1' }), pixel({ status: 'no_adb', serial: '' }),
+      pixel({ serial: 'NOID', ids: { serial: '', imei: [], wifi_mac: '', bt_mac: '', model_number: '' } })],
+  };
+
+  it.each([
+    [false, ['00008120-001A2B3C4D5E', 'x'], ['1A2B3C4D', '2G0YC5ZF9B', 'U1', 'NOID']],
+    [true, ['00008120-001A2B3C4D5E', 'x'], ['2G0YC5ZF9B', 'U1']],
+  ])('headset page %s', (vr, apple, android) => {
+    const shown = shownDevices(lists, vr);
+    expect(shown.apple.map((d) => d.udid)).toEqual(apple);
+    expect(shown.android.map((d) => d.serial)).toEqual(android);
+  });
+
+  it('adds readable devices with a serial or an IMEI, Apple first', () => {
+    expect(stockAdditions(shownDevices(lists, false)).map((e) => [e.model, e.os, e.battery_pct])).toEqual([
+      ['iPhone 14 Pro', 'iOS 17.5.1', 85.4], ['Pixel 8', '14', 86.4], ['Meta Quest 3', '12', null],
+    ]);
+  });
+});
