@@ -1,24 +1,38 @@
 // Idle cost of the real window under Xvfb, driven by WebKitWebDriver.
-//   node bench/idle.mjs [seconds]      (TARNEL_EXE picks the executable; default build/release/tarnel)
-// For the overview and for a static page (settings), once the page has settled, in both of
-// WebKit's drawing modes: composited, as the window runs by default, and without compositing,
-// as the end-to-end tests run it (WEBKIT_DISABLE_COMPOSITING_MODE):
-//   cpu: CPU seconds (user + system) of the program and of its WebKit processes over the
-//        given time (default 60 s), also as a share of one core;
+//   node bench/idle.mjs [seconds] [runs] [--mode=default|plain] [--page=overview|settings]
+//   (TARNEL_EXE picks the executable; default build/release/tarnel)
+// For the overview and for a static page (settings), once the page has settled, drawn as the
+// window chooses ("default": composited where there is a GPU, plain without one) and never
+// composited ("plain", as the end-to-end tests run it, WEBKIT_DISABLE_COMPOSITING_MODE). Each run
+// starts the program afresh; the figures are medians over the runs:
+//   cpu: CPU seconds (user + system, from /proc/<pid>/stat) of the program and of each WebKit
+//        process below it over the given time (default 60 s), as a share of one core; the total
+//        is theirs; the programs the program ran and that ended meanwhile (adb, from the
+//        program's cutime + cstime) are shown beside it, outside the total;
 //   frames: the page's longest animation-frame gap around each live update (one every 2 s),
 //        that is how long the update's render, layout and paint kept the page busy (WebKit has
 //        no long-task entries, so the gaps between requestAnimationFrame calls stand in for
-//        them); median and worst over the updates seen.
+//        them); median and worst over the updates seen. Watched after the CPU figure, since
+//        the watcher itself makes the page draw every frame;
+//   load: the machine's one-minute load average (/proc/loadavg) while measuring.
 import { spawnSync } from 'node:child_process';
 import { Tarnel, TARNEL_EXE } from '../tests/host/e2e/harness.mjs';
 import { median, processTree, readProc, sleep } from './proc.mjs';
 
-const seconds = Number.parseInt(process.argv[2] ?? '60', 10);
+const flags = Object.fromEntries(process.argv.slice(2).filter((a) => a.startsWith('--')).map((a) => a.slice(2).split('=')));
+const [secondsArg, runsArg] = process.argv.slice(2).filter((a) => !a.startsWith('--'));
+const seconds = Number.parseInt(secondsArg ?? '60', 10);
+const runs = Number.parseInt(runsArg ?? '3', 10);
 const SETTLE_MS = 15_000;
 const FRAME_WATCH_MS = 20_000;
 const TICK = Number(spawnSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }).stdout.trim()) || 100;
 
-// utime + stime in clock ticks, and the short name, of every process in the tree.
+const load = () => Number(readProc('/proc/loadavg').split(' ')[0]);
+
+const CHILDREN = 'ended programs';
+
+// utime + stime in clock ticks, and the short name, of every process in the tree; and, under
+// CHILDREN, cutime + cstime of the program: the programs it started that have ended since (adb).
 function cpuTicks(root) {
   const out = new Map();
   for (const pid of processTree(root)) {
@@ -26,23 +40,29 @@ function cpuTicks(root) {
     if (!stat) continue;
     const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
     out.set(pid, { name: readProc(`/proc/${pid}/comm`).trim(), ticks: Number(fields[11]) + Number(fields[12]) });
+    if (pid === root) out.set(CHILDREN, { name: CHILDREN, ticks: Number(fields[13]) + Number(fields[14]) });
   }
   return out;
 }
 
+// Shares of one core, in per cent, by process name and in total.
 async function cpuOver(app, ms) {
   const before = cpuTicks(app.pid);
   const started = Date.now();
-  await sleep(ms);
+  const loads = [load()];
+  while (Date.now() - started < ms) {
+    await sleep(Math.min(5000, ms - (Date.now() - started)));
+    loads.push(load());
+  }
   const after = cpuTicks(app.pid);
   const wall = (Date.now() - started) / 1000;
-  const byName = new Map();
+  const pct = { total: 0 };
   for (const [pid, { name, ticks }] of after) {
-    const used = (ticks - (before.get(pid)?.ticks ?? 0)) / TICK;
-    byName.set(name, (byName.get(name) ?? 0) + used);
+    const used = ((ticks - (before.get(pid)?.ticks ?? 0)) / TICK / wall) * 100;
+    pct[name] = (pct[name] ?? 0) + used;
+    if (pid !== CHILDREN) pct.total += used;
   }
-  const total = [...byName.values()].reduce((a, b) => a + b, 0);
-  return { wall, total, byName };
+  return { pct, load: median(loads) };
 }
 
 const WATCH_FRAMES = `
@@ -67,10 +87,9 @@ async function frames(app) {
   return (await app.execute(FRAMES)).filter((g) => g > 0);
 }
 
-const MODES = [
-  ['composited', {}],
-  ['not composited', { WEBKIT_DISABLE_COMPOSITING_MODE: '1' }],
-];
+// "default" draws as the window chooses (composited where there is a GPU); "plain" never composites.
+const MODES = { default: {}, plain: { WEBKIT_DISABLE_COMPOSITING_MODE: '1' } };
+const PAGES = ['overview', 'settings'];
 
 async function measure(page, env) {
   const app = new Tarnel();
@@ -80,21 +99,32 @@ async function measure(page, env) {
     await sleep(SETTLE_MS);
     const cpu = await cpuOver(app, seconds * 1000);
     const gaps = await frames(app);
-    return { cpu, gaps };
+    return { ...cpu, gaps };
   } finally {
     await app.close();
   }
 }
 
-console.log(`tarnel idle, ${seconds} s per page after ${SETTLE_MS / 1000} s to settle, ${TARNEL_EXE}`);
-for (const [mode, env] of MODES) {
-  console.log(`${mode}:`);
-  for (const page of ['overview', 'settings']) {
-    const { cpu, gaps } = await measure(page, env);
-    const parts = [...cpu.byName].filter(([, s]) => s > 0).map(([n, s]) => `${n} ${s.toFixed(2)}`).join(', ');
-    console.log(`  ${page.padEnd(9)} cpu ${cpu.total.toFixed(2)} s over ${cpu.wall.toFixed(0)} s = ` +
-      `${((cpu.total / cpu.wall) * 100).toFixed(2)} % of one core  (${parts})`);
-    console.log(`  ${''.padEnd(9)} longest frame per update: median ${gaps.length ? median(gaps).toFixed(0) : '–'} ms, ` +
-      `worst ${gaps.length ? Math.max(...gaps).toFixed(0) : '–'} ms over ${gaps.length} updates`);
+const fixed = (x, digits = 2) => (Number.isFinite(x) ? x.toFixed(digits) : '–');
+
+function report(mode, page, results) {
+  const names = [...new Set(results.flatMap((r) => Object.keys(r.pct)))].filter((n) => n !== 'total');
+  const part = (n) => median(results.map((r) => r.pct[n] ?? 0));
+  const longest = results.map((r) => (r.gaps.length ? median(r.gaps) : NaN));
+  const worst = Math.max(...results.flatMap((r) => r.gaps));
+  console.log(`${mode} ${page}: cpu ${fixed(part('total'))} % of one core ` +
+    `(${names.map((n) => `${n} ${fixed(part(n))}`).join(', ')}); runs ${results.map((r) => fixed(r.pct.total)).join(' ')}`);
+  console.log(`  longest frame per update: median ${fixed(median(longest), 0)} ms (runs ${longest.map((g) => fixed(g, 0)).join(' ')}), ` +
+    `worst ${fixed(worst, 0)} ms; load ${results.map((r) => fixed(r.load)).join(' ')}`);
+}
+
+console.log(`tarnel idle, ${runs} runs of ${seconds} s per case after ${SETTLE_MS / 1000} s to settle, ${TARNEL_EXE}`);
+for (const [mode, env] of Object.entries(MODES)) {
+  if (flags.mode && flags.mode !== mode) continue;
+  for (const page of PAGES) {
+    if (flags.page && flags.page !== page) continue;
+    const results = [];
+    for (let i = 0; i < runs; i++) results.push(await measure(page, env));
+    report(mode, page, results);
   }
 }

@@ -52,6 +52,26 @@ void allow_media(WebKitWebView* view, bool mock_devices) {
   webkit_settings_set_enable_mock_capture_devices(settings, mock_devices ? TRUE : FALSE);
 }
 
+// Compositing draws the page through OpenGL. Without a GPU (no render node, or software GL asked for)
+// that OpenGL is a software rasteriser, and drawing each live update through it costs the idle web
+// process nearly twice the processor time of WebKit's plain drawing, so the page is drawn plainly there.
+bool has_gpu() {
+  const char* software = g_getenv("LIBGL_ALWAYS_SOFTWARE");
+  if (software && *software && std::string_view(software) != "0") return false;
+  GDir* dir = g_dir_open("/dev/dri", 0, nullptr);
+  if (!dir) return false;
+  bool found = false;
+  while (const char* name = g_dir_read_name(dir)) found = found || g_str_has_prefix(name, "renderD");
+  g_dir_close(dir);
+  return found;
+}
+
+void choose_drawing(WebKitWebView* view) {
+  if (!has_gpu())
+    webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+}
+
 }  // namespace
 
 // Each refuses what it was asked when its body fails: a navigation is ignored,
@@ -153,6 +173,7 @@ WebWindow::WebWindow(const AppContext& context, const WindowConfig& config, Wind
                                        content_, "is-controlled-by-automation", gboolean(options_.automation),
                                        nullptr));
   allow_media(view_, options_.automation);
+  choose_drawing(view_);
   g_signal_connect(view_, "decide-policy", G_CALLBACK(WindowSignals::decide_policy), this);
   g_signal_connect(view_, "permission-request", G_CALLBACK(WindowSignals::permission), this);
   g_signal_connect(view_, "create", G_CALLBACK(WindowSignals::create), this);

@@ -11,7 +11,7 @@ import { sidebarBadges, staleAppCount } from './badges';
 import { isMac, isMobile, isPhoneAgent } from './device-flags';
 import { DeviceNotice } from './device-notice';
 import { navGroups } from './nav-tree';
-import { pageContent, pagePlace } from './page-view';
+import { followsLive, pageContent, pagePlace } from './page-view';
 import { useRootData } from './root-data';
 import { Sidebar } from './sidebar';
 import { TopBar } from './top-bar';
@@ -22,9 +22,19 @@ import { useSettings } from './use-settings';
 
 const watching = !isPhoneAgent();
 
-// The one part of the window that follows the live samples.
-function LiveContent({ store, show }: { store: LiveStore; show: (live: LiveState) => ReactNode }) {
+interface LiveContentProps {
+  store: LiveStore;
+  follow: boolean;
+  show: (live: LiveState) => ReactNode;
+}
+
+function Following({ store, show }: Omit<LiveContentProps, 'follow'>) {
   return show(useLiveState(store));
+}
+
+// The one part of the window that follows the live samples, and only on a page that shows them.
+function LiveContent({ store, follow, show }: LiveContentProps) {
+  return follow ? <Following store={store} show={show} /> : show(store.get());
 }
 
 export function App() {
@@ -101,7 +111,11 @@ export function App() {
           onSettings={() => nav('settings')}
         />
         <div className="content grow" key={`${settings.lang}-${history.index}`}>
-          <LiveContent store={liveStore} show={(live) => pageContent(history.record, groups, { ...props, ...live }, ops)} />
+          <LiveContent
+            store={liveStore}
+            follow={followsLive(history.record, groups)}
+            show={(live) => pageContent(history.record, groups, { ...props, ...live }, ops)}
+          />
         </div>
       </main>
       {cable.notice && (

@@ -70,6 +70,9 @@ const PAGES: Record<PageId, PageRender> = {
   settings: (_props, ops) => <SettingsPage settings={ops.settings} change={ops.change} />,
 };
 
+/** The pages that show the live samples; the others are not drawn again for each sample. */
+export const LIVE_PAGES: ReadonlySet<PageId> = new Set<PageId>(['overview', 'monitor']);
+
 export function renderPage(id: PageId, props: PageProps, ops: SettingsOps): ReactNode {
   return PAGES[id](props, ops);
 }

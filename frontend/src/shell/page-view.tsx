@@ -7,7 +7,7 @@ import type { Report } from '../report/report';
 import { ItemTabs } from './item-tabs';
 import { FOLD_LABELS, pageTitleKey, tabOwner, type NavGroups, type NavItem } from './nav-tree';
 import type { PageRecord } from './page-history';
-import { renderPage, type SettingsOps } from './page-registry';
+import { LIVE_PAGES, renderPage, type SettingsOps } from './page-registry';
 import { TabStack } from './tab-stack';
 
 export interface PagePlace {
@@ -27,6 +27,14 @@ export function pagePlace(record: PageRecord, groups: NavGroups, mac: boolean, m
 export interface ContentOps extends SettingsOps {
   /** Stores a finished check's report, makes it the last one and shows it. */
   finish: (report: Report) => void;
+}
+
+/** Whether what the record shows changes with each live sample. */
+export function followsLive(record: PageRecord, groups: NavGroups): boolean {
+  if (record.page === 'test' || record.page === 'result') return false;
+  const owner = tabOwner(record.page, groups);
+  const shown = owner && owner.tabs.length > 1 ? owner.tabs : [record.page];
+  return shown.some((id) => LIVE_PAGES.has(id));
 }
 
 /** What the content area shows for one history record. */

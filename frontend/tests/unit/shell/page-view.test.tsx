@@ -5,7 +5,7 @@ import type { PageProps } from '../../../src/pages/page-props';
 import type { Report } from '../../../src/report/report';
 import { navGroups } from '../../../src/shell/nav-tree';
 import type { PageRecord } from '../../../src/shell/page-history';
-import { pageContent, pagePlace } from '../../../src/shell/page-view';
+import { followsLive, pageContent, pagePlace } from '../../../src/shell/page-view';
 import { englishRootPerTest } from '../support/english-root';
 
 const root = englishRootPerTest();
@@ -104,5 +104,20 @@ describe('page view', () => {
     const view = show({ page: 'result', report });
     expect(view.host.querySelector('[data-report] [data-score]')?.textContent).toBe('80');
     expect(view.host.querySelector('[data-result-head] h1')?.textContent).toBe('Works well, driver errors');
+  });
+});
+
+describe('pages that follow the live samples', () => {
+  it.each<{ record: PageRecord; mobile?: boolean; follows: boolean }>([
+    { record: { page: 'overview' }, follows: true },
+    { record: { page: 'monitor' }, follows: true },
+    { record: { page: 'monitor' }, mobile: true, follows: true },
+    // The tabs of one sidebar item count together.
+    { record: { page: 'battery' }, follows: true },
+    { record: { page: 'settings' }, follows: false },
+    { record: { page: 'crashes' }, follows: false },
+    { record: { page: 'result', report }, follows: false },
+  ])('$record.page (phone $mobile): $follows', ({ record, mobile = false, follows }) => {
+    expect(followsLive(record, navGroups(false, mobile))).toBe(follows);
   });
 });
