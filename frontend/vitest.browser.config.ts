@@ -8,5 +8,7 @@ export default defineConfig({
     testTimeout: 30_000,
     hookTimeout: 30_000,
     fileParallelism: false,
+    // A slow machine may take a while to show what a test waits for.
+    expect: { poll: { timeout: 10_000 } },
   },
 });

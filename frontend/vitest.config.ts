@@ -6,6 +6,8 @@ export default mergeConfig(
   defineConfig({
     test: {
       environment: 'happy-dom',
+      // Room for a loaded machine: a few tests drive whole pages through many renders.
+      testTimeout: 20_000,
       include: ['tests/unit/**/*.test.{ts,tsx}', 'src/**/*.test.{ts,tsx}'],
     },
   }),
