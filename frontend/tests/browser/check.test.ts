@@ -38,9 +38,13 @@ async function startCheck(bridge: MockBridgeOptions = {}): Promise<{ page: Page;
 async function passEveryTest(page: Page): Promise<void> {
   await expect.poll(() => step(page), { timeout: 20_000 }).toBe(0);
   await page.getByRole('button', { name: 'Start color test' }).click();
+  // Keys go to what is on screen: the colours show once full screen has answered.
+  await page.locator('[data-colour-overlay]').waitFor();
   await page.keyboard.press('Escape');
   await page.locator('[data-answer="pass"]').click();
+  await page.locator('[data-key-count]').waitFor();
   await page.keyboard.press('KeyA');
+  await page.locator('[data-key-count="1"]').waitFor();
   await page.locator('[data-answer="pass"]').click();
   const area = page.locator('[data-pointer-area]');
   await area.click();
