@@ -45,6 +45,30 @@ describe('aiSummary', () => {
     expect(aiSummary(fixtureReport(over))[field]).toBeNull();
   });
 
+  it('summarises a sparse phone report exactly', () => {
+    const phone = fixtureReport({
+      createdAt: '2026-12-02T08:00:00.000Z', purpose: 'buy', score: 88, grade: 'B', alerts: [],
+      deductions: [{ key: 'iss.batWorn', points: 12 }], manual: {}, checks: [], win: null, crashes: null,
+      deep: undefined, bench: undefined, net: undefined,
+      device: {
+        platform: 'ios', model: 'iPhone 14 Pro', serial_masked: 'F2LX••••DEF', os_name: 'iOS', os_version: 'iOS 17.5.1',
+        cpu: '', cores: 0, ram_gb: 0, disks: [{ name: 'internal', mount: '/', total_gb: 128, avail_gb: 41.26, kind: 'ssd' }],
+        battery: { health_pct: 79.9, cycles: 412, design_wh: 0, full_wh: 0, charge_pct: 64, os_reported_pct: null, grade: 'worn' },
+      },
+      details: { sections: [], disk_health: 'unknown', disk_health_detail: '', driver_issues: [], has_camera: true, has_mic: true, has_speaker: true },
+    });
+    expect(JSON.stringify(aiSummary(phone))).toBe(JSON.stringify({
+      checkedAt: '2026-12-02T08:00:00.000Z', purpose: 'buy', score: 88, grade: 'B', deductions: ['iss.batWorn'], alerts: [],
+      device: {
+        platform: 'ios', model: 'iPhone 14 Pro', os: 'iOS 17.5.1', cpu: '', cores: 0, ram_gb: 0,
+        disks: [{ kind: 'ssd', total_gb: 128, free_gb: 41.26 }],
+        battery: { real_health_pct: 79.9, os_reported_pct: null, cycles: 412, grade: 'worn' },
+      },
+      details: {}, storage_smart: 'unknown', driver_issues: 0, locks: [], manual_tests: {}, connectivity: null, performance: null,
+      network: null, battery_runtime_test: null, system_crashes_90d: null, windows: null,
+    }));
+  });
+
   it('holds no identifier of the machine', () => {
     const text = JSON.stringify(aiSummary(fixtureReport()));
     for (const id of fixtureIdentifiers()) expect(text).not.toContain(id);
