@@ -1,19 +1,14 @@
-import { useRef } from 'react';
 import { translate } from '../i18n/translate';
 import { Icon } from '../ui/icon';
-import type { ManualResult, TestProps } from './test-ids';
+import type { TestProps } from './test-ids';
 import { TestTitle } from './test-title';
+import { useAnswerOnce } from './use-answer-once';
 
 const COLUMN = { display: 'flex', flexDirection: 'column', gap: 10, marginTop: 16 } as const;
 
 /** The user reads the parts history in the phone's settings and answers here; there is no footer. */
 export function PartsTest({ onDone }: TestProps) {
-  const answered = useRef(false);
-  const answer = (result: ManualResult) => {
-    if (answered.current) return;
-    answered.current = true;
-    onDone(result);
-  };
+  const answer = useAnswerOnce(onDone);
   return (
     <div>
       <TestTitle id="parts" />

@@ -1,7 +1,7 @@
-import { useRef } from 'react';
 import { translate } from '../i18n/translate';
 import { Icon } from '../ui/icon';
 import type { ManualResult } from './test-ids';
+import { useAnswerOnce } from './use-answer-once';
 
 interface TestFooterProps {
   onDone: (result: ManualResult) => void;
@@ -11,12 +11,7 @@ interface TestFooterProps {
 
 /** The four answers of a test; a second press before the test is gone answers nothing. */
 export function TestFooter({ onDone, passReady = true, canAbsent = true }: TestFooterProps) {
-  const answered = useRef(false);
-  const answer = (result: ManualResult) => {
-    if (answered.current) return;
-    answered.current = true;
-    onDone(result);
-  };
+  const answer = useAnswerOnce(onDone);
   return (
     <div className="test-foot" data-test-foot="">
       <span className="grow" />

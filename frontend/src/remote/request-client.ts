@@ -1,5 +1,6 @@
 import { currentLang } from '../i18n/lang';
 import type { Report } from '../report/report';
+import { readStoredList, writeStoredList } from '../report/stored-list';
 import { isFields, jsonPost, serviceCall, type Fields } from '../service/service-fetch';
 import { httpsAddress } from '../service/https-address';
 import { renderReport } from '../share/render-report';
@@ -49,20 +50,11 @@ const isRequest = (v: unknown): v is RemoteRequest =>
   isFields(v) && typeof v.code === 'string' && httpsAddress(v.url) === v.url;
 
 export function loadRequests(): RemoteRequest[] {
-  try {
-    const list: unknown = JSON.parse(localStorage.getItem(REQUESTS_KEY) ?? '[]');
-    return Array.isArray(list) ? list.filter(isRequest) : [];
-  } catch {
-    return [];
-  }
+  return readStoredList(REQUESTS_KEY).filter(isRequest);
 }
 
 function writeRequests(list: RemoteRequest[]): void {
-  try {
-    localStorage.setItem(REQUESTS_KEY, JSON.stringify(list.slice(0, MAX_STORED)));
-  } catch {
-    // Storage full or unavailable: the list shown stays as it is for this visit.
-  }
+  writeStoredList(REQUESTS_KEY, list.slice(0, MAX_STORED));
 }
 
 export async function createRequest(note: string): Promise<RemoteRequest> {

@@ -1,3 +1,5 @@
+import { readStoredList, writeStoredList } from './stored-list';
+
 export type BatteryTestMode = 'light' | 'heavy';
 
 /** One finished battery runtime test. */
@@ -14,20 +16,9 @@ const MAX_TESTS = 10;
 
 /** Stored results, newest first. */
 export function loadBatteryTests(): BatteryTestResult[] {
-  try {
-    const text = localStorage.getItem(BATTERY_TESTS_KEY);
-    if (text === null) return [];
-    const list: unknown = JSON.parse(text);
-    return Array.isArray(list) ? (list as BatteryTestResult[]) : [];
-  } catch {
-    return [];
-  }
+  return readStoredList(BATTERY_TESTS_KEY) as BatteryTestResult[];
 }
 
 export function saveBatteryTest(result: BatteryTestResult): void {
-  try {
-    localStorage.setItem(BATTERY_TESTS_KEY, JSON.stringify([result, ...loadBatteryTests()].slice(0, MAX_TESTS)));
-  } catch {
-    // Storage full or unavailable: the stored list stays as it was.
-  }
+  writeStoredList(BATTERY_TESTS_KEY, [result, ...loadBatteryTests()].slice(0, MAX_TESTS));
 }

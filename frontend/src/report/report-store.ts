@@ -1,25 +1,15 @@
 import type { Report } from './report';
+import { readStoredList, writeStoredList } from './stored-list';
 
 export const REPORTS_KEY = 'tarnel.reports.v1';
 const MAX_REPORTS = 50;
 
 export function loadReports(): Report[] {
-  try {
-    const text = localStorage.getItem(REPORTS_KEY);
-    if (text === null) return [];
-    const list: unknown = JSON.parse(text);
-    return Array.isArray(list) ? (list as Report[]) : [];
-  } catch {
-    return [];
-  }
+  return readStoredList(REPORTS_KEY) as Report[];
 }
 
 function writeReports(list: Report[]): void {
-  try {
-    localStorage.setItem(REPORTS_KEY, JSON.stringify(list));
-  } catch {
-    // Storage full or unavailable: the stored list stays as it was.
-  }
+  writeStoredList(REPORTS_KEY, list);
 }
 
 /** Adds or updates a report; either way it becomes the newest. */

@@ -1,24 +1,15 @@
+import { readStoredList, writeStoredList } from '../report/stored-list';
 import { readStockEntry, stockKey, type NewStockEntry, type StockEntry } from './stock-entry';
 
 export const STOCK_KEY = 'tarnel.stock.v1';
 
 /** The stored list, newest first; anything unreadable gives an empty list. */
 export function loadStock(): StockEntry[] {
-  try {
-    const value: unknown = JSON.parse(localStorage.getItem(STOCK_KEY) ?? 'null');
-    if (!Array.isArray(value)) return [];
-    return value.map(readStockEntry).filter((e): e is StockEntry => e !== null);
-  } catch {
-    return [];
-  }
+  return readStoredList(STOCK_KEY).map(readStockEntry).filter((e): e is StockEntry => e !== null);
 }
 
 export function saveStock(list: StockEntry[]): void {
-  try {
-    localStorage.setItem(STOCK_KEY, JSON.stringify(list));
-  } catch {
-    // A full or blocked storage keeps the old list; the page shows the one it computed.
-  }
+  writeStoredList(STOCK_KEY, list);
 }
 
 /** Upserts by key (serial, else first IMEI); entries with neither are skipped. The last given ends up first. */
