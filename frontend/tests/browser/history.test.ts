@@ -38,7 +38,9 @@ async function openHistory(reports: unknown[]): Promise<Page> {
 
 const card = (page: Page, name: string) => page.locator(`[data-card="${name}"]`);
 const linePoints = (page: Page, name: string) =>
-  card(page, name).locator('polyline').evaluateAll((lines) => lines.map((l) => (l.getAttribute('points') ?? '').trim().split(/\s+/).length));
+  card(page, name)
+    .locator('canvas.line-chart')
+    .evaluateAll((charts) => charts.flatMap((c) => (c as HTMLElement).dataset.points!.split(' ').filter(Boolean).map(Number)));
 
 describe('history page', () => {
   it('orders the reports by creation time, not by the order of the store', async () => {

@@ -21,8 +21,8 @@ const card = (page: Page, name: string) => page.locator(`[data-card="${name}"]`)
 /** Points of each line drawn in a chart card. */
 const points = (page: Page, name: string) =>
   card(page, name)
-    .locator('polyline')
-    .evaluateAll((lines) => lines.map((l) => (l.getAttribute('points') ?? '').trim().split(/\s+/).length));
+    .locator('canvas.line-chart')
+    .evaluateAll((charts) => charts.flatMap((c) => (c as HTMLElement).dataset.points!.split(' ').filter(Boolean).map(Number)));
 const liveCalls = async (page: Page) => (await bridgeCalls(page)).filter((c) => c.name === 'live_stats').length;
 
 describe('live monitor', () => {

@@ -22,3 +22,19 @@ export function seriesPoints(values: number[], longest: number, scale: number, h
     return [x, y];
   });
 }
+
+export interface ChartLine {
+  colour: string;
+  points: [number, number][];
+  /** The first series is also filled below its line. */
+  area: boolean;
+}
+
+/** The lines a chart draws: every series with at least two values, in the chart's own units. */
+export function chartLines(series: ChartSeries[], max: number | null | undefined, height: number): ChartLine[] {
+  const scale = chartScale(series, max);
+  const longest = Math.max(0, ...series.map((s) => s.values.length));
+  return series.flatMap((s, index) =>
+    s.values.length < 2 ? [] : [{ colour: s.colour, points: seriesPoints(s.values, longest, scale, height), area: index === 0 }],
+  );
+}

@@ -1,4 +1,6 @@
-import { CHART_WIDTH, chartScale, seriesPoints, type ChartSeries } from './line-chart-geometry';
+import { useLayoutEffect, useMemo, useRef, useState } from 'react';
+import { drawLineChart } from './line-chart-draw';
+import { chartLines, type ChartSeries } from './line-chart-geometry';
 
 interface LineChartProps {
   series: ChartSeries[];
@@ -6,43 +8,61 @@ interface LineChartProps {
   height?: number;
 }
 
+// The guide lines take the theme's line colour, so a change of theme draws the chart again.
+function useThemeChanges(): number {
+  const [changes, setChanges] = useState(0);
+  useLayoutEffect(() => {
+    const observer = new MutationObserver(() => setChanges((n) => n + 1));
+    observer.observe(document.documentElement, { attributes: true, attributeFilter: ['data-theme'] });
+    return () => observer.disconnect();
+  }, []);
+  return changes;
+}
+
+function useWidth(ref: React.RefObject<HTMLCanvasElement | null>): number {
+  const [width, setWidth] = useState(0);
+  useLayoutEffect(() => {
+    const canvas = ref.current!;
+    setWidth(canvas.clientWidth);
+    const observer = new ResizeObserver(() => setWidth(canvas.clientWidth));
+    observer.observe(canvas);
+    return () => observer.disconnect();
+  }, [ref]);
+  return width;
+}
+
+/**
+ * A line chart on a canvas. Live charts change with every sample: drawn on a canvas, a new sample
+ * repaints only the chart's own pixels, where a drawing of page elements is laid out again and
+ * repaints the card around it. `data-points` gives the points of each line drawn.
+ */
 export function LineChart({ series, max, height = 120 }: LineChartProps) {
-  const scale = chartScale(series, max);
-  const longest = Math.max(0, ...series.map((s) => s.values.length));
-  const grid = [0.25, 0.5, 0.75].map((f) => f * height);
+  const ref = useRef<HTMLCanvasElement>(null);
+  const width = useWidth(ref);
+  const theme = useThemeChanges();
+  const lines = useMemo(() => chartLines(series, max, height), [series, max, height]);
+  useLayoutEffect(() => {
+    const canvas = ref.current!;
+    const ratio = window.devicePixelRatio || 1;
+    const w = Math.round(width * ratio);
+    const h = Math.round(height * ratio);
+    // Setting a canvas's size, even to the same value, lays it out again: only when it changes.
+    if (canvas.width !== w) canvas.width = w;
+    if (canvas.height !== h) canvas.height = h;
+    const pen = canvas.getContext('2d');
+    if (!pen || w === 0) return;
+    pen.setTransform(1, 0, 0, 1, 0, 0);
+    pen.clearRect(0, 0, w, h);
+    pen.setTransform(ratio, 0, 0, ratio, 0, 0);
+    drawLineChart(pen, lines, width, height, getComputedStyle(canvas).getPropertyValue('--line').trim());
+  }, [lines, width, height, theme]);
   return (
-    <svg
+    <canvas
+      ref={ref}
       className="line-chart"
-      viewBox={`0 0 ${CHART_WIDTH} ${height}`}
-      preserveAspectRatio="none"
-      width="100%"
-      height={height}
-      style={{ display: 'block' }}
+      data-points={lines.map((l) => l.points.length).join(' ')}
+      style={{ display: 'block', width: '100%', height }}
       aria-hidden="true"
-    >
-      {grid.map((y) => (
-        <line key={y} x1={0} x2={CHART_WIDTH} y1={y} y2={y} stroke="var(--line)" strokeDasharray="3 5" vectorEffect="non-scaling-stroke" />
-      ))}
-      {series.map((s, index) => {
-        if (s.values.length < 2) return null;
-        const points = seriesPoints(s.values, longest, scale, height);
-        const line = points.map(([x, y]) => `${x},${y}`).join(' ');
-        const first = points[0][0];
-        const last = points[points.length - 1][0];
-        return (
-          <g key={index}>
-            {index === 0 && <polygon points={`${first},${height} ${line} ${last},${height}`} fill={s.colour} opacity={0.12} />}
-            <polyline
-              points={line}
-              fill="none"
-              stroke={s.colour}
-              strokeWidth={2}
-              strokeLinejoin="round"
-              vectorEffect="non-scaling-stroke"
-            />
-          </g>
-        );
-      })}
-    </svg>
+    />
   );
 }

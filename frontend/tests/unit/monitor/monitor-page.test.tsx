@@ -16,7 +16,7 @@ function show(live: LiveStats | null, hist: LiveSample[]) {
   root.render(<MonitorPage live={live} hist={hist} device={null} deep={null} />);
   const chart = (name: string) => root.host().querySelector(`[data-card="${name}"]`)!;
   const points = (name: string) =>
-    [...chart(name).querySelectorAll('polyline')].map((p) => p.getAttribute('points')!.split(' ').length);
+    [...chart(name).querySelectorAll('canvas')].flatMap((c) => c.dataset.points!.split(' ').filter(Boolean).map(Number));
   const big = (name: string) => chart(name).querySelector('.bignum')!.textContent;
   return { points, big };
 }
