@@ -1,18 +1,12 @@
 import { useState } from 'react';
 import { translate } from '../../i18n/translate';
-import { createRequest, loadRequests, RequestError, type RemoteRequest } from '../../remote/request-client';
+import { createRequest, loadRequests, type RemoteRequest } from '../../remote/request-client';
 import { BoxTitle } from './box-title';
 import { NewestRequest } from './newest-request';
+import { RequestErrorLine, requestErrorText } from './request-error';
 import { RequestLine } from './request-line';
 import { useCopiedCode } from './use-copied-code';
 import { useRequestWatch, WATCHED } from './use-request-watch';
-
-function createErrorText(e: unknown): string {
-  const code = e instanceof RequestError ? e.message : 'server';
-  if (code === 'rate') return translate('rm.errRate');
-  if (code === 'net') return translate('share.errNet');
-  return translate('rm.errServer');
-}
 
 /** The buyer's side: make a request code for a seller and watch the requests made here. */
 export function BuyerBox() {
@@ -31,7 +25,7 @@ export function BuyerBox() {
       setList((shown) => [request, ...shown]);
       setNote('');
     } catch (e) {
-      setError(createErrorText(e));
+      setError(requestErrorText(e, { rate: 'rm.errRate' }));
     }
     setBusy(false);
   };
@@ -57,11 +51,7 @@ export function BuyerBox() {
           {translate(busy ? 'rm.creating' : 'rm.create')}
         </button>
       </div>
-      {error && (
-        <p role="alert" style={{ color: 'var(--err)' }}>
-          {error}
-        </p>
-      )}
+      <RequestErrorLine text={error} />
       {newest && (
         <>
           <NewestRequest request={newest} copied={copied === newest.code} copy={() => copy(newest)} />

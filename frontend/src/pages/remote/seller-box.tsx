@@ -1,8 +1,9 @@
 import { useState } from 'react';
 import { translate } from '../../i18n/translate';
-import { CODE_PATTERN, lookupRequest, RequestError, type RequestStatus } from '../../remote/request-client';
+import { CODE_PATTERN, lookupRequest, type RequestStatus } from '../../remote/request-client';
 import { BoxTitle } from './box-title';
 import { FoundRequest } from './found-request';
+import { RequestErrorLine, requestErrorText } from './request-error';
 
 interface SellerBoxProps {
   start: (code: string) => void;
@@ -11,13 +12,6 @@ interface SellerBoxProps {
 
 /** What the field keeps of the typed text: letters and digits in upper case, at most six. */
 export const requestCode = (typed: string): string => typed.toUpperCase().replace(/[^A-Z0-9]/g, '').slice(0, 6);
-
-function lookupErrorText(e: unknown): string {
-  const code = e instanceof RequestError ? e.message : 'server';
-  if (code === 'not_found') return translate('rm.errNotFound');
-  if (code === 'net') return translate('share.errNet');
-  return translate('rm.errServer');
-}
 
 const FIELD = {
   fontFamily: 'monospace', fontSize: 24, letterSpacing: 6, textTransform: 'uppercase' as const, minHeight: 48, padding: '0 12px',
@@ -44,7 +38,7 @@ export function SellerBox({ start, ready }: SellerBoxProps) {
       else if (status.status === 'done') setError(translate('rm.errDone'));
       else setFound(status);
     } catch (e) {
-      setError(lookupErrorText(e));
+      setError(requestErrorText(e, { not_found: 'rm.errNotFound' }));
     }
     setBusy(false);
   };
@@ -72,11 +66,7 @@ export function SellerBox({ start, ready }: SellerBoxProps) {
           {translate('rm.lookup')}
         </button>
       </div>
-      {error && (
-        <p role="alert" style={{ color: 'var(--err)' }}>
-          {error}
-        </p>
-      )}
+      <RequestErrorLine text={error} />
       {found && <FoundRequest request={found} ready={ready} start={() => start(found.code)} />}
     </section>
   );

@@ -1,4 +1,4 @@
-import { useLayoutEffect, useMemo, useRef, useState } from 'react';
+import { useLayoutEffect, useRef, useState } from 'react';
 import { drawLineChart } from './line-chart-draw';
 import { chartLines, type ChartSeries } from './line-chart-geometry';
 
@@ -40,7 +40,7 @@ export function LineChart({ series, max, height = 120 }: LineChartProps) {
   const ref = useRef<HTMLCanvasElement>(null);
   const width = useWidth(ref);
   const theme = useThemeChanges();
-  const lines = useMemo(() => chartLines(series, max, height), [series, max, height]);
+  const lines = chartLines(series, max, height);
   useLayoutEffect(() => {
     const canvas = ref.current!;
     const ratio = window.devicePixelRatio || 1;
