@@ -20,9 +20,13 @@ std::vector<std::string> usb_udids(std::chrono::milliseconds daemon_limit) {
   auto thread = CallThread::start();
   if (!thread) return {};
   auto list = mux_device_list(*thread, daemon_limit);
+  if (!list.entries) return {};
+  return usb_udids_of(*list.entries);
+}
+
+std::vector<std::string> usb_udids_of(const std::vector<MuxEntry>& entries) {
   std::vector<std::string> out;
-  if (!list.entries) return out;
-  for (const auto& e : *list.entries) {
+  for (const auto& e : entries) {
     if (out.size() == kMaxDevices) break;
     if (e.usb) out.push_back(e.udid);
   }

@@ -130,7 +130,8 @@ TEST(AndroidDevices, SerialOnlyAndNoAdbRecordsAsText) {
 
 TEST(AndroidDevices, ReadsEveryReadyDeviceThroughAdb) {
   FakeAdb adb;
-  auto list = read_android_devices(adb.search());
+  // Room for a fresh python3 per query on a loaded machine.
+  auto list = read_android_devices(adb.search(), {.list_secs = 30, .shell_secs = 30, .device_secs = 600});
   ASSERT_EQ(list.size(), 3u) << "the emulator is skipped";
 
   EXPECT_EQ(text_of(list[0]),

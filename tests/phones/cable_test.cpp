@@ -93,11 +93,11 @@ TEST(CablePeek, ListingsAreCutToTheDeviceCount) {
   EXPECT_EQ(long_words[0].serial.size(), kDeviceTextBytes);
   EXPECT_EQ(long_words[0].name.size(), kDeviceTextBytes);
 
-  Config many = {{"devices", Config::array()}};
-  for (int i = 1; i <= 100; ++i) many["devices"].push_back({{"udid", "UDID-" + std::to_string(i)}, {"id", i}});
-  testing::FakeUsbmuxd mux(many);
-  ASSERT_TRUE(mux.started());
-  EXPECT_EQ(usb_udids(milliseconds(5000)).size(), kMaxDevices);
+  std::vector<MuxEntry> mux;
+  for (int i = 0; i < 100; ++i) mux.push_back({"UDID-" + std::to_string(i), i != 1, std::uint32_t(i)});
+  auto udids = usb_udids_of(mux);
+  ASSERT_EQ(udids.size(), kMaxDevices);
+  EXPECT_EQ(udids[1], "UDID-2") << "a network device is no entry";
 }
 
 TEST(CablePeek, CommandUsesTheRealEnvironment) {

@@ -203,12 +203,12 @@ TEST(IosDevices, IntegersFromTwoToTheSixtyThreeDoNotFitSigned) {
 }
 
 TEST(IosDevices, ManyDevicesAreCutToTheDeviceCount) {
-  Config many = {{"devices", Config::array()}};
-  for (int i = 1; i <= 100; ++i)
-    many["devices"].push_back({{"udid", "UDID-" + std::to_string(i)}, {"id", i}, {"lockdown", "refuse"}});
-  FakeUsbmuxd fake(many);
-  ASSERT_TRUE(fake.started());
-  EXPECT_EQ(read_ios_devices().size(), kMaxDevices);
+  std::vector<MuxEntry> mux = {{"NET", false, 1}, {"A", true, 2}, {"A", true, 3}};
+  for (int i = 0; i < 100; ++i) mux.push_back({"U" + std::to_string(i), true, std::uint32_t(10 + i)});
+  auto udids = udids_to_read(mux);
+  ASSERT_EQ(udids.size(), kMaxDevices);
+  EXPECT_EQ(udids[0], "A");
+  EXPECT_EQ(udids[1], "U0") << "each UDID once, network devices skipped";
 }
 
 TEST(IosDevices, CommandAnswersTheListInByteOrder) {
