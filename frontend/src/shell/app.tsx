@@ -41,7 +41,7 @@ function LiveContent({ store, follow, show }: LiveContentProps) {
 export function App() {
   const { settings, change } = useSettings();
   const history = usePageHistory();
-  const { data, refresh, setApps } = useRootData();
+  const { data, refresh, progress, setApps } = useRootData();
   const [scan, setScan] = useState<StorageScan | null>(null);
   const last = useLastReport();
   const [updateVersion, setUpdateVersion] = useState<string | null>(null);
@@ -108,6 +108,7 @@ export function App() {
           onBack={history.back}
           onForward={history.forward}
           onRefresh={refresh}
+          refreshing={progress}
           onSettings={() => nav('settings')}
         />
         <div className="content grow" key={`${settings.lang}-${history.index}`}>
