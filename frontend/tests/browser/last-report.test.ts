@@ -4,6 +4,7 @@ import { fixtureReport } from '../support/fixture-report';
 import { iphone, quest } from '../support/phone-devices';
 import { checkedPagesPerFile } from './harness';
 import { mockBridge, type MockBridgeOptions } from './mock-bridge';
+import { openWithReports } from './seeded-reports';
 
 const h = checkedPagesPerFile();
 
@@ -15,13 +16,7 @@ const STORED = [
 async function open(stored: unknown[], bridge: MockBridgeOptions = {}): Promise<Page> {
   const page = await h.newPage({ locale: 'en-US' });
   await mockBridge(page, bridge);
-  await page.addInitScript((list) => {
-    if (!sessionStorage.getItem('seeded')) localStorage.setItem('tarnel.reports.v1', JSON.stringify(list));
-    sessionStorage.setItem('seeded', '1');
-  }, stored);
-  await page.goto(h.url() + '/');
-  await page.locator('.topbar .ttl').filter({ hasText: /^Overview$/ }).waitFor();
-  return page;
+  return openWithReports(page, h.url(), stored);
 }
 
 const sidebarLast = (page: Page) => page.locator('.side .brand');
