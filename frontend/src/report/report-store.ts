@@ -5,8 +5,8 @@ export const REPORTS_KEY = 'tarnel.reports.v1';
 const MAX_REPORTS = 50;
 
 const listeners = new Set<() => void>();
-// The newest report with the stored text it was read from, so any writer of the key is seen.
-let newest: { text: string | null; report: Report | null } | null = null;
+// The list with the stored text it was read from, so a change by any writer of the key is seen.
+let cached: { text: string | null; list: readonly Report[] } | null = null;
 
 function changed(): void {
   for (const listener of listeners) listener();
@@ -48,11 +48,16 @@ export function clearReports(): void {
   changed();
 }
 
+/** The stored list, the same array until the stored text changes; not to be changed by its readers. */
+export function storedReports(): readonly Report[] {
+  const text = storedText();
+  if (cached?.text !== text) cached = { text, list: loadReports() };
+  return cached.list;
+}
+
 /** The first stored report, the same object until the store changes. */
 export function newestReport(): Report | null {
-  const text = storedText();
-  if (newest?.text !== text) newest = { text, report: loadReports()[0] ?? null };
-  return newest.report;
+  return storedReports()[0] ?? null;
 }
 
 /** Calls `listener` after every save, delete and clear; returns the unsubscribe. */

@@ -7,7 +7,7 @@ import type { PageProps } from '../pages/page-props';
 import { checkUpdate } from '../pages/settings/update-check';
 import { saveReport } from '../report/report-store';
 import type { Report } from '../report/report';
-import { useLastReport } from '../report/use-last-report';
+import { useLastReport } from '../report/use-reports';
 import { sidebarBadges, staleAppCount } from './badges';
 import { isMac, isMobile, isPhoneAgent } from './device-flags';
 import { DeviceNotice } from './device-notice';

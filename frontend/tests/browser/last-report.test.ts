@@ -42,13 +42,16 @@ describe('the last report', () => {
     expect(await page.locator('[data-last-report]').count()).toBe(0);
   });
 
-  it('moves to the next report when the newest is deleted from the list', async () => {
+  it('moves to the next report, in the sidebar and the history, when the newest is deleted from the list', async () => {
     const page = await open(STORED);
     await page.locator('[data-nav="reports"]').click();
     const row = page.locator('[data-report="r-new"]');
     await row.getByRole('button', { name: 'Delete report' }).click();
     await row.getByRole('button', { name: 'Yes' }).click();
     await sidebarLast(page).getByText('· C 62').waitFor();
+    // The history below the list follows too.
+    await page.locator('#part-history [data-card="latest"]').getByText('C · 62/100').waitFor();
+    expect(await page.locator('#part-history').innerText()).toContain('1 checks · stored on this device');
     await sidebarLast(page).getByRole('button').click();
     await page.locator('[data-report="r-old"] [data-result-head]').waitFor();
   });

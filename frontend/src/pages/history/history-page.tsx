@@ -1,7 +1,7 @@
 import { useState } from 'react';
 import type { DeviceInfo } from '../../bridge/records';
 import { translate } from '../../i18n/translate';
-import { loadReports } from '../../report/report-store';
+import { useStoredReports } from '../../report/use-reports';
 import { PageHeader } from '../../ui/display/page-header';
 import { RadioRow } from '../../ui/display/radio-row';
 import { batteryForecast } from './battery-forecast';
@@ -13,7 +13,7 @@ const GRID = { display: 'grid', gridTemplateColumns: 'repeat(auto-fill, minmax(3
 
 /** The history of one device at a time: this computer unless a phone or headset is chosen. */
 export function HistoryPage({ device }: { device: DeviceInfo | null }) {
-  const [stored] = useState(loadReports);
+  const stored = useStoredReports();
   const devices = historyDevices(stored, device);
   const [chosen, choose] = useState<string | null>(null);
   const key = devices.find((d) => d.key === chosen)?.key ?? devices[0]?.key ?? null;
