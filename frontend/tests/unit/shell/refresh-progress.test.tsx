@@ -6,6 +6,7 @@ import { englishRootPerTest } from '../support/english-root';
 type Shell = typeof import('../../../src/shell/root-data') & typeof import('../../../src/shell/top-bar');
 let shell: Shell;
 let bridge: FixtureBridge;
+let invoke: ((name: string, args?: object) => Promise<unknown>) | undefined;
 const root = englishRootPerTest();
 
 beforeAll(async () => {
@@ -19,11 +20,11 @@ beforeAll(async () => {
 // win_extra answers only when the test lets it.
 let answerWin: () => void;
 beforeEach(() => {
-  const invoke = bridge.invoke.getMockImplementation()!;
+  invoke ??= bridge.invoke.getMockImplementation()!;
   bridge.invoke.mockImplementation((name, args) => {
-    if (name !== 'win_extra') return invoke(name, args);
+    if (name !== 'win_extra') return invoke!(name, args);
     return new Promise((resolve) => {
-      answerWin = () => resolve(invoke(name, args));
+      answerWin = () => resolve(invoke!(name, args));
     });
   });
 });
