@@ -15,12 +15,7 @@ std::optional<Json> parse_output(std::string_view output, bool skip_bom) {
   return parsed;
 }
 
-std::string capped_field(std::string_view text) {
-  if (text.size() <= kMaxFieldBytes) return std::string(text);
-  std::size_t end = kMaxFieldBytes;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return std::string(text.substr(0, end));
-}
+std::string capped_field(std::string_view text) { return text::utf8_prefix(text, kMaxFieldBytes); }
 
 std::vector<Json> json_as_list(const Json& value) {
   if (value.is_null()) return {};
