@@ -49,8 +49,10 @@ struct DetachedStart {
 DetachedStart start_detached(const std::string& program, const std::vector<std::string>& args,
                              std::chrono::milliseconds wait = std::chrono::milliseconds(0));
 
-// Ends every child of run_child still running, with what it started, and
-// refuses new ones: for the end of the program, so none outlives it.
-void end_children();
+// Ends every child of run_child still running, with what it started: for
+// the end of the program, so none outlives it. Then, unless the program
+// goes on (a restart that may fail), refuses new ones.
+enum class AfterEnd { refuse_new, allow_new };
+void end_children(AfterEnd after = AfterEnd::refuse_new);
 
 }  // namespace tarnel::platform

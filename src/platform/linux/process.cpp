@@ -108,9 +108,9 @@ class Children {
     std::lock_guard lock(mutex_);
     groups_.erase(pid);
   }
-  void end_all() {
+  void end_all(AfterEnd after) {
     std::lock_guard lock(mutex_);
-    ended_ = true;
+    if (after == AfterEnd::refuse_new) ended_ = true;
     for (pid_t group : groups_) ::kill(-group, SIGKILL);
   }
 
@@ -225,7 +225,7 @@ std::optional<ChildOutput> run_child(const std::string& program, const std::vect
   return result;
 }
 
-void end_children() { children().end_all(); }
+void end_children(AfterEnd after) { children().end_all(after); }
 
 DetachedStart start_detached(const std::string& program, const std::vector<std::string>& args,
                              std::chrono::milliseconds wait) {
