@@ -40,7 +40,7 @@ function LiveContent({ store, follow, show }: LiveContentProps) {
 export function App() {
   const { settings, change } = useSettings();
   const history = usePageHistory();
-  const { data, refresh, setApps } = useRootData();
+  const { data, unread, refresh, setApps } = useRootData();
   const [scan, setScan] = useState<StorageScan | null>(null);
   const [last, setLast] = useState<Report | null>(() => loadReports()[0] ?? null);
   const [updateVersion, setUpdateVersion] = useState<string | null>(null);
@@ -62,6 +62,7 @@ export function App() {
   };
   const props: Omit<PageProps, keyof LiveState> = {
     ...data,
+    unread,
     scan,
     last,
     mac,

@@ -24,7 +24,7 @@ describe('CrashesPage', () => {
     { name: 'one blue screen, four shutdowns', over: { system: 1, power: 4 }, level: 'ok', title: 'Blue screen (BSOD): 1 times' },
     { name: 'one blue screen, five shutdowns', over: { system: 1, power: 5 }, level: 'warn', title: 'Blue screen (BSOD): 1 times' },
     { name: 'one hardware error', over: { hw: 1 }, level: 'bad', title: 'No crashes found' },
-    { name: 'log not read', over: { ok: false, system: 7 }, level: 'bad', title: "Couldn't read the error log" },
+    { name: 'log not read', over: { ok: false, system: 7 }, level: 'unread', title: "Couldn't read the error log" },
   ])('$name', ({ over, level, title }) => {
     root.render(<CrashesPage crashes={summary(over)} mac={false} />);
     expect(q('[data-level]')?.dataset.level).toBe(level);

@@ -59,7 +59,9 @@ describe('SecurityPage', () => {
 describe('LockPage device management', () => {
   it.each([
     { name: 'checks not read', checks: null, state: 'reading', text: 'Reading…', tone: 'ok' },
-    { name: 'mdm missing', checks: [check('bitlocker', 'on')], state: 'reading', text: 'Reading…', tone: 'ok' },
+    // The checks have answered: a check missing from them will not come, so it reads as not checked.
+    { name: 'mdm missing', checks: [check('bitlocker', 'on')], state: 'unknown', text: "Couldn't read", tone: 'na' },
+    { name: 'checks answered without data', checks: [], state: 'unknown', text: "Couldn't read", tone: 'na' },
     { name: 'detected', checks: [check('mdm', 'detected')], state: 'managed', text: 'Managed by a company', tone: 'err' },
     { name: 'blocked', checks: [check('mdm', 'warn')], state: 'bypassed', text: 'Company device (DEP/MDM) — enrollment blocked', tone: 'err' },
     { name: 'not detected', checks: [check('mdm', 'not_detected')], state: 'clean', text: 'No signs of management', tone: 'ok' },
