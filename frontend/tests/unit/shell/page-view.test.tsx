@@ -100,6 +100,11 @@ describe('page view', () => {
     expect(show({ page: 'test', purpose: 'deep' }).host.childElementCount).toBe(0);
   });
 
+  it('says so when the device answered without data, as it will not come', () => {
+    const view = show({ page: 'test', purpose: 'deep' }, { unread: { device: true } });
+    expect(view.host.querySelector('[data-unread]')?.textContent).toBe("This couldn't be read on this computer.");
+  });
+
   it('shows a finished report by its score', () => {
     const view = show({ page: 'result', report });
     expect(view.host.querySelector('[data-report] [data-score]')?.textContent).toBe('80');
