@@ -63,14 +63,14 @@ describe('a root command that answers without data', () => {
     expect(await part(page, 'specs').locator('[data-unread]').innerText()).toBe(UNREAD.en);
   });
 
-  it.each(['en', 'vi'] as const)('every page in %s shows content or the unread card within 5 s', async (lang) => {
+  it.each(['en', 'vi'] as const)('every page in %s settles on content or the unread card, never a waiting card', async (lang) => {
     const page = await open({}, { locale: lang === 'en' ? 'en-US' : 'vi-VN' });
     const items = await page.locator('.side [data-nav]').evaluateAll((els) => els.map((e) => e.getAttribute('data-nav')!));
     for (const item of items) {
       await page.locator(`[data-nav="${item}"]`).click();
       await unfoldAll(page);
       await expect
-        .poll(async () => ({ item, waiting: await page.locator(WAITING).count(), reading: READING.test(await page.locator('.content').innerText()) }), { timeout: 5000 })
+        .poll(async () => ({ item, waiting: await page.locator(WAITING).count(), reading: READING.test(await page.locator('.content').innerText()) }))
         .toEqual({ item, waiting: 0, reading: false });
     }
   });
