@@ -63,8 +63,16 @@ describe('a root command that answers without data', () => {
     expect(await part(page, 'specs').locator('[data-unread]').innerText()).toBe(UNREAD.en);
   });
 
-  it.each(['en', 'vi'] as const)('every page in %s settles on content or the unread card, never a waiting card', async (lang) => {
-    const page = await open({}, { locale: lang === 'en' ? 'en-US' : 'vi-VN' });
+  const ROOT_COMMANDS = ['device_info', 'security_checks', 'deep_info', 'hardware_details', 'win_extra', 'system_crashes', 'list_apps', 'startup_items'];
+  const everyRootFailing = Object.fromEntries(ROOT_COMMANDS.map((name) => [name, 'failed']));
+
+  it.each([
+    { lang: 'en', answers: 'the readers found nothing', options: {} },
+    { lang: 'vi', answers: 'the readers found nothing', options: {} },
+    { lang: 'en', answers: 'every root command failed', options: { reject: everyRootFailing } },
+    { lang: 'vi', answers: 'every root command failed', options: { reject: everyRootFailing } },
+  ])('every page in $lang, when $answers, settles on content or the unread card, never a waiting card', async ({ lang, options }) => {
+    const page = await open(options, { locale: lang === 'en' ? 'en-US' : 'vi-VN' });
     const items = await page.locator('.side [data-nav]').evaluateAll((els) => els.map((e) => e.getAttribute('data-nav')!));
     for (const item of items) {
       await page.locator(`[data-nav="${item}"]`).click();
