@@ -6,7 +6,7 @@ import { bridgeCalls, mockBridge, WINDOWS_AGENT, windowsAnswers, type MockBridge
 import { windowsReport } from './result-report';
 
 const h = checkedPagesPerFile();
-const UNREAD = { en: "This couldn't be read on this computer.", vi: 'Không đọc được mục này trên máy tính này.' };
+const UNREAD = "This couldn't be read on this computer.";
 
 const unknown = (id: string, detail = '') => ({ id, status: 'unknown', detail, source: 'auto' });
 const fixtures = windowsAnswers();
@@ -57,10 +57,10 @@ describe('a root command that answers without data', () => {
     await part(page, 'graphics').locator('[data-waiting]').waitFor();
     await part(page, 'graphics').locator('[data-unread]').waitFor();
     for (const id of ['graphics', 'upgrade']) {
-      expect(await part(page, id).locator('[data-unread]').innerText()).toBe(UNREAD.en);
+      expect(await part(page, id).locator('[data-unread]').innerText()).toBe(UNREAD);
       expect(await part(page, id).locator('[data-waiting]').count()).toBe(0);
     }
-    expect(await part(page, 'specs').locator('[data-unread]').innerText()).toBe(UNREAD.en);
+    expect(await part(page, 'specs').locator('[data-unread]').innerText()).toBe(UNREAD);
   });
 
   const ROOT_COMMANDS = ['device_info', 'security_checks', 'deep_info', 'hardware_details', 'win_extra', 'system_crashes', 'list_apps', 'startup_items'];
@@ -100,11 +100,11 @@ describe('what could not be checked reads as such, in a neutral colour', () => {
     const page = await open();
     await page.locator('[data-nav="storage"]').click();
     await part(page, 'apps').getByRole('button', { name: 'Show apps' }).click();
-    expect(await part(page, 'apps').locator('[data-apps="unread"]').innerText()).toBe(UNREAD.en);
+    expect(await part(page, 'apps').locator('[data-apps="unread"]').innerText()).toBe(UNREAD);
     expect(await part(page, 'apps').locator('.pghead').innerText()).toContain("Couldn't check");
     await page.locator('[data-nav="crashes"]').click();
     await part(page, 'startup').getByRole('button', { name: 'Show startup' }).click();
-    expect(await part(page, 'startup').locator('[data-unread]').innerText()).toBe(UNREAD.en);
+    expect(await part(page, 'startup').locator('[data-unread]').innerText()).toBe(UNREAD);
     expect(await part(page, 'startup').innerText()).not.toContain('No startup items found.');
   });
 

@@ -32,7 +32,7 @@ export const vi: TextTable = {
   "st.skipped": "Đã bỏ qua",
   "st.unknown": "Chưa đọc được",
   "st.notChecked": "Chưa kiểm tra được",
-  "st.unreadHere": "Không đọc được mục này trên máy tính này.",
+  "st.unreadHere": "Không đọc được thông tin này trên máy tính này.",
 };
 
 export const en: TextTable = {
