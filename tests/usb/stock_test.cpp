@@ -1,7 +1,10 @@
 #include "usb/stock.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <csignal>
 #include <fstream>
@@ -146,6 +149,8 @@ TEST(AddStockRow, LeavesAFileItCannotTakeAsItIs) {
   }
 }
 
+// A file size limit of the process has no Windows counterpart.
+#ifndef _WIN32
 TEST(AddStockRow, AFailedWriteLeavesTheOldFileAsItWas) {
   TempTree t;
   const std::string old = std::string(kBom) + "H\r\n=\"S0\",a\r\n";
@@ -170,6 +175,7 @@ TEST(AddStockRow, AFailedWriteLeavesTheOldFileAsItWas) {
   EXPECT_EQ(read(t / "Tarnel-kiem-kho.csv"), old);
   EXPECT_EQ(std::distance(fs::directory_iterator(t.root()), {}), 1) << "the temporary file is removed";
 }
+#endif
 
 TEST(AddStockRow, AdditionsAtTheSameTimeAreAllKept) {
   TempTree t;
