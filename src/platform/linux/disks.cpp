@@ -19,7 +19,7 @@ const char* disk_kind_text(DiskKind kind) {
   }
 }
 
-std::optional<VolumeSize> statvfs_size(const std::string& mount) {
+std::optional<VolumeSize> volume_size(const std::string& mount) {
   struct statvfs s {};
   if (::statvfs(mount.c_str(), &s) != 0) return std::nullopt;
   return VolumeSize{static_cast<std::uint64_t>(s.f_blocks) * s.f_frsize,
