@@ -1,7 +1,6 @@
 #include "platform/direct_io.h"
 
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
 #include <fcntl.h>
@@ -52,12 +51,6 @@ int fd_of(NativeHandle handle) { return static_cast<int>(handle); }
 
 }  // namespace
 
-DirectBuffer direct_buffer(std::size_t size) {
-  auto* p = static_cast<unsigned char*>(::operator new[](size, std::align_val_t(kDirectAlignment)));
-  std::memset(p, 0, size);
-  return DirectBuffer(p);
-}
-
 std::optional<DirectFile> DirectFile::create(const std::filesystem::path& path, CreateMode mode) {
   int flags = kCreateFlags | (mode == CreateMode::exclusive ? O_EXCL : O_TRUNC);
   auto opened = open_direct(AT_FDCWD, path.c_str(), flags, 0600);
@@ -70,20 +63,6 @@ std::optional<DirectFile> DirectFile::open_read(const std::filesystem::path& pat
   if (!opened) return std::nullopt;
   return DirectFile(opened->first, opened->second);
 }
-
-DirectFile::DirectFile(DirectFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, kNoHandle)), uncached_(other.uncached_) {}
-
-DirectFile& DirectFile::operator=(DirectFile&& other) noexcept {
-  if (this != &other) {
-    close();
-    handle_ = std::exchange(other.handle_, kNoHandle);
-    uncached_ = other.uncached_;
-  }
-  return *this;
-}
-
-DirectFile::~DirectFile() { close(); }
 
 bool DirectFile::write_all(const unsigned char* data, std::size_t size) {
   while (size > 0) {
@@ -147,25 +126,6 @@ std::optional<DirectFolder> DirectFolder::make(const std::filesystem::path& pare
 }
 
 bool DirectFolder::name_taken(int error) { return error == EEXIST; }
-
-DirectFolder::DirectFolder(DirectFolder&& other) noexcept
-    : parent_(std::exchange(other.parent_, kNoHandle)),
-      folder_(std::exchange(other.folder_, kNoHandle)),
-      name_(std::move(other.name_)),
-      path_(std::move(other.path_)) {}
-
-DirectFolder& DirectFolder::operator=(DirectFolder&& other) noexcept {
-  if (this != &other) {
-    release();
-    parent_ = std::exchange(other.parent_, kNoHandle);
-    folder_ = std::exchange(other.folder_, kNoHandle);
-    name_ = std::move(other.name_);
-    path_ = std::move(other.path_);
-  }
-  return *this;
-}
-
-DirectFolder::~DirectFolder() { release(); }
 
 void DirectFolder::release() {
   if (folder_ != kNoHandle) ::close(fd_of(std::exchange(folder_, kNoHandle)));
