@@ -3,8 +3,8 @@
 namespace tarnel::platform {
 
 std::string quote_windows_argument(const std::string& arg) {
-  if (!arg.empty() && arg.find_first_of(" \t\n\v\"") == std::string::npos) return arg;
-  std::string out = "\"";
+  const bool enclose = arg.empty() || arg.find_first_of(" \t") != std::string::npos;
+  std::string out = enclose ? "\"" : "";
   std::size_t backslashes = 0;
   for (char c : arg) {
     if (c == '\\') {
@@ -16,8 +16,8 @@ std::string quote_windows_argument(const std::string& arg) {
     backslashes = 0;
     out += c;
   }
-  out.append(backslashes * 2, '\\');
-  out += '"';
+  out.append(enclose ? backslashes * 2 : backslashes, '\\');
+  if (enclose) out += '"';
   return out;
 }
 

@@ -6,7 +6,7 @@
 
 namespace tarnel::platform {
 
-// Quoted when empty or holding a blank, a tab or a quote; a quote is
+// Enclosed in quotes when empty or holding a blank or a tab; a quote is
 // escaped with a backslash and the backslashes before it (and before the
 // closing quote) are doubled.
 std::string quote_windows_argument(const std::string& arg);
