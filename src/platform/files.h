@@ -24,6 +24,18 @@ bool replace_file(const std::filesystem::path& path, std::string_view content);
 // given its permissions. Nothing on success, else why not.
 std::optional<std::string> replace_existing_file(const std::filesystem::path& path, std::string_view content);
 
+// Removes what replace_existing_file had to set aside of the program it
+// replaced while it ran (Windows keeps a running program's file); called at
+// start, when that program no longer runs. A failure is ignored.
+void remove_set_aside(const std::filesystem::path& path);
+
+enum class CreateStatus { created, exists, failed };
+
+// A new file holding `content`: `exists` when anything, a link included, has
+// the name, so nothing is written over another file or through a link. A
+// file that could not be written completely is removed again.
+CreateStatus create_new_file(const std::filesystem::path& path, std::string_view content);
+
 // Creates the file empty (or truncates it) and removes it again; false when
 // it cannot be written. A failed removal is ignored.
 bool write_probe(const std::filesystem::path& path);

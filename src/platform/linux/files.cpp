@@ -116,6 +116,19 @@ std::optional<std::string> replace_existing_file(const fs::path& path, std::stri
   return write_and_rename(path, content, mode_t(old.st_mode & 07777), true);
 }
 
+// A running program's file is renamed over like any other: nothing is set aside.
+void remove_set_aside(const fs::path&) {}
+
+CreateStatus create_new_file(const fs::path& path, std::string_view content) {
+  int fd = open_retrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (fd < 0) return errno == EEXIST ? CreateStatus::exists : CreateStatus::failed;
+  bool written = write_fully(fd, content);
+  written = ::close(fd) == 0 && written;
+  if (written) return CreateStatus::created;
+  ::unlink(path.c_str());
+  return CreateStatus::failed;
+}
+
 bool write_probe(const fs::path& path) {
   int fd = open_retrying(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
   if (fd < 0) return false;
