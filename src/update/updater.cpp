@@ -2,8 +2,9 @@
 
 #include "json/optional.h"
 #include "json/text.h"
-#include "platform/http.h"
 #include "platform/files.h"
+#include "platform/http.h"
+#include "platform/path_text.h"
 #include "update/address.h"
 #include "update/minisign.h"
 #include "update/semver.h"
@@ -62,7 +63,10 @@ Updater::Updater(UpdateSource source, std::string current_version, std::string t
       current_version_(std::move(current_version)),
       target_(std::move(target)),
       program_file_(std::move(program_file)),
-      limits_(limits) {}
+      limits_(limits) {
+  // What an install before this start had to set aside of the program then running.
+  if (auto file = program_file_()) platform::remove_set_aside(platform::path_from_utf8(*file));
+}
 
 Result<Json> Updater::check() {
   auto current = parse_semver(current_version_);
@@ -143,7 +147,8 @@ Result<Json> Updater::install() {
   if (!bytes) return Error{"no verified update to install: download it first"};
   auto file = program_file_();
   if (!file) return Error{"the program's own file could not be found"};
-  if (auto failure = platform::replace_existing_file(*file, *bytes)) return Error{"the update could not be installed: " + *failure};
+  if (auto failure = platform::replace_existing_file(platform::path_from_utf8(*file), *bytes))
+    return Error{"the update could not be installed: " + *failure};
   std::lock_guard lock(mutex_);
   offer_.reset();
   return Json(nullptr);

@@ -97,7 +97,9 @@ bool replace_file(const fs::path& path, std::string_view content) {
 }
 
 // A running program's file cannot be replaced, but it can be renamed: it is
-// set aside first, and removed at the next start (remove_set_aside).
+// set aside first, and removed at the next start (remove_set_aside). While
+// an earlier one set aside still runs, the file at the name is not running
+// and is replaced in place.
 std::optional<std::string> replace_existing_file(const fs::path& path, std::string_view content) {
   {
     Handle old = open_file(path, FILE_READ_ATTRIBUTES, OPEN_EXISTING);
@@ -107,7 +109,14 @@ std::optional<std::string> replace_existing_file(const fs::path& path, std::stri
   fs::path temp = temporary_name(path);
   if (auto failure = write_temporary(temp, content)) return failure;
   const fs::path aside = set_aside_name(path);
-  if (!::MoveFileExW(path.c_str(), aside.c_str(), kMoveFlags)) {
+  ::DeleteFileW(aside.c_str());
+  if (::GetFileAttributesW(aside.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    if (::MoveFileExW(temp.c_str(), path.c_str(), kMoveFlags)) return std::nullopt;
+    auto failure = failed("putting the new file in place");
+    ::DeleteFileW(temp.c_str());
+    return failure;
+  }
+  if (!::MoveFileExW(path.c_str(), aside.c_str(), MOVEFILE_WRITE_THROUGH)) {
     auto failure = failed("setting the running program aside");
     ::DeleteFileW(temp.c_str());
     return failure;
