@@ -65,7 +65,7 @@ TEST(Win32ReplaceRunningProgram, TheRunningFileIsSetAsideAndRemovedAtTheNextStar
   EXPECT_EQ(testing::read_file(exe), "newer program");
 
   app.stop();
-  remove_set_aside(exe);
+  remove_stale_staged_files(exe);
   EXPECT_FALSE(fs::exists(aside));
   EXPECT_EQ(testing::read_file(exe), "newer program");
   for (const auto& e : fs::directory_iterator(t.root()))
