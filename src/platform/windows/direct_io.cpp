@@ -163,9 +163,9 @@ std::optional<std::uint64_t> DirectFolder::free_bytes() const {
 bool DirectFolder::remove() {
   if (folder_ == kNoHandle) return false;
   FILE_DISPOSITION_INFO gone{TRUE};
-  bool marked = ::SetFileInformationByHandle(win(folder_), FileDispositionInfo, &gone, sizeof gone) != 0;
+  if (!::SetFileInformationByHandle(win(folder_), FileDispositionInfo, &gone, sizeof gone)) return false;
   release();
-  return marked;
+  return true;
 }
 
 }  // namespace tarnel::platform
