@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "platform/linux/io_calls.h"
@@ -68,11 +69,20 @@ bool DirectFile::write_all(const unsigned char* data, std::size_t size) {
   while (size > 0) {
     ssize_t n = linux_io::io_calls().write(fd_of(handle_), data, size);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n <= 0) {
+      out_of_space_ = n < 0 && errno == ENOSPC;
+      return false;
+    }
     data += n;
     size -= static_cast<std::size_t>(n);
   }
   return true;
+}
+
+std::optional<FileIdentity> DirectFile::identity() const {
+  struct stat st {};
+  if (::fstat(fd_of(handle_), &st) != 0) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
 bool DirectFile::flush() {
@@ -147,7 +157,18 @@ std::optional<DirectFile> DirectFolder::open_read(const std::string& name) {
   return DirectFile(opened->first, opened->second);
 }
 
-bool DirectFolder::remove_file(const std::string& name) { return ::unlinkat(fd_of(folder_), name.c_str(), 0) == 0; }
+bool DirectFolder::remove_file(const std::string& name, const FileIdentity& made) {
+  struct stat st {};
+  if (::fstatat(fd_of(folder_), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  if (FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)} != made) return false;
+  return ::unlinkat(fd_of(folder_), name.c_str(), 0) == 0;
+}
+
+std::optional<std::uint64_t> DirectFolder::free_bytes() const {
+  struct statvfs st {};
+  if (::fstatvfs(fd_of(folder_), &st) != 0) return std::nullopt;
+  return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
+}
 
 bool DirectFolder::remove() { return ::unlinkat(fd_of(parent_), name_.c_str(), AT_REMOVEDIR) == 0; }
 

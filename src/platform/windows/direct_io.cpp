@@ -31,6 +31,15 @@ bool aligned(const void* data, std::size_t size) {
   return false;
 }
 
+std::optional<FileIdentity> identity_of(HANDLE h) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(h, &info)) return std::nullopt;
+  return FileIdentity{info.dwVolumeSerialNumber,
+                      (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
+bool disk_full(DWORD code) { return code == ERROR_DISK_FULL || code == ERROR_HANDLE_DISK_FULL; }
+
 }  // namespace
 
 std::optional<DirectFile> DirectFile::create(const std::filesystem::path& path, CreateMode mode) {
@@ -53,12 +62,21 @@ bool DirectFile::write_all(const unsigned char* data, std::size_t size) {
     if (!aligned(data, size)) return false;
     DWORD part = static_cast<DWORD>(size > kMaxTransfer ? kMaxTransfer : size);
     DWORD written = 0;
-    if (!::WriteFile(win(handle_), data, part, &written, nullptr) || written == 0) return false;
+    if (!::WriteFile(win(handle_), data, part, &written, nullptr)) {
+      out_of_space_ = disk_full(::GetLastError());
+      return false;
+    }
+    if (written == 0) {
+      out_of_space_ = false;
+      return false;
+    }
     data += written;
     size -= written;
   }
   return true;
 }
+
+std::optional<FileIdentity> DirectFile::identity() const { return identity_of(win(handle_)); }
 
 bool DirectFile::flush() { return ::FlushFileBuffers(win(handle_)) != 0; }
 
@@ -125,20 +143,29 @@ std::optional<DirectFile> DirectFolder::open_read(const std::string& name) {
   return DirectFile(native(opened.handle), true);
 }
 
-bool DirectFolder::remove_file(const std::string& name) {
-  auto opened = windows::open_relative(win(folder_), windows::wide(name), DELETE, kShareAll, FILE_OPEN,
-                                       FILE_NON_DIRECTORY_FILE | FILE_DELETE_ON_CLOSE);
+bool DirectFolder::remove_file(const std::string& name, const FileIdentity& made) {
+  auto opened = windows::open_relative(win(folder_), windows::wide(name), DELETE | FILE_READ_ATTRIBUTES, kShareAll,
+                                       FILE_OPEN, FILE_NON_DIRECTORY_FILE);
   if (opened.handle == INVALID_HANDLE_VALUE) return false;
-  return ::CloseHandle(opened.handle) != 0;
+  bool ours = identity_of(opened.handle) == made;
+  FILE_DISPOSITION_INFO gone{TRUE};
+  bool removed = ours && ::SetFileInformationByHandle(opened.handle, FileDispositionInfo, &gone, sizeof gone);
+  return ::CloseHandle(opened.handle) && removed;
+}
+
+std::optional<std::uint64_t> DirectFolder::free_bytes() const {
+  ULARGE_INTEGER available{};
+  if (!::GetDiskFreeSpaceExW(path_.c_str(), &available, nullptr, nullptr)) return std::nullopt;
+  return available.QuadPart;
 }
 
 // Marked for deletion through the handle held, so it is this folder that goes.
 bool DirectFolder::remove() {
   if (folder_ == kNoHandle) return false;
   FILE_DISPOSITION_INFO gone{TRUE};
-  bool marked = ::SetFileInformationByHandle(win(folder_), FileDispositionInfo, &gone, sizeof gone) != 0;
+  if (!::SetFileInformationByHandle(win(folder_), FileDispositionInfo, &gone, sizeof gone)) return false;
   release();
-  return marked;
+  return true;
 }
 
 }  // namespace tarnel::platform

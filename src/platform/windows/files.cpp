@@ -3,6 +3,9 @@
 #include <windows.h>
 
 #include <atomic>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/system_error.h"
 #include "platform/windows/handle.h"
@@ -43,6 +46,8 @@ bool is_plain_file(HANDLE h) {
          ::GetFileType(h) == FILE_TYPE_DISK;
 }
 
+// Unique among the threads of this process; the process id keeps two
+// programs apart and tells a stale one from one still being written.
 fs::path temporary_name(const fs::path& path) {
   static std::atomic<unsigned> counter{0};
   return path.parent_path() / (L"." + path.filename().wstring() + L"." + std::to_wstring(::GetCurrentProcessId()) +
@@ -56,16 +61,63 @@ std::string failed(const char* step) {
   return std::string(step) + ": " + system_error_text(static_cast<int>(::GetLastError()));
 }
 
-// The temporary file beside `path`, filled and flushed. Nothing on success.
-std::optional<std::string> write_temporary(const fs::path& temp, std::string_view content) {
-  Handle h = open_file(temp, GENERIC_WRITE, CREATE_NEW);
-  if (!h) return failed("creating the new file");
-  std::optional<std::string> failure;
-  if (!write_fully(h.get(), content)) failure = failed("writing the new file");
-  if (!failure && !::FlushFileBuffers(h.get())) failure = failed("flushing the new file");
-  if (!h.reset() && !failure) failure = failed("closing the new file");
-  if (failure) ::DeleteFileW(temp.c_str());
-  return failure;
+// Why the file at `path` cannot be replaced, if it cannot.
+std::optional<std::string> replaceable(const fs::path& path) {
+  Handle old = open_file(path, FILE_READ_ATTRIBUTES, OPEN_EXISTING);
+  if (!old) return failed("reading the file to replace");
+  if (!is_plain_file(old.get())) return "the file to replace is not a regular file";
+  return std::nullopt;
+}
+
+// A running program's file cannot be replaced, but it can be renamed: it is
+// set aside first, and removed at the next start (remove_stale_staged_files).
+// While one set aside earlier still runs, the file at the name is not
+// running and is replaced in place.
+bool move_over_program(const fs::path& temp, const fs::path& path) {
+  const fs::path aside = set_aside_name(path);
+  ::DeleteFileW(aside.c_str());
+  if (::GetFileAttributesW(aside.c_str()) != INVALID_FILE_ATTRIBUTES)
+    return ::MoveFileExW(temp.c_str(), path.c_str(), kMoveFlags) != 0;
+  if (!::MoveFileExW(path.c_str(), aside.c_str(), MOVEFILE_WRITE_THROUGH)) return false;
+  if (::MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH)) return true;
+  DWORD code = ::GetLastError();
+  ::MoveFileExW(aside.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH);
+  ::SetLastError(code);
+  return false;
+}
+
+std::optional<std::string> write_and_rename(const fs::path& path, std::string_view content, bool program) {
+  std::string why;
+  auto staged = StagedFile::create(path, &why);
+  if (!staged) return why;
+  if (!staged->append(content)) return failed("writing the new file");
+  return put_in_place(*staged, std::nullopt, program);
+}
+
+bool all_digits(std::wstring_view s) {
+  return !s.empty() && s.find_first_not_of(L"0123456789") == std::wstring_view::npos;
+}
+
+// The process id in a staged file's name ".<name>.<pid>.<n>.tmp", or 0.
+DWORD staged_by(std::wstring_view entry, std::wstring_view name) {
+  const std::wstring prefix = L"." + std::wstring(name) + L".";
+  if (entry.size() <= prefix.size() + 4 || entry.substr(0, prefix.size()) != prefix ||
+      entry.substr(entry.size() - 4) != L".tmp")
+    return 0;
+  std::wstring_view middle = entry.substr(prefix.size(), entry.size() - prefix.size() - 4);
+  auto dot = middle.find(L'.');
+  if (dot == std::wstring_view::npos || dot > 9 || !all_digits(middle.substr(0, dot)) ||
+      !all_digits(middle.substr(dot + 1)))
+    return 0;
+  return static_cast<DWORD>(std::stoul(std::wstring(middle.substr(0, dot))));
+}
+
+bool running(DWORD pid) {
+  if (pid == ::GetCurrentProcessId()) return false;
+  Handle process(::OpenProcess(SYNCHRONIZE, FALSE, pid));
+  // A process we may not open still runs.
+  if (!process) return ::GetLastError() == ERROR_ACCESS_DENIED;
+  return ::WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT;
 }
 
 }  // namespace
@@ -88,40 +140,93 @@ ReadStatus read_whole_file(const fs::path& path, std::string& out) {
   return ReadStatus::ok;
 }
 
-bool replace_file(const fs::path& path, std::string_view content) {
-  fs::path temp = temporary_name(path);
-  if (write_temporary(temp, content)) return false;
-  if (::MoveFileExW(temp.c_str(), path.c_str(), kMoveFlags)) return true;
-  ::DeleteFileW(temp.c_str());
-  return false;
+bool replace_file(const fs::path& path, std::string_view content) { return !write_and_rename(path, content, false); }
+
+std::optional<std::string> replace_existing_file(const fs::path& path, std::string_view content) {
+  if (auto refused = replaceable(path)) return refused;
+  return write_and_rename(path, content, true);
 }
 
-// A running program's file cannot be replaced, but it can be renamed: it is
-// set aside first, and removed at the next start (remove_set_aside).
-std::optional<std::string> replace_existing_file(const fs::path& path, std::string_view content) {
-  {
-    Handle old = open_file(path, FILE_READ_ATTRIBUTES, OPEN_EXISTING);
-    if (!old) return failed("reading the file to replace");
-    if (!is_plain_file(old.get())) return "the file to replace is not a regular file";
+// Windows files take their folder's permissions: there is no mode to give.
+// `program` is set for the replacement of an existing program's file.
+std::optional<std::string> put_in_place(StagedFile& staged, std::optional<std::uint32_t>, bool program) {
+  Handle h(reinterpret_cast<HANDLE>(std::exchange(staged.handle_, -1)));
+  std::optional<std::string> failure;
+  if (!::FlushFileBuffers(h.get())) failure = failed("flushing the new file");
+  if (!h.reset() && !failure) failure = failed("closing the new file");
+  if (!failure) {
+    bool moved = program ? move_over_program(staged.temp_, staged.path_)
+                         : ::MoveFileExW(staged.temp_.c_str(), staged.path_.c_str(), kMoveFlags) != 0;
+    if (!moved) failure = failed("putting the new file in place");
   }
-  fs::path temp = temporary_name(path);
-  if (auto failure = write_temporary(temp, content)) return failure;
-  const fs::path aside = set_aside_name(path);
-  if (!::MoveFileExW(path.c_str(), aside.c_str(), kMoveFlags)) {
-    auto failure = failed("setting the running program aside");
-    ::DeleteFileW(temp.c_str());
+  if (failure) {
+    staged.discard();
     return failure;
   }
-  if (!::MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH)) {
-    auto failure = failed("putting the new file in place");
-    ::MoveFileExW(aside.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH);
-    ::DeleteFileW(temp.c_str());
-    return failure;
-  }
+  staged.temp_.clear();
   return std::nullopt;
 }
 
-void remove_set_aside(const fs::path& path) { ::DeleteFileW(set_aside_name(path).c_str()); }
+std::optional<StagedFile> StagedFile::create(const fs::path& path, std::string* why) {
+  fs::path temp = temporary_name(path);
+  Handle h = open_file(temp, GENERIC_READ | GENERIC_WRITE, CREATE_NEW);
+  if (!h) {
+    if (why) *why = failed("creating the new file");
+    return std::nullopt;
+  }
+  return StagedFile(reinterpret_cast<std::intptr_t>(h.release()), std::move(temp), path);
+}
+
+void StagedFile::discard() {
+  if (handle_ != -1) ::CloseHandle(reinterpret_cast<HANDLE>(std::exchange(handle_, -1)));
+  if (!temp_.empty()) ::DeleteFileW(temp_.c_str());
+  temp_.clear();
+}
+
+bool StagedFile::append(std::string_view data) {
+  return handle_ != -1 && write_fully(reinterpret_cast<HANDLE>(handle_), data);
+}
+
+bool StagedFile::read_back(const std::function<bool(std::string_view)>& piece) {
+  if (handle_ == -1) return false;
+  std::vector<char> block(kChunk);
+  std::uint64_t at = 0;
+  for (;;) {
+    OVERLAPPED where{};
+    where.Offset = static_cast<DWORD>(at);
+    where.OffsetHigh = static_cast<DWORD>(at >> 32);
+    DWORD n = 0;
+    if (!::ReadFile(reinterpret_cast<HANDLE>(handle_), block.data(), kChunk, &n, &where))
+      return ::GetLastError() == ERROR_HANDLE_EOF;
+    if (n == 0) return true;
+    if (!piece(std::string_view(block.data(), n))) return false;
+    at += n;
+  }
+}
+
+std::optional<std::string> StagedFile::replace_existing() {
+  if (auto refused = replaceable(path_)) {
+    discard();
+    return refused;
+  }
+  return put_in_place(*this, std::nullopt, true);
+}
+
+void remove_stale_staged_files(const fs::path& path) {
+  ::DeleteFileW(set_aside_name(path).c_str());
+  std::error_code ec;
+  const std::wstring name = path.filename().wstring();
+  fs::directory_iterator it(path.parent_path().empty() ? fs::path(".") : path.parent_path(), ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const fs::path entry = it->path();
+    DWORD pid = staged_by(entry.filename().wstring(), name);
+    if (pid == 0 || running(pid)) continue;
+    Handle h = open_file(entry, FILE_READ_ATTRIBUTES, OPEN_EXISTING);
+    bool plain = h && is_plain_file(h.get());
+    h.reset();
+    if (plain) ::DeleteFileW(entry.c_str());
+  }
+}
 
 CreateStatus create_new_file(const fs::path& path, std::string_view content) {
   // CREATE_NEW fails on any name that exists, a link included.

@@ -3,6 +3,7 @@
 #include <winhttp.h>
 
 #include <memory>
+#include <string_view>
 #include <variant>
 
 #include "platform/http.h"
@@ -149,6 +150,7 @@ HttpResult http_get(const HttpGet& request) {
     }
     if (request.on_start) request.on_start(announced);
     std::string body;
+    std::uint64_t received = 0;
     char chunk[65536];
     for (;;) {
       auto left = deadline - Clock::now();
@@ -158,12 +160,14 @@ HttpResult http_get(const HttpGet& request) {
       DWORD got = 0;
       if (!::WinHttpReadData(answer.request.get(), chunk, sizeof chunk, &got)) return failed(error_text("reading"));
       if (got == 0) break;
-      if (body.size() + got > request.max_bytes)
+      if (received + got > request.max_bytes)
         return failed("the answer is larger than " + std::to_string(request.max_bytes) + " bytes");
-      body.append(chunk, got);
+      received += got;
+      if (!request.on_data) body.append(chunk, got);
+      else if (!request.on_data(std::string_view(chunk, got))) return failed("the answer could not be stored");
       if (request.on_chunk) request.on_chunk(got);
     }
-    if (announced && *announced != body.size()) return failed("the transfer stopped early");
+    if (announced && *announced != received) return failed("the transfer stopped early");
     return {true, std::move(body), {}};
   }
 }

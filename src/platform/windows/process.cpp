@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "platform/windows/command_line.h"
@@ -128,6 +129,56 @@ Handle make_job() {
   return job;
 }
 
+// The jobs of the children still running; after end_children no new one starts.
+class Children {
+ public:
+  bool add(HANDLE job) {
+    std::lock_guard lock(mutex_);
+    if (ended_) return false;
+    jobs_.insert(job);
+    return true;
+  }
+  void forget(HANDLE job) {
+    std::lock_guard lock(mutex_);
+    jobs_.erase(job);
+  }
+  void end_all() {
+    std::lock_guard lock(mutex_);
+    ended_ = true;
+    for (HANDLE job : jobs_) ::TerminateJobObject(job, 1);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::set<HANDLE> jobs_;
+  bool ended_ = false;
+};
+
+Children& children() {
+  static auto* c = new Children;
+  return *c;
+}
+
+// A job counted among the children for as long as the call holds it.
+class ChildJob {
+ public:
+  ChildJob() : job_(make_job()) {
+    if (job_ && !children().add(job_.get())) job_.reset();
+  }
+  ~ChildJob() {
+    if (!job_) return;
+    children().forget(job_.get());
+    ::TerminateJobObject(job_.get(), 1);
+  }
+  ChildJob(const ChildJob&) = delete;
+  ChildJob& operator=(const ChildJob&) = delete;
+  explicit operator bool() const { return static_cast<bool>(job_); }
+  HANDLE get() const { return job_.get(); }
+
+ private:
+  Handle job_;
+};
+
 struct Started {
   Handle process;
   Handle thread;
@@ -200,7 +251,7 @@ std::optional<ChildOutput> run_child(const std::string& program, const std::vect
   auto out = make_pipe();
   auto err = make_pipe();
   Handle in = open_null_input();
-  Handle job = make_job();
+  ChildJob job;
   if (!out || !err || !in || !job) return std::nullopt;
   auto child = create(*path, args, {in.get(), out->write.get(), err->write.get()}, in.get(), out->write.get(),
                       err->write.get(), CREATE_NO_WINDOW | CREATE_SUSPENDED);
@@ -245,11 +296,12 @@ std::optional<ChildOutput> run_child(const std::string& program, const std::vect
     ::TerminateJobObject(job.get(), 1);
     readers->wait_until(Clock::now() + kReaderGrace);
   }
-  ::TerminateJobObject(job.get(), 1);
   ChildOutput result = collected(*readers);
   result.exit_code = static_cast<int>(code);
   return result;
 }
+
+void end_children() { children().end_all(); }
 
 bool start_detached(const std::string& program, const std::vector<std::string>& args) {
   auto path = find_program(program);
