@@ -14,6 +14,11 @@ std::string describe(const SortedJson& v) {
 
 }  // namespace
 
+std::string args_too_large_text(std::string_view command) {
+  return "invalid args for command `" + std::string(command) + "`: the arguments are larger than " +
+         std::to_string(kMaxArgsBytes) + " bytes";
+}
+
 Args::Args(std::string_view command, std::string_view payload_json) : command_(command) {
   try {
     payload_ = SortedJson::parse(payload_json);

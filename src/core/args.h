@@ -17,6 +17,9 @@ namespace tarnel::core {
 // window's thread for seconds, and no command takes anything near this.
 inline constexpr std::size_t kMaxArgsBytes = 4u << 20;
 
+// Why a call whose arguments are above kMaxArgsBytes is refused.
+std::string args_too_large_text(std::string_view command);
+
 class Args {
  public:
   // A payload that is not an object lacks every argument; one that is not

@@ -41,9 +41,7 @@ void answer(const Answering& a, const Work& work, const ReplyPtr& reply) {
 }
 
 Result<Work> prepare(const CommandSpec& spec, std::string_view payload_json) {
-  if (payload_json.size() > kMaxArgsBytes)
-    return Error{"invalid args for command `" + std::string(spec.name) + "`: the arguments are larger than " +
-                 std::to_string(kMaxArgsBytes) + " bytes"};
+  if (payload_json.size() > kMaxArgsBytes) return Error{args_too_large_text(spec.name)};
   try {
     return spec.prepare(Args(spec.name, payload_json));
   } catch (const std::exception& e) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/args.h"
 #include "host/callback_guard.h"
 #include "host/page_key.h"
 #include "host/page_origin.h"
@@ -168,6 +169,7 @@ class Bridge {
     if (!call || !call->key || !known_key(*call->key)) return answer->reject(kRefused);
     const char* uri = webkit_web_view_get_uri(view_);
     if (!uri || !is_own_page(page_source(), uri)) return answer->reject(kRefused);
+    if (call->args_too_large) return answer->reject(core::args_too_large_text(text::echo_prefix(call->name)));
     table_.invoke(call->name, call->args.empty() ? "{}" : call->args, answer);
   }
 

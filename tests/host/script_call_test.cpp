@@ -52,6 +52,37 @@ TEST_F(ScriptCallTest, ReadsEveryTextWhole) {
   }
 }
 
+// Measured before it is copied: a text past the limit is never converted.
+TEST_F(ScriptCallTest, ArgumentsAboveTheLimitAreRefusedUncopied) {
+  struct Case {
+    const char* what;
+    std::string expression;
+    bool too_large;
+    std::size_t size;
+  } cases[] = {
+      {"exactly the limit", "({name: 'n', args: 'x'.repeat(4194304), key: 'k'})", false, 4194304},
+      {"one unit past it", "({name: 'n', args: 'x'.repeat(4194305), key: 'k'})", true, 0},
+      {"20 MB", "({name: 'n', args: 'x'.repeat(20000000), key: 'k'})", true, 0},
+      {"few units, but more bytes than the limit", "({name: 'n', args: '\u00e9'.repeat(2097153), key: 'k'})", true, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto call = read(c.expression.c_str());
+    ASSERT_TRUE(call.has_value());
+    EXPECT_EQ(call->args_too_large, c.too_large);
+    EXPECT_EQ(call->args.size(), c.size);
+    EXPECT_EQ(call->name, "n");
+  }
+}
+
+TEST_F(ScriptCallTest, ANameOrKeyFarTooLongIsNoText) {
+  auto call = read("({name: 'n'.repeat(100000), args: '{}', key: 'k'.repeat(100000)})");
+  ASSERT_TRUE(call.has_value());
+  EXPECT_EQ(call->name, "");
+  EXPECT_EQ(call->key, std::nullopt);
+  EXPECT_EQ(call->args, "{}");
+}
+
 TEST_F(ScriptCallTest, AMessageThatIsNoObjectIsNoCall) {
   for (const char* message : {"'device_info'", "null", "undefined", "42"}) {
     SCOPED_TRACE(message);
