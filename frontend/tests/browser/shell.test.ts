@@ -3,6 +3,7 @@ import type { BrowserContextOptions, Page } from 'playwright-core';
 import { pauseClock, runUntil } from './fake-clock';
 import { checkedPagesPerFile } from './harness';
 import { bridgeCalls, mockBridge, windowsAnswers } from './mock-bridge';
+import { pixelDifference } from './pixels';
 
 const h = checkedPagesPerFile();
 
@@ -82,23 +83,7 @@ describe('shell in sample mode', () => {
     const painted = await page.screenshot({ clip });
     await page.evaluate(() => document.documentElement.removeAttribute('data-glass-shadow'));
     const plain = await page.screenshot({ clip });
-    const worst = await page.evaluate(async ([a, b]) => {
-      const pixels = async (png: string) => {
-        const image = new Image();
-        image.src = `data:image/png;base64,${png}`;
-        await image.decode();
-        const canvas = document.createElement('canvas');
-        canvas.width = image.width;
-        canvas.height = image.height;
-        const g = canvas.getContext('2d')!;
-        g.drawImage(image, 0, 0);
-        return g.getImageData(0, 0, image.width, image.height).data;
-      };
-      const [p, q] = await Promise.all([pixels(a), pixels(b)]);
-      let most = 0;
-      for (let i = 0; i < p.length; i++) most = Math.max(most, Math.abs(p[i] - q[i]));
-      return most;
-    }, [painted.toString('base64'), plain.toString('base64')]);
+    const { max: worst } = await pixelDifference(page, painted, plain);
     // Blur implementations round differently; a misplaced or missing shadow differs by far more.
     expect(worst).toBeLessThanOrEqual(6);
   });
