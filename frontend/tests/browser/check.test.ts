@@ -18,8 +18,8 @@ const stored = (page: Page) => page.evaluate(() => JSON.parse(localStorage.getIt
 const step = async (page: Page) => Number(await page.locator('[data-flow-step]').getAttribute('data-flow-step'));
 const calls = async (page: Page, name: string) => (await bridgeCalls(page)).filter((c) => c.name === name).length;
 
-async function startCheck(bridge: MockBridgeOptions = {}): Promise<{ page: Page; watch: MediaWatch }> {
-  const page = await h.newPage();
+async function startCheck(bridge: MockBridgeOptions = {}, viewport?: { width: number; height: number }): Promise<{ page: Page; watch: MediaWatch }> {
+  const page = await h.newPage(viewport && { viewport });
   await mockBridge(page, bridge);
   const watch = await watchPageMedia(page);
   // The built front end asks the public speed service; here it is the loopback stand-in.
@@ -101,6 +101,28 @@ describe('the guided check in the shell', () => {
     await page.locator('[data-nav="overview"]').click();
     await expect.poll(() => watch.tracksEnded()).toBe(true);
     await expect.poll(() => watch.contextsClosed()).toBe(true);
+  });
+
+  it.each([
+    { width: 1024, height: 640 },
+    { width: 1366, height: 850 },
+  ])('shows every key of the keyboard test inside its panel at $width × $height, and nothing scrolls sideways', async (viewport) => {
+    const { page } = await startCheck({}, viewport);
+    await expect.poll(() => step(page), { timeout: 20_000 }).toBe(0);
+    await page.locator('[data-answer="skip"]').click();
+    await page.locator('[data-key-count]').waitFor();
+    const fit = await page.evaluate(() => {
+      const panel = document.querySelector('[data-flow-step] .panel')!.getBoundingClientRect();
+      const outside = [...document.querySelectorAll('[data-key]')].filter((key) => {
+        const r = key.getBoundingClientRect();
+        return r.left < panel.left || r.right > panel.right || r.top < panel.top || r.bottom > panel.bottom;
+      });
+      const sideways = [document.scrollingElement!, ...document.querySelectorAll('.content, [data-flow-step] *')].filter(
+        (el) => el.scrollWidth > el.clientWidth && getComputedStyle(el).overflowX !== 'visible',
+      );
+      return { outside: outside.map((k) => k.getAttribute('data-key')), sideways: sideways.map((el) => el.className || el.tagName) };
+    });
+    expect(fit).toEqual({ outside: [], sideways: [] });
   });
 
   it('joins the running measurement when the user leaves and starts again', async () => {
