@@ -3,7 +3,7 @@ import type { Page } from 'playwright-core';
 import { startSpeedServer, type SpeedServer } from '../support/speed-server.mjs';
 import { checkedPagesPerFile, FAKE_MEDIA } from './harness';
 import { watchPageMedia, type MediaWatch } from './media-watch';
-import { bridgeCalls, mockBridge, type MockBridgeOptions } from './mock-bridge';
+import { bridgeCalls, mockBridge, windowsAnswers, type MockBridgeOptions } from './mock-bridge';
 
 const h = checkedPagesPerFile(FAKE_MEDIA);
 let speed: SpeedServer;
@@ -164,6 +164,34 @@ describe('the locks, security and crashes pages', () => {
     await expect.poll(async () => (await bridgeCalls(page)).find((c) => c.name === 'host.opener.open_url')?.args).toEqual({ url: 'https://pcsupport.lenovo.com/warrantylookup' });
     await page.locator('[data-nav="crashes"]').click();
     expect(await page.locator('[data-verdict]').textContent()).toBe('Blue screen (BSOD): 2 times');
+  });
+
+  it.each([
+    { width: 1024, height: 640 },
+    { width: 1366, height: 850 },
+  ])('keeps the words of the operating system row together at $width × $height', async (viewport) => {
+    const device = { ...windowsAnswers().device_info as object, os_version: 'Debian GNU/Linux 12 (bookworm) 6.1.0-28-amd64 x86_64' };
+    const page = await h.newPage({ viewport });
+    await mockBridge(page, { answers: { ...windowsAnswers(), device_info: device } });
+    await page.goto(h.url() + '/');
+    await page.locator('[data-nav="security"]').click();
+    const row = page.locator('[data-check-row="os"]');
+    await row.waitFor();
+    // Line boxes of each text of the row: the label and caption on one line each, the value on few.
+    const lines = await row.evaluate((el) =>
+      [...el.querySelectorAll('span')].filter((s) => s.childElementCount === 0 || s.querySelector('svg')).map((s) => {
+        const range = document.createRange();
+        range.selectNodeContents(s);
+        const tops = new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top)));
+        return [s.textContent, tops.size];
+      }),
+    );
+    expect(lines).toEqual([
+      ['Operating system', 1],
+      ['Running version', 1],
+      [device.os_version, expect.any(Number)],
+    ]);
+    expect(lines[2][1]).toBeLessThanOrEqual(3);
   });
 
   it('copies the full serial from a click', async () => {
