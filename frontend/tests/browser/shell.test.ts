@@ -31,7 +31,8 @@ describe('shell in sample mode', () => {
       ? ['overview', 'deep', 'specs', 'remote', 'reports', 'assistant', 'settings']
       : ['overview', 'deep', 'specs', 'security', 'storage', 'crashes', 'iosdev', 'vrdev', 'stock', 'remote', 'reports', 'assistant', 'settings'];
     await expect.poll(() => navItems(page)).toEqual(wanted);
-    expect(await page.locator('.app').getAttribute('class')).toContain(mobile ? 'mobile' : 'mac');
+    // The Mac look follows the sample device, which answers after the first paint.
+    await expect.poll(() => page.locator('.app').getAttribute('class')).toContain(mobile ? 'mobile' : 'mac');
   });
 
   it('switches language, sets html lang and keeps it after a reload', async () => {
