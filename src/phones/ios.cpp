@@ -17,6 +17,7 @@
 #include "phones/apple_models.h"
 #include "phones/apple_mux.h"
 #include "phones/call_thread.h"
+#include "phones/device_bounds.h"
 #include "phones/plist_read.h"
 
 namespace tarnel::phones {
@@ -130,7 +131,7 @@ std::string lockdown_string(CallThread& t, const SessionPtr& s, const char* key,
 }
 
 std::optional<double> decimal_gb(plist_t dict, const char* key) {
-  auto bytes = plist_integer(plist_item(dict, key));
+  auto bytes = plist_signed_integer(plist_item(dict, key));
   if (!bytes) return std::nullopt;
   return json::round1(static_cast<double>(*bytes) / 1e9);
 }
@@ -166,7 +167,7 @@ IosBattery battery_from(plist_t d) {
     out.cycles = static_cast<std::uint32_t>(static_cast<std::uint64_t>(*cycles));
   if (auto level = plist_integer(item(d, "CurrentCapacity"))) out.level_pct = static_cast<float>(*level);
   out.charging = plist_bool(item(d, "IsCharging")).value_or(false);
-  if (auto t = plist_integer(item(d, "Temperature")))
+  if (auto t = plist_signed_integer(item(d, "Temperature")))
     out.temp_c = static_cast<float>(json::round1(static_cast<double>(*t) / 100));
   return out;
 }
@@ -271,6 +272,16 @@ IosDevice no_usbmuxd() {
 
 }  // namespace
 
+std::vector<std::string> udids_to_read(const std::vector<MuxEntry>& entries) {
+  std::vector<std::string> out;
+  std::set<std::string> seen;
+  for (const auto& e : entries) {
+    if (out.size() == kMaxDevices) break;
+    if (e.usb && seen.insert(e.udid).second) out.push_back(e.udid);
+  }
+  return out;
+}
+
 std::vector<IosDevice> read_ios_devices(const IosLimits& limits) {
   auto thread = CallThread::start();
   if (!thread) return {};
@@ -278,13 +289,11 @@ std::vector<IosDevice> read_ios_devices(const IosLimits& limits) {
   if (!list.reachable) return {no_usbmuxd()};
   if (!list.entries) return {};
   std::vector<IosDevice> out;
-  std::set<std::string> read;
-  for (const auto& e : *list.entries) {
-    if (!e.usb || !read.insert(e.udid).second) continue;
+  for (const auto& udid : udids_to_read(*list.entries)) {
     // A device that stopped answering keeps its own thread; the next one gets a fresh one.
     if (thread->given_up()) thread = CallThread::start();
     if (!thread) break;
-    out.push_back(read_ios_device(*thread, e.udid, limits));
+    out.push_back(read_ios_device(*thread, udid, limits));
   }
   return out;
 }

@@ -8,6 +8,7 @@ import { ItemTabs } from './item-tabs';
 import { FOLD_LABELS, pageTitleKey, tabOwner, type NavGroups, type NavItem } from './nav-tree';
 import type { PageRecord } from './page-history';
 import { LIVE_PAGES, renderPage, type SettingsOps } from './page-registry';
+import { recheckOf } from './recheck';
 import { TabStack } from './tab-stack';
 
 export interface PagePlace {
@@ -53,13 +54,13 @@ export function pageContent(record: PageRecord, groups: NavGroups, props: PagePr
     );
   }
   if (record.page === 'result') {
-    const again = record.report.purpose === 'quick' ? 'deep' : record.report.purpose;
+    const again = recheckOf(record.report);
     return (
       <ResultPage
         key={record.report.id}
         report={record.report}
         home={() => props.nav('overview')}
-        recheck={() => props.start(again)}
+        recheck={() => ('page' in again ? props.nav(again.page) : props.start(again.purpose))}
         ask={() => props.nav('assistant')}
       />
     );

@@ -1,4 +1,4 @@
-import { useCallback, useState } from 'react';
+import { useCallback, useRef, useState } from 'react';
 import {
   deepInfo,
   deviceInfo,
@@ -47,11 +47,27 @@ export function loadRootData(store: <K extends keyof RootData>(key: K, value: Ro
   }
 }
 
+/** How far a refresh has come: answers in and commands asked; null while none runs. */
+export interface RefreshProgress {
+  done: number;
+  total: number;
+}
+
 export function useRootData() {
   const [data, setData] = useState<RootData>(EMPTY_ROOT);
+  const [progress, setProgress] = useState<RefreshProgress | null>(null);
+  const latest = useRef(0);
   const refresh = useCallback(() => {
-    loadRootData((key, value) => setData((d) => ({ ...d, [key]: value })));
+    const run = ++latest.current;
+    const total = LOADERS.length;
+    let done = 0;
+    setProgress({ done, total });
+    loadRootData((key, value) => {
+      setData((d) => ({ ...d, [key]: value }));
+      done += 1;
+      if (run === latest.current) setProgress(done < total ? { done, total } : null);
+    });
   }, []);
   const setApps = useCallback((apps: InstalledApp[] | null) => setData((d) => ({ ...d, apps })), []);
-  return { data, refresh, setApps };
+  return { data, refresh, progress, setApps };
 }

@@ -118,6 +118,13 @@ describe('renderReport', () => {
     expect(JSON.stringify(renderReport(bare))).toBe(JSON.stringify(expected));
   });
 
+  it('sends the selling checklist of a fresh "ready to sell" report after the other groups', () => {
+    setLang('en');
+    const checks = [{ id: 'entra_ad', status: 'detected', detail: '', source: 'auto' }, { id: 'mdm', status: 'not_detected', detail: '', source: 'auto' }];
+    const groups = renderReport({ ...bare, purpose: 'sell', checks }).groups;
+    expect(groups.at(-1)).toEqual({ title: 'Selling checklist', items: [{ name: '1/2 steps done', sub: 'Entra ID / domain', text: '', tone: 'na' }] });
+  });
+
   it('sends no network row for a failed speed test', () => {
     setLang('en');
     const rows = renderReport({ ...fullReport, net: null }).specs[0].rows.map(([label]) => label);
