@@ -7,6 +7,7 @@ import { QrImage } from '../../ui/qr-image';
 import { useCopied } from '../../ui/use-copied';
 import { ShareChannels } from './share-channels';
 import { useShareLink } from './use-share-link';
+import { ErrorLine } from '../../ui/display/error-line';
 
 /** Makes a public link of the report, shows it with its QR code and hands it to a channel. */
 export function ShareBox({ report, onChange }: { report: Report; onChange: (report: Report) => void }) {
@@ -26,7 +27,7 @@ export function ShareBox({ report, onChange }: { report: Report; onChange: (repo
           {translate(busy ? 'share.busy' : 'share.btn')}
         </button>
         <span className="cap">{translate('share.note')}</span>
-        {error && <span data-share-error="" style={{ color: 'var(--err)', fontSize: 13 }}>{translate(error)}</span>}
+        {error && <ErrorLine data-share-error="">{translate(error)}</ErrorLine>}
       </section>
     );
   }
