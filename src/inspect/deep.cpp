@@ -143,6 +143,7 @@ PowerInfo power_from_battery(const platform::Battery& battery) {
 }
 
 DeepInfo collect_deep_info(const std::filesystem::path& power_supply) {
+  core::CommandTimeLimit limit(core::kChainedCommandLimit);
   DeepInfo info;
   if (auto m = platform::read_memory()) fill_memory(info, {m->total_bytes, m->available_bytes, m->swap_used_bytes});
   info.uptime_secs = platform::uptime_secs().value_or(0);

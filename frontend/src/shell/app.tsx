@@ -41,7 +41,7 @@ function LiveContent({ store, follow, show }: LiveContentProps) {
 export function App() {
   const { settings, change } = useSettings();
   const history = usePageHistory();
-  const { data, refresh, progress, setApps } = useRootData();
+  const { data, unread, refresh, progress, setApps } = useRootData();
   const [scan, setScan] = useState<StorageScan | null>(null);
   const last = useLastReport();
   const [updateVersion, setUpdateVersion] = useState<string | null>(null);
@@ -63,6 +63,7 @@ export function App() {
   };
   const props: Omit<PageProps, keyof LiveState> = {
     ...data,
+    unread,
     scan,
     last,
     mac,

@@ -4,6 +4,7 @@ import type { PageId } from '../pages/page-id';
 import type { PageProps } from '../pages/page-props';
 import { ResultPage } from '../pages/result/result-page';
 import type { Report } from '../report/report';
+import { UnreadCard } from '../ui/display/unread-card';
 import { ItemTabs } from './item-tabs';
 import { FOLD_LABELS, pageTitleKey, tabOwner, type NavGroups, type NavItem } from './nav-tree';
 import type { PageRecord } from './page-history';
@@ -41,7 +42,7 @@ export function followsLive(record: PageRecord, groups: NavGroups): boolean {
 /** What the content area shows for one history record. */
 export function pageContent(record: PageRecord, groups: NavGroups, props: PageProps, ops: ContentOps): ReactNode {
   if (record.page === 'test') {
-    if (!props.device) return null;
+    if (!props.device) return props.unread?.device ? <UnreadCard /> : null;
     return (
       <GuidedCheck
         device={props.device}

@@ -112,6 +112,11 @@ describe('page view', () => {
     expect(spies.start.mock.calls).toEqual(start ? [[start]] : []);
   });
 
+  it('says so when the device answered without data, as it will not come', () => {
+    const view = show({ page: 'test', purpose: 'deep' }, { unread: { device: true } });
+    expect(view.host.querySelector('[data-unread]')?.textContent).toBe("This couldn't be read on this computer.");
+  });
+
   it('shows a finished report by its score', () => {
     const view = show({ page: 'result', report });
     expect(view.host.querySelector('[data-report] [data-score]')?.textContent).toBe('80');
