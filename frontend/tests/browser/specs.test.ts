@@ -94,8 +94,9 @@ describe('specs, graphics and upgrade pages', () => {
   });
 
   it('shows only a waiting card while the Windows facts are read, and the unread card once they answered null', async () => {
-    const page = await openSpecs({ answers: { ...windowsAnswers(), win_extra: null }, delays: { win_extra: 1500 } });
+    const page = await openSpecs({ answers: { ...windowsAnswers(), win_extra: null }, held: { win_extra: 1 } });
     await expect.poll(() => page.locator('[data-waiting]').count()).toBe(2);
+    await releaseHeld(page, 'win_extra');
     await expect.poll(() => page.locator('[data-unread]').count()).toBe(2);
     expect(await page.locator('[data-waiting]').count()).toBe(0);
     expect(await page.locator('[data-summary]').count()).toBe(0);
