@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { BrowserContextOptions, Page } from 'playwright-core';
-import { pauseClock, runUntil } from './fake-clock';
+import { installPausedClock, pauseClock, runUntil } from './fake-clock';
 import { checkedPagesPerFile } from './harness';
 import { bridgeCalls, mockBridge, windowsAnswers } from './mock-bridge';
 import { pixelDifference } from './pixels';
@@ -111,10 +111,9 @@ describe('shell in sample mode', () => {
   });
 
   it('shows the plugged headset from the plug query and drops the notice after 15 s', async () => {
-    const page = await open('/?plug', {}, (p) => p.clock.install());
+    const page = await open('/?plug', {}, installPausedClock);
     const notice = page.getByTestId('device-notice');
     await waitTitle(page, 'Overview');
-    await pauseClock(page);
     const shownAt = await runUntil(page, async () => (await notice.count()) > 0, 20_000);
     expect(await page.evaluate(() => performance.now())).toBeGreaterThanOrEqual(5_000);
     expect(shownAt).toBeGreaterThan(0);
@@ -172,12 +171,11 @@ describe('shell with the host bridge', () => {
   it('raises a notice only for a device plugged after the first answer', async () => {
     const phone = { id: 'ios:0001', kind: 'ios', name: 'iPhone / iPad' };
     const page = await open('/', {}, async (p) => {
-      await p.clock.install();
+      await installPausedClock(p);
       await mockBridge(p, { sequences: { cable_peek: [[phone], [phone], [phone, { id: 'and:q', kind: 'vr', name: 'Meta Quest 3' }]] } });
     });
     const notice = page.getByTestId('device-notice');
     await waitTitle(page, 'Overview');
-    await pauseClock(page);
     const shownAt = await runUntil(page, async () => (await notice.count()) > 0, 12_000);
     expect(shownAt).toBeGreaterThanOrEqual(4_000);
     expect(await notice.textContent()).toContain('Meta Quest 3');
