@@ -142,7 +142,7 @@ PowerInfo power_from_battery(const platform::Battery& battery) {
   return p;
 }
 
-DeepInfo collect_deep_info(const std::filesystem::path& power_supply) {
+DeepInfo collect_deep_info(const BatterySource& battery) {
   core::CommandTimeLimit limit(core::kChainedCommandLimit);
   DeepInfo info;
   if (auto m = platform::read_memory()) fill_memory(info, {m->total_bytes, m->available_bytes, m->swap_used_bytes});
@@ -152,7 +152,7 @@ DeepInfo collect_deep_info(const std::filesystem::path& power_supply) {
   auto parsed = script ? json::parse_output(*script) : std::nullopt;
   read_deep_script(parsed.value_or(Json()), info);
   if (!info.power)
-    if (auto battery = platform::first_battery(power_supply)) info.power = power_from_battery(*battery);
+    if (auto b = battery()) info.power = power_from_battery(*b);
 
   if (auto netsh = core::run_hidden("netsh", {"wlan", "show", "interfaces"})) info.wifi = read_netsh_wlan(*netsh);
   return info;

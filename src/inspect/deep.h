@@ -2,7 +2,7 @@
 // Deep information: product name, uptime, memory and swap, power, Wi-Fi,
 // Bluetooth and the USB host controllers.
 #include <cstdint>
-#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,7 +57,10 @@ void read_deep_script(const Json& result, DeepInfo& info);
 // the management classes), so a battery's charge, state and voltage still show.
 PowerInfo power_from_battery(const platform::Battery& battery);
 
-DeepInfo collect_deep_info(const std::filesystem::path& power_supply = platform::kPowerSupplyRoot);
+// Where the battery is read from: the platform's reader, or a test's stand-in.
+using BatterySource = std::function<std::optional<platform::Battery>()>;
+
+DeepInfo collect_deep_info(const BatterySource& battery = [] { return platform::first_battery(); });
 Json deep_info();
 Json deep_info_fallback();
 

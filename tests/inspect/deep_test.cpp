@@ -6,7 +6,6 @@
 #include "json/reply_text.h"
 #include "platform/sysinfo.h"
 #include "support/fake_programs.h"
-#include "support/temp_tree.h"
 
 namespace tarnel::inspect {
 namespace {
@@ -137,27 +136,28 @@ TEST(DeepPower, FromTheBatteryItself) {
 }
 
 TEST(DeepInfoCommand, PowerFromTheBatteryOnlyWhereTheScriptGivesNone) {
-  testing::TempTree tree;
-  for (auto [file, value] : {std::pair{"type", "Battery"}, {"status", "Charging"}, {"voltage_now", "12345000"},
-                             {"energy_now", "10000000"}, {"energy_full", "40000000"}})
-    tree.write(std::string("power/BAT0/") + file, std::string(value) + "\n");
+  platform::Battery charging;
+  charging.state = platform::BatteryState::charging;
+  charging.energy_j = 36000;
+  charging.full_energy_j = 144000;
+  charging.voltage_v = 12.345f;
+  auto battery = [&] { return std::optional(charging); };
   {
     FakePrograms no_programs;
-    expect_members(Json(collect_deep_info(tree / "power")),
+    expect_members(Json(collect_deep_info(battery)),
                    R"({"power":{"charger_connected":true,"charging":true,"charger_watts":null,"charge_pct":25,)"
                    R"("full_mah":null,"design_mah":null,"voltage_v":12.3}})");
   }
   FakePrograms fakes;
   fakes.respond_file("powershell", "Win32_ComputerSystemProduct", "inspect/fixtures/deep/script_laptop.json");
-  expect_members(Json(collect_deep_info(tree / "power")),
+  expect_members(Json(collect_deep_info(battery)),
                  R"({"power":{"charger_connected":true,"charging":false,"charger_watts":null,"charge_pct":87,)"
                  R"("full_mah":null,"design_mah":null,"voltage_v":12.3}})");
 }
 
 TEST(DeepInfoCommand, WithoutTheProgramsStillAnswersThisMachine) {
   FakePrograms fakes;
-  testing::TempTree no_battery;
-  Json reply = Json(collect_deep_info(no_battery / "none"));
+  Json reply = Json(collect_deep_info([] { return std::optional<platform::Battery>(); }));
   EXPECT_EQ(
       without_live_figures(reply),
       R"({"model_name":null,"vendor":null,"uptime_secs":"live","mem_total_gb":"live","mem_used_gb":"live",)"
