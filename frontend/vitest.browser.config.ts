@@ -1,3 +1,4 @@
+import { availableParallelism } from 'node:os';
 import { defineConfig } from 'vitest/config';
 
 // Pages run in Debian's Chromium against the built dist; see tests/browser/harness.ts.
@@ -7,7 +8,10 @@ export default defineConfig({
     include: ['tests/browser/**/*.test.ts'],
     testTimeout: 30_000,
     hookTimeout: 30_000,
-    fileParallelism: false,
+    // Each file starts its own Chromium, profile and servers on free ports, so files share nothing
+    // and run side by side, one per core the run may use (taskset counts).
+    fileParallelism: true,
+    maxWorkers: Math.max(1, availableParallelism()),
     // A slow machine may take a while to show what a test waits for.
     expect: { poll: { timeout: 10_000 } },
   },

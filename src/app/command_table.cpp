@@ -64,7 +64,7 @@ Result<Json> unless_failed(const std::optional<std::string>& failure) {
 
 }  // namespace
 
-std::vector<core::CommandSpec> front_end_commands(inspect::LiveState& live) {
+std::vector<core::CommandRow> front_end_commands(inspect::LiveState& live) {
   using namespace inspect;
   auto sample = [&live] { return live_stats(live); };
   return {
@@ -109,7 +109,7 @@ std::vector<core::CommandSpec> front_end_commands(inspect::LiveState& live) {
 // They touch the window, so they run on its thread; a failure rejects the
 // call. The updater's rows wait on the network and the disk, so they are tasks;
 // a download's events reach the page through the listener named by onEvent.
-std::vector<core::CommandSpec> host_commands(HostEnvironment& host) {
+std::vector<core::CommandRow> host_commands(HostEnvironment& host) {
   auto name = [&host] { return Json(host.product_name()); };
   auto version = [&host] { return Json(host.version()); };
   auto fullscreen = [&host](const std::string& label, bool on) -> Result<Json> {
@@ -120,7 +120,7 @@ std::vector<core::CommandSpec> host_commands(HostEnvironment& host) {
   auto open_url = [&host](const std::string& url) { return unless_failed(host.open_url(url)); };
   auto restart = [&host] { return unless_failed(host.restart()); };
   auto row = [](std::string_view n, core::Prepare p, core::Runs runs = I) {
-    return core::CommandSpec{n, runs, std::nullopt, std::move(p), n};
+    return core::CommandRow{n, runs, std::nullopt, std::move(p), n};
   };
   // Shared with the tasks, which may still run when a test's table is gone.
   auto updater = std::make_shared<update::Updater>(host.update_source(), host.version(), platform::update_target(),

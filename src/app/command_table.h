@@ -26,15 +26,15 @@ class CommandTable {
   // invoke_handler, with an unknown name rejected as the framework does.
   void invoke(std::string_view name, std::string_view payload_json, const core::ReplyPtr& reply);
 
-  std::span<const core::CommandSpec> rows() const { return rows_; }
+  std::span<const core::CommandRow> rows() const { return rows_; }
 
  private:
-  std::vector<core::CommandSpec> rows_;
+  std::vector<core::CommandRow> rows_;
   HostEnvironment& host_;
 };
 
 // The front end's commands alone, without host rows.
-std::vector<core::CommandSpec> front_end_commands(inspect::LiveState& live);
-std::vector<core::CommandSpec> host_commands(HostEnvironment& host);
+std::vector<core::CommandRow> front_end_commands(inspect::LiveState& live);
+std::vector<core::CommandRow> host_commands(HostEnvironment& host);
 
 }  // namespace tarnel::app

@@ -10,9 +10,9 @@
 namespace tarnel::core {
 namespace {
 
-const CommandSpec* find_command(std::span<const CommandSpec> table, std::string_view name) {
-  for (const auto& spec : table)
-    if (spec.name == name) return &spec;
+const CommandRow* find_command(std::span<const CommandRow> table, std::string_view name) {
+  for (const auto& row : table)
+    if (row.name == name) return &row;
   return nullptr;
 }
 
@@ -40,33 +40,33 @@ void answer(const Answering& a, const Work& work, const ReplyPtr& reply) {
   }
 }
 
-Result<Work> prepare(const CommandSpec& spec, std::string_view payload_json) {
-  if (payload_json.size() > kMaxArgsBytes) return Error{args_too_large_text(spec.name)};
+Result<Work> prepare(const CommandRow& row, std::string_view payload_json) {
+  if (payload_json.size() > kMaxArgsBytes) return Error{args_too_large_text(row.name)};
   try {
-    return spec.prepare(Args(spec.name, payload_json));
+    return row.prepare(Args(row.name, payload_json));
   } catch (const std::exception& e) {
-    log_failure(spec.name, e.what());
-    return Error{"invalid args for command `" + std::string(spec.name) + "`: " + e.what()};
+    log_failure(row.name, e.what());
+    return Error{"invalid args for command `" + std::string(row.name) + "`: " + e.what()};
   }
 }
 
 }  // namespace
 
-bool dispatch(std::span<const CommandSpec> table, std::string_view name, std::string_view payload_json,
+bool dispatch(std::span<const CommandRow> table, std::string_view name, std::string_view payload_json,
               const ReplyPtr& reply, const Grants& grants) {
-  const CommandSpec* spec = find_command(table, name);
-  if (!spec) return false;
-  if (!spec->permission.empty() && !(grants && grants(spec->permission))) {
-    reply->reject("command " + std::string(spec->name) + " not allowed");
+  const CommandRow* row = find_command(table, name);
+  if (!row) return false;
+  if (!row->permission.empty() && !(grants && grants(row->permission))) {
+    reply->reject("command " + std::string(row->name) + " not allowed");
     return true;
   }
-  Result<Work> work = prepare(*spec, payload_json);
+  Result<Work> work = prepare(*row, payload_json);
   if (!work) {
     reply->reject(work.error());
     return true;
   }
-  Answering a{std::string(spec->name), spec->fallback};
-  if (spec->runs == Runs::inline_body) {
+  Answering a{std::string(row->name), row->fallback};
+  if (row->runs == Runs::inline_body) {
     answer(a, *work, reply);
     return true;
   }

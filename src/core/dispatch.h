@@ -14,7 +14,8 @@ namespace tarnel::core {
 
 enum class Runs { task, inline_body };
 
-struct CommandSpec {
+// One row of the command table: a callable name and how it is answered.
+struct CommandRow {
   std::string_view name;
   Runs runs;
   // Answered when the work throws; without one the call is rejected instead.
@@ -30,7 +31,7 @@ using Grants = std::function<bool(std::string_view permission)>;
 
 // False only when the name is none of the table's; the call is then left
 // unanswered. Every other call is answered exactly once.
-bool dispatch(std::span<const CommandSpec> table, std::string_view name, std::string_view payload_json,
+bool dispatch(std::span<const CommandRow> table, std::string_view name, std::string_view payload_json,
               const ReplyPtr& reply, const Grants& grants);
 
 }  // namespace tarnel::core

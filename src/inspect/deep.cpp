@@ -1,5 +1,8 @@
 #include "inspect/deep.h"
 
+#include <cmath>
+
+#include "inspect/battery_grade.h"
 #include "core/runners.h"
 #include "json/lenient.h"
 #include "json/reply_text.h"
@@ -129,7 +132,17 @@ void to_json(Json& j, const DeepInfo& d) {
   j["apple_silicon"] = false;
 }
 
-DeepInfo collect_deep_info() {
+PowerInfo power_from_battery(const platform::Battery& battery) {
+  PowerInfo p;
+  p.charger_connected = battery.state != platform::BatteryState::discharging;
+  p.charging = battery.state == platform::BatteryState::charging;
+  if (float pct = charge_pct(battery.energy_j, battery.full_energy_j); std::isfinite(pct))
+    p.charge_pct = static_cast<std::uint32_t>(pct);
+  if (battery.voltage_v > 0) p.voltage_v = json::round1(battery.voltage_v);
+  return p;
+}
+
+DeepInfo collect_deep_info(const BatterySource& battery) {
   core::CommandTimeLimit limit(core::kChainedCommandLimit);
   DeepInfo info;
   if (auto m = platform::read_memory()) fill_memory(info, {m->total_bytes, m->available_bytes, m->swap_used_bytes});
@@ -138,6 +151,8 @@ DeepInfo collect_deep_info() {
   auto script = core::run_hidden(core::kPowershell, core::powershell_long(kDeepInfoScript));
   auto parsed = script ? json::parse_output(*script) : std::nullopt;
   read_deep_script(parsed.value_or(Json()), info);
+  if (!info.power)
+    if (auto b = battery()) info.power = power_from_battery(*b);
 
   if (auto netsh = core::run_hidden("netsh", {"wlan", "show", "interfaces"})) info.wifi = read_netsh_wlan(*netsh);
   return info;

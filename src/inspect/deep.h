@@ -2,12 +2,14 @@
 // Deep information: product name, uptime, memory and swap, power, Wi-Fi,
 // Bluetooth and the USB host controllers.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "inspect/netsh_wlan.h"
 #include "json/json.h"
+#include "platform/battery.h"
 
 namespace tarnel::inspect {
 
@@ -51,7 +53,14 @@ void fill_memory(DeepInfo& info, const MemoryFigures& memory);
 // (null when the script gave nothing usable).
 void read_deep_script(const Json& result, DeepInfo& info);
 
-DeepInfo collect_deep_info();
+// The power state as the battery tells it, for a system whose script tells nothing (one without
+// the management classes), so a battery's charge, state and voltage still show.
+PowerInfo power_from_battery(const platform::Battery& battery);
+
+// Where the battery is read from: the platform's reader, or a test's stand-in.
+using BatterySource = std::function<std::optional<platform::Battery>()>;
+
+DeepInfo collect_deep_info(const BatterySource& battery = [] { return platform::first_battery(); });
 Json deep_info();
 Json deep_info_fallback();
 

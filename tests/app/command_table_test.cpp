@@ -43,7 +43,7 @@ class CommandTableTest : public ::testing::Test {
     EXPECT_EQ(reply->deliveries(), 1);
     return answer.value_or(tarnel::testing::RecordingReply::Answer{false, "no answer"});
   }
-  const core::CommandSpec* row(std::string_view name) {
+  const core::CommandRow* row(std::string_view name) {
     for (const auto& r : table.rows())
       if (r.name == name) return &r;
     return nullptr;
@@ -121,7 +121,7 @@ TEST_F(CommandTableTest, ReadsEachCommandsArgumentsByTheirRules) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.command) + " " + c.payload);
-    const core::CommandSpec* r = row(c.command);
+    const core::CommandRow* r = row(c.command);
     ASSERT_NE(r, nullptr);
     auto work = r->prepare(core::Args(r->name, c.payload));
     EXPECT_EQ(work.ok(), c.accepted);

@@ -181,7 +181,7 @@ const std::set<std::string> kNotBuiltYet = {};
 
 class ReplyShapeTest : public ::testing::Test {
  protected:
-  Json answer(const core::CommandSpec& row, const RecordedRun& how) {
+  Json answer(const core::CommandRow& row, const RecordedRun& how) {
     FakePrograms fakes;
     for (const auto& o : how.outputs)
       o.file ? fakes.respond_file(o.program, o.word, o.file) : fakes.respond(o.program, o.word, o.text);
@@ -203,7 +203,7 @@ class ReplyShapeTest : public ::testing::Test {
   }
 
   inspect::LiveState live;
-  std::vector<core::CommandSpec> rows = front_end_commands(live);
+  std::vector<core::CommandRow> rows = front_end_commands(live);
 };
 
 TEST_F(ReplyShapeTest, EveryFixtureNamesACommand) {

@@ -20,7 +20,7 @@ struct Call {
   std::shared_ptr<RecordingReply> reply;
 };
 
-Call call(std::span<const CommandSpec> table, std::string_view name, std::string_view payload = "{}",
+Call call(std::span<const CommandRow> table, std::string_view name, std::string_view payload = "{}",
           const Grants& grants = {}) {
   auto reply = recording_reply();
   bool handled = dispatch(table, name, payload, reply, grants);
@@ -32,7 +32,7 @@ Prepare answers(const char* text) {
 }
 
 TEST(Dispatch, MatchesNamesExactlyAndLeavesOthersUnanswered) {
-  const std::vector<CommandSpec> table = {{"live_stats", Runs::inline_body, nullptr, answers("live")},
+  const std::vector<CommandRow> table = {{"live_stats", Runs::inline_body, nullptr, answers("live")},
                                           {"usb_list", Runs::task, nullptr, answers("list")}};
   EXPECT_EQ(call(table, "live_stats").reply->wait_for()->text, "\"live\"");
   EXPECT_EQ(call(table, "usb_list").reply->wait_for()->text, "\"list\"");
@@ -51,7 +51,7 @@ TEST(Dispatch, AFailureAnswersTheFallbackOrRejectsOnce) {
   auto throws = reads([]() -> Json { throw std::runtime_error("boom"); });
   auto refuses = reads([]() -> Result<Json> { return Error{"window other not found"}; });
   auto reader_throws = Prepare([](const Args&) -> Result<Work> { throw std::runtime_error("reader broke"); });
-  const std::vector<CommandSpec> table = {
+  const std::vector<CommandRow> table = {
       {"task_cmd", Runs::task, Json::array(), throws},
       {"inline_cmd", Runs::inline_body, false, throws},
       {"no_fallback", Runs::inline_body, std::nullopt, throws},
@@ -81,7 +81,7 @@ TEST(Dispatch, AFailureAnswersTheFallbackOrRejectsOnce) {
 }
 
 TEST(Dispatch, ARowThatNeedsAPermissionRunsOnlyWhenGranted) {
-  const std::vector<CommandSpec> table = {
+  const std::vector<CommandRow> table = {
       {"host.app.name", Runs::inline_body, std::nullopt, answers("Tarnel"), "host.app.name"}};
   auto grant_all = [](std::string_view) { return true; };
   auto grant_none = [](std::string_view) { return false; };
@@ -94,7 +94,7 @@ TEST(Dispatch, ARowThatNeedsAPermissionRunsOnlyWhenGranted) {
 }
 
 TEST(Dispatch, ArgumentTextsThatCannotBeReadAreInvalidNotMissing) {
-  const std::vector<CommandSpec> table = {
+  const std::vector<CommandRow> table = {
       {"phone_keys", Runs::inline_body, nullptr, reads([](const std::string& a) { return Json(a); }, Text{"action"})},
       {"usb_list", Runs::inline_body, nullptr, answers("list")}};
   const std::string huge = R"({"action":")" + std::string(kMaxArgsBytes, 'x') + R"("})";
@@ -124,7 +124,7 @@ TEST(Dispatch, ArgumentTextsThatCannotBeReadAreInvalidNotMissing) {
 }
 
 TEST(Dispatch, ABadValueIsEchoedOnlyInPart) {
-  const std::vector<CommandSpec> table = {
+  const std::vector<CommandRow> table = {
       {"stress_cpu", Runs::inline_body, nullptr, reads([](std::uint64_t) { return Json(0); }, U64{"secs"})}};
   auto answer = call(table, "stress_cpu", R"({"secs":")" + std::string(100000, '9') + R"("})").reply->wait_for();
   EXPECT_FALSE(answer->ok);
@@ -135,7 +135,7 @@ TEST(Dispatch, ABadValueIsEchoedOnlyInPart) {
 TEST(Dispatch, ABlockedTaskDelaysNeitherInlineCommandsNorOtherTasks) {
   std::promise<void> release;
   auto gate = release.get_future().share();
-  const std::vector<CommandSpec> table = {
+  const std::vector<CommandRow> table = {
       {"slow", Runs::task, nullptr, reads([gate] {
          gate.wait();
          return Json("slow");

@@ -33,7 +33,7 @@ World& world() {
   return *w;
 }
 
-const core::CommandSpec* row_named(std::string_view name) {
+const core::CommandRow* row_named(std::string_view name) {
   for (const auto& row : world().table.rows())
     if (row.name == name) return &row;
   return nullptr;
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view name = rest.substr(0, lf);
   std::string_view payload = lf == std::string_view::npos ? std::string_view() : rest.substr(lf + 1);
 
-  const core::CommandSpec* row = row_named(name);
+  const core::CommandRow* row = row_named(name);
   bool runnable = std::find(kRunnable.begin(), kRunnable.end(), name) != kRunnable.end();
   if (row && !runnable) {
     // Read as dispatch reads them; the prepared work is dropped unrun.

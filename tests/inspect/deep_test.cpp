@@ -106,9 +106,58 @@ TEST(DeepInfoCommand, RunsTheScriptAndNetsh) {
   EXPECT_EQ(fakes.calls("powershell")[0].size(), 5u);
 }
 
+TEST(DeepPower, FromTheBatteryItself) {
+  using platform::BatteryState;
+  struct Case {
+    const char* name;
+    BatteryState state;
+    float energy_j, full_j, voltage_v;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"charging", BatteryState::charging, 36000, 144000, 12.345f,
+       R"({"charger_connected":true,"charging":true,"charge_pct":25,"voltage_v":12.3})"},
+      {"on battery", BatteryState::discharging, 143000, 144000, 11.96f,
+       R"({"charger_connected":false,"charging":false,"charge_pct":99,"voltage_v":12.0})"},
+      {"full on the charger", BatteryState::full, 150000, 144000, 13.0f,
+       R"({"charger_connected":true,"charging":false,"charge_pct":100,"voltage_v":13.0})"},
+      {"no energy or voltage read", BatteryState::unknown, 0, 0, 0,
+       R"({"charger_connected":true,"charging":false,"charge_pct":null,"voltage_v":null})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::Battery b;
+    b.state = c.state;
+    b.energy_j = c.energy_j;
+    b.full_energy_j = c.full_j;
+    b.voltage_v = c.voltage_v;
+    expect_members(Json(power_from_battery(b)), c.want);
+  }
+}
+
+TEST(DeepInfoCommand, PowerFromTheBatteryOnlyWhereTheScriptGivesNone) {
+  platform::Battery charging;
+  charging.state = platform::BatteryState::charging;
+  charging.energy_j = 36000;
+  charging.full_energy_j = 144000;
+  charging.voltage_v = 12.345f;
+  auto battery = [&] { return std::optional(charging); };
+  {
+    FakePrograms no_programs;
+    expect_members(Json(collect_deep_info(battery)),
+                   R"({"power":{"charger_connected":true,"charging":true,"charger_watts":null,"charge_pct":25,)"
+                   R"("full_mah":null,"design_mah":null,"voltage_v":12.3}})");
+  }
+  FakePrograms fakes;
+  fakes.respond_file("powershell", "Win32_ComputerSystemProduct", "inspect/fixtures/deep/script_laptop.json");
+  expect_members(Json(collect_deep_info(battery)),
+                 R"({"power":{"charger_connected":true,"charging":false,"charger_watts":null,"charge_pct":87,)"
+                 R"("full_mah":null,"design_mah":null,"voltage_v":12.3}})");
+}
+
 TEST(DeepInfoCommand, WithoutTheProgramsStillAnswersThisMachine) {
   FakePrograms fakes;
-  Json reply = deep_info();
+  Json reply = Json(collect_deep_info([] { return std::optional<platform::Battery>(); }));
   EXPECT_EQ(
       without_live_figures(reply),
       R"({"model_name":null,"vendor":null,"uptime_secs":"live","mem_total_gb":"live","mem_used_gb":"live",)"

@@ -42,10 +42,6 @@ export function appVersion(): Promise<string> {
   return isNative ? hostInvoke<string>('host.app.version') : Promise.resolve('dev');
 }
 
-export function appName(): Promise<string> {
-  return isNative ? hostInvoke<string>('host.app.name') : Promise.resolve('Tarnel');
-}
-
 export function restartApp(): Promise<void> {
   return isNative ? hostInvoke<void>('host.process.restart') : Promise.resolve(location.reload());
 }

@@ -23,7 +23,7 @@ export function TestFooter({ onDone, passReady = true, canAbsent = true }: TestF
           {translate('flow.absent')}
         </button>
       )}
-      <button type="button" className="btn" style={{ color: 'var(--err)' }} data-answer="fail" onClick={() => answer('fail')}>
+      <button type="button" className="btn err-ink" data-answer="fail" onClick={() => answer('fail')}>
         <Icon name="err" size={16} />
         {translate('flow.fail')}
       </button>

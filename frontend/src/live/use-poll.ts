@@ -1,5 +1,10 @@
 import { useEffect, useEffectEvent } from 'react';
 
+export interface PollTiming {
+  /** False when the caller already holds a fresh answer: the first ask comes one interval later. */
+  atOnce?: boolean;
+}
+
 /**
  * Asks at once and then every `everyMs` while enabled. Each answer goes to `take`; a failure
  * goes to `fail`, and without one changes nothing. Answers that arrive after the stop are dropped.
@@ -10,6 +15,7 @@ export function usePoll<T>(
   ask: () => Promise<T>,
   take: (answer: T) => void,
   fail?: () => void,
+  { atOnce = true }: PollTiming = {},
 ): void {
   const asked = useEffectEvent(ask);
   const answered = useEffectEvent(take);
@@ -26,11 +32,11 @@ export function usePoll<T>(
           if (!stopped) failed();
         },
       );
-    poll();
+    if (atOnce) poll();
     const timer = setInterval(poll, everyMs);
     return () => {
       stopped = true;
       clearInterval(timer);
     };
-  }, [enabled, everyMs]);
+  }, [enabled, everyMs, atOnce]);
 }

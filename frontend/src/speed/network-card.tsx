@@ -8,6 +8,7 @@ import { StatCard } from '../ui/display/stat-card';
 import { wifiText } from '../ui/display/wifi-text';
 import { latestNet, saveNet, type StoredNet } from './net-store';
 import { speedTest } from './speed-test';
+import { ErrorLine } from '../ui/display/error-line';
 
 interface NetworkCardProps {
   live: LiveStats | null;
@@ -63,7 +64,7 @@ export function NetworkCard({ live, hist, deep, fromReport }: NetworkCardProps) 
         ]}
         height={40}
       />
-      {failed && <div className="cap" style={{ color: 'var(--err)' }} role="alert">{translate('ov2.netErr')}</div>}
+      {failed && <ErrorLine>{translate('ov2.netErr')}</ErrorLine>}
       <button type="button" className="btn" style={{ minHeight: 32, marginTop: 8 }} disabled={running} onClick={run}>
         {running && <span className="scan-dot" />}
         {translate(running ? 'ov2.netRunning' : shown ? 'ov2.netRerun' : 'ov2.netRun')}

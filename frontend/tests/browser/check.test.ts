@@ -3,7 +3,7 @@ import type { Page } from 'playwright-core';
 import { startSpeedServer, type SpeedServer } from '../support/speed-server.mjs';
 import { checkedPagesPerFile, FAKE_MEDIA } from './harness';
 import { watchPageMedia, type MediaWatch } from './media-watch';
-import { bridgeCalls, mockBridge, type MockBridgeOptions } from './mock-bridge';
+import { bridgeCalls, mockBridge, windowsAnswers, type MockBridgeOptions } from './mock-bridge';
 
 const h = checkedPagesPerFile(FAKE_MEDIA);
 let speed: SpeedServer;
@@ -18,8 +18,8 @@ const stored = (page: Page) => page.evaluate(() => JSON.parse(localStorage.getIt
 const step = async (page: Page) => Number(await page.locator('[data-flow-step]').getAttribute('data-flow-step'));
 const calls = async (page: Page, name: string) => (await bridgeCalls(page)).filter((c) => c.name === name).length;
 
-async function startCheck(bridge: MockBridgeOptions = {}): Promise<{ page: Page; watch: MediaWatch }> {
-  const page = await h.newPage();
+async function startCheck(bridge: MockBridgeOptions = {}, viewport?: { width: number; height: number }): Promise<{ page: Page; watch: MediaWatch }> {
+  const page = await h.newPage(viewport && { viewport });
   await mockBridge(page, bridge);
   const watch = await watchPageMedia(page);
   // The built front end asks the public speed service; here it is the loopback stand-in.
@@ -103,6 +103,28 @@ describe('the guided check in the shell', () => {
     await expect.poll(() => watch.contextsClosed()).toBe(true);
   });
 
+  it.each([
+    { width: 1024, height: 640 },
+    { width: 1366, height: 850 },
+  ])('shows every key of the keyboard test inside its panel at $width × $height, and nothing scrolls sideways', async (viewport) => {
+    const { page } = await startCheck({}, viewport);
+    await expect.poll(() => step(page), { timeout: 20_000 }).toBe(0);
+    await page.locator('[data-answer="skip"]').click();
+    await page.locator('[data-key-count]').waitFor();
+    const fit = await page.evaluate(() => {
+      const panel = document.querySelector('[data-flow-step] .panel')!.getBoundingClientRect();
+      const outside = [...document.querySelectorAll('[data-key]')].filter((key) => {
+        const r = key.getBoundingClientRect();
+        return r.left < panel.left || r.right > panel.right || r.top < panel.top || r.bottom > panel.bottom;
+      });
+      const sideways = [document.scrollingElement!, ...document.querySelectorAll('.content, [data-flow-step] *')].filter(
+        (el) => el.scrollWidth > el.clientWidth && getComputedStyle(el).overflowX !== 'visible',
+      );
+      return { outside: outside.map((k) => k.getAttribute('data-key')), sideways: sideways.map((el) => el.className || el.tagName) };
+    });
+    expect(fit).toEqual({ outside: [], sideways: [] });
+  });
+
   it('joins the running measurement when the user leaves and starts again', async () => {
     const { page } = await startCheck({ delays: { run_benchmarks: 4000 } });
     await page.locator('[data-nav="overview"]').click();
@@ -142,6 +164,34 @@ describe('the locks, security and crashes pages', () => {
     await expect.poll(async () => (await bridgeCalls(page)).find((c) => c.name === 'host.opener.open_url')?.args).toEqual({ url: 'https://pcsupport.lenovo.com/warrantylookup' });
     await page.locator('[data-nav="crashes"]').click();
     expect(await page.locator('[data-verdict]').textContent()).toBe('Blue screen (BSOD): 2 times');
+  });
+
+  it.each([
+    { width: 1024, height: 640 },
+    { width: 1366, height: 850 },
+  ])('keeps the words of the operating system row together at $width × $height', async (viewport) => {
+    const device = { ...windowsAnswers().device_info as object, os_version: 'Debian GNU/Linux 12 (bookworm) 6.1.0-28-amd64 x86_64' };
+    const page = await h.newPage({ viewport });
+    await mockBridge(page, { answers: { ...windowsAnswers(), device_info: device } });
+    await page.goto(h.url() + '/');
+    await page.locator('[data-nav="security"]').click();
+    const row = page.locator('[data-check-row="os"]');
+    await row.waitFor();
+    // Line boxes of each text of the row: the label and caption on one line each, the value on few.
+    const lines = await row.evaluate((el) =>
+      [...el.querySelectorAll('span')].filter((s) => s.childElementCount === 0 || s.querySelector('svg')).map((s) => {
+        const range = document.createRange();
+        range.selectNodeContents(s);
+        const tops = new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top)));
+        return [s.textContent, tops.size];
+      }),
+    );
+    expect(lines).toEqual([
+      ['Operating system', 1],
+      ['Running version', 1],
+      [device.os_version, expect.any(Number)],
+    ]);
+    expect(lines[2][1]).toBeLessThanOrEqual(3);
   });
 
   it('copies the full serial from a click', async () => {

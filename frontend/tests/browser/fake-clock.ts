@@ -1,5 +1,15 @@
 import type { Page } from 'playwright-core';
 
+/**
+ * Installs the page clock stopped, before the page's first script: however slowly the page
+ * loads, no fake time passes until runFor moves it.
+ */
+export async function installPausedClock(page: Page): Promise<void> {
+  const start = Date.UTC(2026, 0, 5, 9);
+  await page.clock.install({ time: start });
+  await page.clock.pauseAt(start + 100);
+}
+
 /** Stops the page clock from flowing, so only runFor moves it. */
 export async function pauseClock(page: Page): Promise<void> {
   await page.clock.pauseAt(await page.evaluate(() => Date.now() + 500));

@@ -16,6 +16,11 @@ export interface MockBridgeOptions {
   delays?: Record<string, number>;
   /** Events handed to a call's listener at once, before its answer. */
   events?: Record<string, unknown[]>;
+  /**
+   * Commands whose answers, from the given call on (1 for every call), wait for `releaseHeld`:
+   * a state shown only while an answer is on its way stays until the test has seen it.
+   */
+  held?: Record<string, number>;
 }
 
 export interface BridgeCall {
@@ -52,6 +57,7 @@ interface BridgeSetup {
   delayMs: number;
   delays: Record<string, number>;
   events: Record<string, unknown[]>;
+  held: Record<string, number>;
 }
 
 // Runs inside the page before any of its scripts.
@@ -60,13 +66,19 @@ function installBridge(setup: BridgeSetup): void {
   const counts: Record<string, number> = {};
   const w = window as unknown as Record<string, unknown>;
   w.__TARNEL_CALLS__ = calls;
+  const waiting: Record<string, (() => void)[]> = {};
+  const released = new Set<string>();
+  w.__TARNEL_RELEASE__ = (name: string) => {
+    released.add(name);
+    for (const go of waiting[name]?.splice(0) ?? []) go();
+  };
   w.__TARNEL__ = {
     invoke(name: string, args?: unknown, onEvent?: (event: unknown) => void): Promise<unknown> {
       calls.push({ name, args: args ?? null });
       const n = (counts[name] = (counts[name] ?? 0) + 1);
       for (const event of setup.events[name] ?? []) setTimeout(() => onEvent?.(structuredClone(event)));
       return new Promise((resolve, reject) => {
-        setTimeout(() => {
+        const answer = () => {
           if (name in setup.reject) return reject(setup.reject[name]);
           const seq = setup.sequences[name];
           if (seq && seq.length) {
@@ -76,7 +88,10 @@ function installBridge(setup: BridgeSetup): void {
           }
           if (name in setup.answers) return resolve(structuredClone(setup.answers[name]));
           reject(`unknown command: ${name}`);
-        }, setup.delays[name] ?? setup.delayMs);
+        };
+        const go = () => setTimeout(answer, setup.delays[name] ?? setup.delayMs);
+        if (name in setup.held && n >= setup.held[name] && !released.has(name)) (waiting[name] ??= []).push(go);
+        else go();
       });
     },
   };
@@ -91,8 +106,14 @@ export async function mockBridge(page: Page, options: MockBridgeOptions = {}): P
     delayMs: options.delayMs ?? 0,
     delays: options.delays ?? {},
     events: options.events ?? {},
+    held: options.held ?? {},
   };
   await page.addInitScript(installBridge, setup);
+}
+
+/** Lets the held answers of `name` go, and every later one. */
+export async function releaseHeld(page: Page, name: string): Promise<void> {
+  await page.evaluate((n) => (window as unknown as { __TARNEL_RELEASE__: (name: string) => void }).__TARNEL_RELEASE__(n), name);
 }
 
 /** Every call the page made through the fake bridge so far. */

@@ -44,6 +44,9 @@ describe('phones and headsets pages', () => {
     expect(await page.locator('[data-android-card]').count()).toBe(1);
     expect(await page.locator('[data-device-warning]').innerText()).toContain('Android · U1');
     expect((await bridgeCalls(page)).some((c) => c.name === 'ios_devices')).toBe(false);
+    const note = await page.locator('[data-phones-note]').innerText();
+    expect(note).toContain('headset');
+    expect(note).not.toMatch(/iPhone|iPad/);
   });
 
   it('tells a missing Apple service and a missing adb, with nothing plugged in and a stock list kept', async () => {

@@ -2,6 +2,7 @@ import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { startFakeService, type FakeMode, type FakeService } from '../support/fake-service.mjs';
 import { requestRoutes, type RequestRoutes } from '../support/request-routes.mjs';
+import { afterRefusals, refuseClipboard } from './clipboard';
 import { bridgeCalls, mockBridge } from './mock-bridge';
 import { checkedPagesPerFile } from './harness';
 import { routeService } from './service-pages';
@@ -28,12 +29,7 @@ async function openRemote({ stored, clipboard = 'granted', clock = false }: Open
   await mockBridge(page);
   await routeService(page, service);
   if (stored) await page.addInitScript((list) => localStorage.setItem('tarnel.reqs.v1', JSON.stringify(list)), stored);
-  if (clipboard === 'refused') {
-    await page.addInitScript(() => {
-      const refuse = () => Promise.reject(new DOMException('denied', 'NotAllowedError'));
-      Object.assign(navigator.clipboard, { write: refuse, writeText: refuse });
-    });
-  }
+  if (clipboard === 'refused') await page.addInitScript(refuseClipboard);
   if (clock) await page.clock.install();
   await page.goto(h.url() + '/');
   await page.locator('[data-nav="remote"]').click();
@@ -76,7 +72,7 @@ describe('the buyer box', () => {
     const page = await openRemote({ clipboard: 'refused', stored: [codes.add('REQ111')] });
     const line = buyer(page).locator('[data-request="REQ111"]');
     await line.getByRole('button', { name: 'Copy message for the seller' }).click();
-    await page.waitForTimeout(300);
+    await afterRefusals(page);
     expect(await buyer(page).getByRole('button', { name: 'Copied' }).count()).toBe(0);
   });
 
@@ -139,15 +135,25 @@ describe('the seller box', () => {
   }
 
   it('keeps letters and digits of the typed code, and finds only a whole code', async () => {
+    codes.add('ABC234');
     const page = await openRemote();
     const field = await typeCode(page, 'ab-c 23 4x');
     expect(await field.inputValue()).toBe('ABC234');
     expect(await seller(page).getByRole('button', { name: 'Find' }).isEnabled()).toBe(true);
     await typeCode(page, 'AB12');
     expect(await seller(page).getByRole('button', { name: 'Find' }).isEnabled()).toBe(false);
+    const lookups: string[] = [];
+    page.on('request', (r) => {
+      const path = new URL(r.url()).pathname;
+      if (path.startsWith('/api/req/')) lookups.push(path);
+    });
     await field.press('Enter');
-    await page.waitForTimeout(200);
-    expect(asked('GET').filter((r) => r.path.startsWith('/api/req/AB12'))).toEqual([]);
+    // The page asks in the order it is told to: a whole code found after the short one proves
+    // that the short one asked nothing.
+    await typeCode(page, 'ABC234');
+    await field.press('Enter');
+    await seller(page).locator('[data-found="ABC234"]').waitFor();
+    expect(lookups).toEqual(['/api/req/ABC234']);
   });
 
   it('finds a request by Enter and starts the check for the buyer', async () => {

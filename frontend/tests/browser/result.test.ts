@@ -5,6 +5,7 @@ import type { Report } from '../../src/report/report';
 import { startFakeService, type FakeService } from '../support/fake-service.mjs';
 import { shareRoutes, type ShareState } from '../support/share-routes.mjs';
 import { startHarness, type Harness } from './harness';
+import { afterRefusals, refuseClipboard } from './clipboard';
 import { bridgeCalls, mockBridge } from './mock-bridge';
 import { sampleReport, windowsReport } from './result-report';
 
@@ -164,13 +165,10 @@ describe('the share box', () => {
 
   it('leaves "Copy link" in place when the clipboard refuses', async () => {
     const page = await openResult(windowsReport(), { context: { permissions: [] } });
-    await page.evaluate(() => {
-      navigator.clipboard.write = () => Promise.reject(new DOMException('denied', 'NotAllowedError'));
-      navigator.clipboard.writeText = () => Promise.reject(new DOMException('denied', 'NotAllowedError'));
-    });
+    await page.evaluate(refuseClipboard);
     await page.locator('[data-share-create]').click();
     await page.locator('[data-share-copy]').click();
-    await page.waitForTimeout(300);
+    await afterRefusals(page);
     expect(await page.locator('[data-share-copy]').textContent()).toBe('Copy link');
   });
 

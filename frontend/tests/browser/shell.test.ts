@@ -1,8 +1,9 @@
 import { describe, expect, it } from 'vitest';
 import type { BrowserContextOptions, Page } from 'playwright-core';
-import { pauseClock, runUntil } from './fake-clock';
+import { installPausedClock, pauseClock, runUntil } from './fake-clock';
 import { checkedPagesPerFile } from './harness';
 import { bridgeCalls, mockBridge, windowsAnswers } from './mock-bridge';
+import { pixelDifference } from './pixels';
 
 const h = checkedPagesPerFile();
 
@@ -30,7 +31,8 @@ describe('shell in sample mode', () => {
       ? ['overview', 'deep', 'specs', 'remote', 'reports', 'assistant', 'settings']
       : ['overview', 'deep', 'specs', 'security', 'storage', 'crashes', 'iosdev', 'vrdev', 'stock', 'remote', 'reports', 'assistant', 'settings'];
     await expect.poll(() => navItems(page)).toEqual(wanted);
-    expect(await page.locator('.app').getAttribute('class')).toContain(mobile ? 'mobile' : 'mac');
+    // The Mac look follows the sample device, which answers after the first paint.
+    await expect.poll(() => page.locator('.app').getAttribute('class')).toContain(mobile ? 'mobile' : 'mac');
   });
 
   it('switches language, sets html lang and keeps it after a reload', async () => {
@@ -82,23 +84,7 @@ describe('shell in sample mode', () => {
     const painted = await page.screenshot({ clip });
     await page.evaluate(() => document.documentElement.removeAttribute('data-glass-shadow'));
     const plain = await page.screenshot({ clip });
-    const worst = await page.evaluate(async ([a, b]) => {
-      const pixels = async (png: string) => {
-        const image = new Image();
-        image.src = `data:image/png;base64,${png}`;
-        await image.decode();
-        const canvas = document.createElement('canvas');
-        canvas.width = image.width;
-        canvas.height = image.height;
-        const g = canvas.getContext('2d')!;
-        g.drawImage(image, 0, 0);
-        return g.getImageData(0, 0, image.width, image.height).data;
-      };
-      const [p, q] = await Promise.all([pixels(a), pixels(b)]);
-      let most = 0;
-      for (let i = 0; i < p.length; i++) most = Math.max(most, Math.abs(p[i] - q[i]));
-      return most;
-    }, [painted.toString('base64'), plain.toString('base64')]);
+    const { max: worst } = await pixelDifference(page, painted, plain);
     // Blur implementations round differently; a misplaced or missing shadow differs by far more.
     expect(worst).toBeLessThanOrEqual(6);
   });
@@ -125,10 +111,9 @@ describe('shell in sample mode', () => {
   });
 
   it('shows the plugged headset from the plug query and drops the notice after 15 s', async () => {
-    const page = await open('/?plug', {}, (p) => p.clock.install());
+    const page = await open('/?plug', {}, installPausedClock);
     const notice = page.getByTestId('device-notice');
     await waitTitle(page, 'Overview');
-    await pauseClock(page);
     const shownAt = await runUntil(page, async () => (await notice.count()) > 0, 20_000);
     expect(await page.evaluate(() => performance.now())).toBeGreaterThanOrEqual(5_000);
     expect(shownAt).toBeGreaterThan(0);
@@ -186,12 +171,11 @@ describe('shell with the host bridge', () => {
   it('raises a notice only for a device plugged after the first answer', async () => {
     const phone = { id: 'ios:0001', kind: 'ios', name: 'iPhone / iPad' };
     const page = await open('/', {}, async (p) => {
-      await p.clock.install();
+      await installPausedClock(p);
       await mockBridge(p, { sequences: { cable_peek: [[phone], [phone], [phone, { id: 'and:q', kind: 'vr', name: 'Meta Quest 3' }]] } });
     });
     const notice = page.getByTestId('device-notice');
     await waitTitle(page, 'Overview');
-    await pauseClock(page);
     const shownAt = await runUntil(page, async () => (await notice.count()) > 0, 12_000);
     expect(shownAt).toBeGreaterThanOrEqual(4_000);
     expect(await notice.textContent()).toContain('Meta Quest 3');

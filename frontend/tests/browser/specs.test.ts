@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { checkedPagesPerFile } from './harness';
-import { bridgeCalls, mockBridge, windowsAnswers, type MockBridgeOptions } from './mock-bridge';
+import { bridgeCalls, mockBridge, releaseHeld, windowsAnswers, type MockBridgeOptions } from './mock-bridge';
 
 const h = checkedPagesPerFile();
 const WIN = windowsAnswers().win_extra as Record<string, unknown>;
@@ -33,9 +33,10 @@ describe('specs, graphics and upgrade pages', () => {
     ['answers', {}, true],
     ['fails', { reject: { software_updates: 'boom' } }, false],
   ] as const)('the software check shows its panel when the command %s', async (_name, bridge, answered) => {
-    const page = await openSpecs({ ...bridge, delays: { software_updates: 300 } });
+    const page = await openSpecs({ ...bridge, held: { software_updates: 1 } });
     await page.locator('[data-check-updates]').click();
     await page.locator('text="Checking for OS and software updates…"').waitFor();
+    await releaseHeld(page, 'software_updates');
     if (answered) {
       await page.locator('section[data-panel="software"]:not(.soft)').waitFor();
       expect(await page.locator('[data-check-updates]').count()).toBe(0);
@@ -93,8 +94,9 @@ describe('specs, graphics and upgrade pages', () => {
   });
 
   it('shows only a waiting card while the Windows facts are read, and the unread card once they answered null', async () => {
-    const page = await openSpecs({ answers: { ...windowsAnswers(), win_extra: null }, delays: { win_extra: 1500 } });
+    const page = await openSpecs({ answers: { ...windowsAnswers(), win_extra: null }, held: { win_extra: 1 } });
     await expect.poll(() => page.locator('[data-waiting]').count()).toBe(2);
+    await releaseHeld(page, 'win_extra');
     await expect.poll(() => page.locator('[data-unread]').count()).toBe(2);
     expect(await page.locator('[data-waiting]').count()).toBe(0);
     expect(await page.locator('[data-summary]').count()).toBe(0);

@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import type { BrowserContextOptions, Page } from 'playwright-core';
 import type { Report } from '../../src/report/report';
 import { checkedPagesPerFile } from './harness';
-import { bridgeCalls, mockBridge, WINDOWS_AGENT, windowsAnswers, type MockBridgeOptions } from './mock-bridge';
+import { bridgeCalls, mockBridge, releaseHeld, WINDOWS_AGENT, windowsAnswers, type MockBridgeOptions } from './mock-bridge';
 import { windowsReport } from './result-report';
 
 const h = checkedPagesPerFile();
@@ -52,9 +52,10 @@ const READING = /Reading device info…|Đang đọc thông tin máy…|Reading 
 
 describe('a root command that answers without data', () => {
   it('win_extra answering null: waiting while it runs, then the unread card on graphics and upgrade', async () => {
-    const page = await open({ delays: { win_extra: 1500 } });
+    const page = await open({ held: { win_extra: 1 } });
     await page.locator('[data-nav="specs"]').click();
     await part(page, 'graphics').locator('[data-waiting]').waitFor();
+    await releaseHeld(page, 'win_extra');
     await part(page, 'graphics').locator('[data-unread]').waitFor();
     for (const id of ['graphics', 'upgrade']) {
       expect(await part(page, id).locator('[data-unread]').innerText()).toBe(UNREAD);

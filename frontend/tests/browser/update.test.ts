@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { checkedPagesPerFile } from './harness';
-import { bridgeCalls, mockBridge, type MockBridgeOptions } from './mock-bridge';
+import { bridgeCalls, mockBridge, releaseHeld, type MockBridgeOptions } from './mock-bridge';
 
 const h = checkedPagesPerFile();
 
@@ -53,7 +53,7 @@ describe('the update box', () => {
     const page = await open({
       answers: { 'host.updater.check': OFFER, 'host.updater.download_and_install': null },
       events: { 'host.updater.download_and_install': events },
-      delays: { 'host.updater.download_and_install': 1500 },
+      held: { 'host.updater.download_and_install': 1 },
     });
     await page.locator('.topbar .btn.primary').filter({ hasText: 'Update 0.4.0' }).click();
     await page.locator('.topbar .ttl').filter({ hasText: /^Settings$/ }).waitFor();
@@ -64,6 +64,7 @@ describe('the update box', () => {
     await box.getByRole('button', { name: 'Install and restart' }).click();
     await box.getByRole('status').filter({ hasText: progress }).waitFor();
     expect(await box.getByRole('button').count()).toBe(0);
+    await releaseHeld(page, 'host.updater.download_and_install');
     await expect.poll(() => calls(page), { timeout: 5000 }).toContain('host.process.restart');
     const names = await calls(page);
     expect(names.indexOf('host.process.restart')).toBeGreaterThan(names.indexOf('host.updater.download_and_install'));

@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { pauseClock, runUntil } from './fake-clock';
 import { checkedPagesPerFile } from './harness';
-import { bridgeCalls, mockBridge, windowsAnswers, type MockBridgeOptions } from './mock-bridge';
+import { bridgeCalls, mockBridge, releaseHeld, windowsAnswers, type MockBridgeOptions } from './mock-bridge';
 
 const h = checkedPagesPerFile();
 
@@ -46,7 +46,7 @@ describe('USB drives page', () => {
     const page = await openUsb({
       answers: { usb_list: [STICK, UNNAMED, THIRD] },
       sequences: { usb_speed: [{ write_mbs: 24, read_mbs: 98, error: null }, { write_mbs: null, read_mbs: null, error: 'no_space' }, { reject: 'task failed' }] },
-      delays: { usb_speed: 400 },
+      held: { usb_speed: 1 },
     });
     await drive(page, G).waitFor();
     expect(await drive(page, E).locator('[data-drive-title]').innerText()).toBe('KINGSTON');
@@ -59,6 +59,7 @@ describe('USB drives page', () => {
     expect(await drive(page, E).locator('[data-measure]').isDisabled()).toBe(true);
     await drive(page, F).locator('[data-measure]').click();
     await drive(page, G).locator('[data-measure]').click();
+    await releaseHeld(page, 'usb_speed');
 
     await drive(page, E).locator('[data-speed]').waitFor();
     expect(await drive(page, E).locator('[data-speed]').innerText()).toMatch(/Write\s+24 MB\/s\s+Read\s+98 MB\/s\s+USB 3.0 level/);
@@ -89,11 +90,12 @@ describe('USB drives page', () => {
   });
 
   it('clears the list on Refresh and reads it again', async () => {
-    const page = await openUsb({ sequences: { usb_list: [[], [STICK]] }, delays: { usb_list: 300 } });
+    const page = await openUsb({ sequences: { usb_list: [[], [STICK]] }, held: { usb_list: 2 } });
     await page.locator('[data-no-drives]').waitFor();
     await page.locator('[data-refresh]').click();
     await page.locator('[data-page="usb"] [data-waiting]').waitFor();
     expect(await page.locator('[data-no-drives]').count()).toBe(0);
+    await releaseHeld(page, 'usb_list');
     await drive(page, E).waitFor();
     expect(await page.locator('[data-page="usb"] [data-waiting]').count()).toBe(0);
   });

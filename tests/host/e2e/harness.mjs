@@ -60,7 +60,25 @@ function makeHome() {
   for (const d of Object.values(dirs)) mkdirSync(d, { recursive: true });
   chmodSync(dirs.runtime, 0o700);
   recordOpenedAddresses(dirs);
+  stubAdb(dirs);
   return dirs;
+}
+
+// The program's adb is found through ANDROID_HOME first: there a stub that starts no daemon,
+// sees no device and writes down how it was called. A real adb's server would outlive the test.
+function stubAdb(dirs) {
+  dirs.androidHome = join(dirs.root, 'android-sdk');
+  dirs.adbCalls = join(dirs.root, 'adb-calls.txt');
+  mkdirSync(join(dirs.androidHome, 'platform-tools'), { recursive: true });
+  writeFileSync(join(dirs.androidHome, 'platform-tools', 'adb'), [
+    '#!/bin/sh',
+    `printf '%s\\n' "$*" >> '${dirs.adbCalls}'`,
+    'case "$1" in',
+    '  version) echo "Android Debug Bridge version 1.0.41 (stub)" ;;',
+    "  devices) printf 'List of devices attached\\n\\n' ;;",
+    'esac',
+    '',
+  ].join('\n'), { mode: 0o755 });
 }
 
 // The desktop's handler for every address the program may open is a script
@@ -108,6 +126,8 @@ function childEnv(dirs, display, extra = {}) {
     // an unreadable key ends it before any request (update tests set their own).
     TARNEL_TEST_UPDATE_ENDPOINT: 'http://127.0.0.1:9/latest.json',
     TARNEL_TEST_UPDATE_PUBKEY: 'none',
+    ANDROID_HOME: dirs.androidHome,
+    ANDROID_SDK_ROOT: dirs.androidHome,
     ...(sandboxWorks() ? {} : { WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS: '1' }),
   };
   for (const [name, value] of Object.entries(extra)) {
@@ -317,6 +337,11 @@ export class Tarnel {
 
   log() {
     try { return readFileSync(this.logFile, 'utf8'); } catch { return ''; }
+  }
+
+  // Every call of the stub adb so far, as its argument line.
+  adbCalls() {
+    try { return readFileSync(this.dirs.adbCalls, 'utf8').split('\n').filter(Boolean); } catch { return []; }
   }
 
   async close() {

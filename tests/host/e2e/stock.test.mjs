@@ -7,7 +7,6 @@ import { until, useTarnel } from './harness.mjs';
 
 const Papa = createRequire(resolve(import.meta.dirname, '../../../frontend/package.json'))('papaparse');
 const FAKE_IDS = resolve(import.meta.dirname, 'fake-ids');
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 const HEADER_VI = ['Thời điểm', 'Đời máy', 'Serial', 'IMEI 1', 'IMEI 2', 'MAC Wi-Fi', 'MAC Bluetooth', 'Dung lượng (GB)', 'Pin (%)', 'Hệ điều hành', 'Mã model'];
 
@@ -19,9 +18,9 @@ describe('the inventory page in the real window', () => {
   it('adds this computer and exports a CSV into Downloads that parses back cell for cell', { timeout: 120000 }, async () => {
     const downloads = join(app.dirs.home, 'Downloads');
     mkdirSync(downloads, { recursive: true });
-    await app.execute(`localStorage.setItem('tarnel.settings.v1', JSON.stringify({ lang: 'vi', theme: 'system' })); location.reload();`);
-    await sleep(500);
-    await app.waitForPage();
+    await app.execute(`localStorage.setItem('tarnel.settings.v1', JSON.stringify({ lang: 'vi', theme: 'system' }));
+      window.__beforeReload = true; location.reload();`);
+    await until('the reloaded page', 20000, () => app.execute(`return !window.__beforeReload && document.readyState === 'complete' && !!window.__TARNEL__`));
     await waitFor('[data-nav="stock"]');
     await app.click('[data-nav="stock"]');
     await waitFor('[data-ids-card]');

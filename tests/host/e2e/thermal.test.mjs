@@ -1,6 +1,6 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { sleep, until, useTarnel } from './harness.mjs';
+import { until, useTarnel } from './harness.mjs';
 
 // Page errors from here on are kept, so one raised by the drawing is not missed.
 const WATCH_ERRORS = `
@@ -30,7 +30,12 @@ describe('the thermal test in the real window', () => {
     await app.click('[data-nav="overview"]');
     await until('the page to be left', 5000, () => app.execute(`return !document.querySelector('[data-gpu-canvas]')`));
     const left = await app.execute(`return Number(window.__leftCanvas.dataset.frames)`);
-    await sleep(1500);
+    // The drawing runs on animation frames: the page's own next frames would carry one more.
+    await app.executeAsync(`
+      const done = arguments[arguments.length - 1];
+      let n = 0;
+      const next = () => (++n >= 30 ? done() : requestAnimationFrame(next));
+      requestAnimationFrame(next);`);
     assert.equal(await app.execute(`return Number(window.__leftCanvas.dataset.frames)`), left, 'no frame after leaving');
 
     await app.click('[data-nav="crashes"]');

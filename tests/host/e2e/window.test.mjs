@@ -1,6 +1,6 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { useTarnel } from './harness.mjs';
+import { until, useTarnel } from './harness.mjs';
 
 describe('the window', () => {
   const app = useTarnel();
@@ -16,6 +16,10 @@ describe('the window', () => {
     const [w, h] = await app.execute('return [innerWidth, innerHeight]');
     assert.ok(w >= 900 && h >= 600, `${w} x ${h}`);
     await app.driver.setWindowRect({ width: 1100, height: 720 });
+  });
+
+  it('watches the cable with the stub adb under ANDROID_HOME, never the machine\'s', async () => {
+    await until('the cable watcher', 20000, () => app.adbCalls().some((call) => call.startsWith('devices')));
   });
 
   it('answers a command with its exact text', async () => {

@@ -60,6 +60,7 @@ export const vi: TextTable = {
   "vr.fw": "phần mềm",
   "vr.left": "Tay cầm trái",
   "vr.none": "Chưa thấy kính Meta Quest nào cắm cáp",
+  "vr.note": "Chỉ đọc: Tarnel không cài gì lên kính. Sức khoẻ pin = dung lượng đầy hiện tại / dung lượng thiết kế, theo số kính báo.",
   "vr.off": "đang tắt, pin lần đọc cuối",
   "vr.right": "Tay cầm phải",
 };
@@ -127,6 +128,7 @@ export const en: TextTable = {
   "vr.fw": "firmware",
   "vr.left": "Left controller",
   "vr.none": "No Meta Quest connected by cable",
+  "vr.note": "Read-only: Tarnel installs nothing on the headset. Battery health = current full capacity / design capacity, as the headset reports them.",
   "vr.off": "off, last reading",
   "vr.right": "Right controller",
 };

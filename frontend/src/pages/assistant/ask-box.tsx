@@ -3,7 +3,7 @@ import { askAbout, type ChatTurn } from '../../assistant/ai-client';
 import { formatDate, translate } from '../../i18n/translate';
 import type { Report } from '../../report/report';
 import { summaryLine } from '../../score/summary-line';
-import { BusyLabel, ErrorLine, toBoxError, type BoxError } from './box-parts';
+import { BoxErrorLine, BusyLabel, toBoxError, type BoxError } from './box-parts';
 import { ChatBubbles } from './chat-bubbles';
 
 const SUGGESTIONS = ['ai.sug1', 'ai.sug2', 'ai.sug3', 'ai.sug4'];
@@ -53,7 +53,7 @@ export function AskBox({ report }: { report: Report }) {
           {busy ? <BusyLabel /> : translate('ai.send')}
         </button>
       </form>
-      <ErrorLine error={error} />
+      <BoxErrorLine error={error} />
       <div className="cap">{translate('ai.disclaimer')}</div>
     </section>
   );

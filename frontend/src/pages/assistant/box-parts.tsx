@@ -1,5 +1,6 @@
 import { aiErrorText, AssistantError } from '../../assistant/ai-client';
 import { translate } from '../../i18n/translate';
+import { ErrorLine } from '../../ui/display/error-line';
 
 export interface BoxError {
   text: string;
@@ -8,13 +9,9 @@ export interface BoxError {
 
 export const toBoxError = (e: unknown): BoxError => ({ text: aiErrorText(e), quota: e instanceof AssistantError && e.code === 'quota' });
 
-export function ErrorLine({ error }: { error: BoxError | null }) {
+export function BoxErrorLine({ error }: { error: BoxError | null }) {
   if (!error) return null;
-  return (
-    <div style={{ color: 'var(--err)', fontSize: 13 }} role="alert" data-ai-error={error.quota ? 'quota' : ''}>
-      {error.text}
-    </div>
-  );
+  return <ErrorLine data-ai-error={error.quota ? 'quota' : ''}>{error.text}</ErrorLine>;
 }
 
 /** A white dot and the waiting text, inside a busy primary button. */

@@ -2,7 +2,7 @@ import { useState } from 'react';
 import { compareListing, type CompareResult, type JpegImage } from '../../assistant/ai-client';
 import { translate } from '../../i18n/translate';
 import type { Report } from '../../report/report';
-import { BusyLabel, ErrorLine, type BoxError, toBoxError } from './box-parts';
+import { BoxErrorLine, BusyLabel, type BoxError, toBoxError } from './box-parts';
 import { CompareResultCard } from './compare-result';
 import { ListingImage } from './listing-image';
 
@@ -37,7 +37,7 @@ export function CompareBox({ report }: { report: Report }) {
             {busy ? <BusyLabel /> : translate('ai.cmpRun')}
           </button>
         </div>
-        <ErrorLine error={error} />
+        <BoxErrorLine error={error} />
       </section>
       {result && <CompareResultCard result={result} />}
     </>

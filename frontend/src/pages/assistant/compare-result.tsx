@@ -32,7 +32,7 @@ export function CompareResultCard({ result }: { result: CompareResult }) {
       <div className="row gap8" style={{ flexWrap: 'wrap' }}>
         <strong className="grow" style={{ fontSize: 16 }}>{result.summary}</strong>
         <span className="chip ok">{translate('ai.v.match')} {count('match')}</span>
-        <span className="chip" style={{ color: 'var(--err)' }}>{translate('ai.v.mismatch')} {count('mismatch')}</span>
+        <span className="chip err-ink">{translate('ai.v.mismatch')} {count('mismatch')}</span>
         <span className="chip">{translate('ai.v.unverifiable')} {count('unverifiable')}</span>
       </div>
       <ul className="stack" style={{ gap: 4, margin: 0, padding: 0, listStyle: 'none' }}>

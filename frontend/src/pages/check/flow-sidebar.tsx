@@ -13,7 +13,7 @@ const ACCENT = { color: 'var(--accent)' };
 
 function testIcon(result: ManualResults[string] | undefined, current: boolean) {
   if (result === 'pass' || result === 'none') return <Icon name="check" size={16} style={ACCENT} />;
-  if (result === 'fail') return <Icon name="err" size={16} style={{ color: 'var(--err)' }} />;
+  if (result === 'fail') return <Icon name="err" size={16} className="err-ink" />;
   if (result === 'skip' || result === 'absent') return <Icon name="na" size={16} />;
   return <Icon name={current ? 'chev' : 'clock'} size={16} />;
 }

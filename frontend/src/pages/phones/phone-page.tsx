@@ -63,7 +63,7 @@ export function PhonePage({ open, nav, vr }: PhonePageProps) {
       )}
       {apple?.some((d) => d.status === 'no_usbmuxd') && <div className="card soft cap">{translate('ic.noMux')}</div>}
       {android?.some((d) => d.status === 'no_adb') && <div className="card soft cap">{translate('ic.noAdb')}</div>}
-      <div className="cap">{translate('ic.note')}</div>
+      <div className="cap" data-phones-note="">{translate(vr ? 'vr.note' : 'ic.note')}</div>
     </div>
   );
 }

@@ -1,5 +1,6 @@
 import { translate } from '../../i18n/translate';
 import { RequestError } from '../../remote/request-client';
+import { ErrorLine } from '../../ui/display/error-line';
 
 /** The text for a failed request call: the call's own failures by `keys`, then the network, else the server. */
 export function requestErrorText(e: unknown, keys: Record<string, string>): string {
@@ -10,10 +11,5 @@ export function requestErrorText(e: unknown, keys: Record<string, string>): stri
 }
 
 export function RequestErrorLine({ text }: { text: string }) {
-  if (!text) return null;
-  return (
-    <p role="alert" style={{ color: 'var(--err)' }}>
-      {text}
-    </p>
-  );
+  return text ? <ErrorLine>{text}</ErrorLine> : null;
 }

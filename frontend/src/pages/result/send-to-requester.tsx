@@ -4,6 +4,7 @@ import { RequestError, sendRequestReport } from '../../remote/request-client';
 import { saveReport } from '../../report/report-store';
 import type { Report } from '../../report/report';
 import { Icon } from '../../ui/icon';
+import { ErrorLine } from '../../ui/display/error-line';
 
 const ERROR_KEYS: Record<string, string> = { already_done: 'rm.errDone', expired: 'rm.errExpired', net: 'share.errNet' };
 
@@ -46,7 +47,7 @@ export function SendToRequester({ report, onChange }: { report: Report; onChange
       <button type="button" className="btn primary" data-send="" disabled={busy} onClick={() => void send()}>
         {translate(busy ? 'share.busy' : 'rm.send')}
       </button>
-      {error && <span data-send-error="" style={{ color: 'var(--err)', fontSize: 13 }}>{translate(error)}</span>}
+      {error && <ErrorLine data-send-error="">{translate(error)}</ErrorLine>}
     </section>
   );
 }

@@ -1,25 +1,19 @@
-import { useEffect, useState } from 'react';
+import { useState } from 'react';
 import { formatDate, translate } from '../../i18n/translate';
 import type { Report } from '../../report/report';
 import { shareActive } from '../../share/share-active';
-import { copyPending } from '../../ui/clipboard';
 import { Icon } from '../../ui/icon';
 import { QrImage } from '../../ui/qr-image';
+import { useCopied } from '../../ui/use-copied';
 import { ShareChannels } from './share-channels';
 import { useShareLink } from './use-share-link';
-
-const COPIED_MS = 2000;
+import { ErrorLine } from '../../ui/display/error-line';
 
 /** Makes a public link of the report, shows it with its QR code and hands it to a channel. */
 export function ShareBox({ report, onChange }: { report: Report; onChange: (report: Report) => void }) {
   const { busy, error, link } = useShareLink(report, onChange);
-  const [copied, setCopied] = useState(false);
+  const { copied, copy: copyLink } = useCopied();
   const [note, setNote] = useState<string | null>(null);
-  useEffect(() => {
-    if (!copied) return;
-    const timer = setTimeout(() => setCopied(false), COPIED_MS);
-    return () => clearTimeout(timer);
-  }, [copied]);
 
   const channels = <ShareChannels report={report} busy={busy} link={link} setNote={setNote} />;
   const noteLine = note && <span className="cap" data-share-note="">{note}</span>;
@@ -33,11 +27,11 @@ export function ShareBox({ report, onChange }: { report: Report; onChange: (repo
           {translate(busy ? 'share.busy' : 'share.btn')}
         </button>
         <span className="cap">{translate('share.note')}</span>
-        {error && <span data-share-error="" style={{ color: 'var(--err)', fontSize: 13 }}>{translate(error)}</span>}
+        {error && <ErrorLine data-share-error="">{translate(error)}</ErrorLine>}
       </section>
     );
   }
-  const copy = () => void copyPending(Promise.resolve(share.url)).then((ok) => ok && setCopied(true));
+  const copy = () => copyLink(Promise.resolve(share.url), true);
   return (
     <section className="card stack gap12 no-print" data-share-box="ready">
       <div className="row gap8" style={{ fontWeight: 700 }}>

@@ -13,6 +13,9 @@ interface CheckRowProps {
 }
 
 const COLOURS: Partial<Record<Tone, string>> = { ok: 'var(--accent)', warn: 'var(--warn)', err: 'var(--err)' };
+// A long value (the running system's full name) wraps in its half of the row, so the label keeps
+// the other half and its words stay together.
+const VALUE = { flex: '0 1 auto', maxWidth: '50%', minWidth: 0, justifyContent: 'flex-end', textAlign: 'right', overflowWrap: 'break-word', fontWeight: 700 } as const;
 
 /** One protection or account fact with its verdict; "–" while it is not known. */
 export function CheckRow({ id, check, mac, value, label }: CheckRowProps) {
@@ -24,7 +27,7 @@ export function CheckRow({ id, check, mac, value, label }: CheckRowProps) {
         <span style={{ fontWeight: 600 }}>{label ?? view?.label ?? translate(`check.${id}`)}</span>
         <span className="muted" style={{ fontSize: 12 }}>{translate(`secp.d.${id}`)}</span>
       </div>
-      <span className="row gap4" style={{ fontWeight: 700, color: colour }} data-tone={view?.tone ?? 'muted'}>
+      <span className="row gap4" style={{ ...VALUE, color: colour }} data-tone={view?.tone ?? 'muted'}>
         {view && <Icon name={view.icon} size={14} />}
         {value ?? view?.text ?? '–'}
       </span>

@@ -2,19 +2,15 @@ import { fullSerial } from '../../bridge/commands';
 import { openUrl } from '../../bridge/host-calls';
 import type { DeviceInfo } from '../../bridge/records';
 import { translate } from '../../i18n/translate';
-import { copyPending } from '../../ui/clipboard';
 import { IconSquare } from '../../ui/display/icon-square';
 import { Icon } from '../../ui/icon';
-import { useFlash } from '../../ui/use-flash';
-
-const COPIED_MS = 2000;
+import { useCopied } from '../../ui/use-copied';
 
 /** The serial to paste into the maker's warranty lookup, and the lookup itself when the maker is known. */
 export function WarrantyCard({ device, link }: { device: DeviceInfo | null; link: string | null }) {
-  const [copied, flash] = useFlash(COPIED_MS);
-  const copy = () => {
-    void copyPending(fullSerial().catch(() => null)).then((ok) => ok && flash());
-  };
+  const { copied: shown, copy: copySerial } = useCopied();
+  const copied = shown !== null;
+  const copy = () => copySerial(fullSerial().catch(() => null), true);
   return (
     <section className="card row gap16" style={{ flexWrap: 'wrap' }} data-warranty="">
       <IconSquare name="shield" colour="#2563eb" size={40} iconSize={20} radius={10} />

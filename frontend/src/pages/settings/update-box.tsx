@@ -2,6 +2,7 @@ import { useEffect, useState } from 'react';
 import { appVersion } from '../../bridge/host-calls';
 import { translate } from '../../i18n/translate';
 import { checkUpdate, type UpdateOffer } from './update-check';
+import { ErrorLine } from '../../ui/display/error-line';
 
 type UpdateState = 'idle' | 'checking' | 'none' | 'found' | 'installing' | 'error';
 
@@ -51,9 +52,7 @@ export function UpdateBox() {
       )}
       {state === 'none' && <p className="cap">{translate('upd.latest')}</p>}
       {state === 'error' && (
-        <p className="cap" style={{ color: 'var(--err)' }}>
-          {translate('upd.error')}
-        </p>
+        <ErrorLine>{translate('upd.error')}</ErrorLine>
       )}
       {state === 'found' && offer && (
         <div className="row gap8" style={{ alignItems: 'center', flexWrap: 'wrap' }}>

@@ -1,5 +1,5 @@
 import type { DeviceInfo, MachineIds } from '../../bridge/records';
-import { translate } from '../../i18n/translate';
+import { formatNumber, translate } from '../../i18n/translate';
 import type { NewStockEntry } from '../../stock/stock-entry';
 
 /** The system's name and version; a version that already carries the name ("Windows 11 Pro") stands alone. */
@@ -26,9 +26,9 @@ export function computerCaption(device: DeviceInfo): string {
   return [
     osLine(device),
     device.cpu,
-    device.ram_gb ? `RAM ${Math.round(device.ram_gb)} GB` : '',
-    disk ? `${disk.total_gb} GB` : '',
-    device.battery ? `${translate('item.battery')} ${device.battery.health_pct}%` : '',
+    device.ram_gb ? `RAM ${formatNumber(device.ram_gb)} GB` : '',
+    disk ? `${formatNumber(disk.total_gb, 1)} GB` : '',
+    device.battery ? `${translate('item.battery')} ${formatNumber(device.battery.health_pct, 1)}%` : '',
   ]
     .filter((part) => part !== '')
     .join(' · ');

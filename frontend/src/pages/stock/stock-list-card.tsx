@@ -46,7 +46,7 @@ export function StockListCard({ list, setList }: StockListCardProps) {
           {translate('stk.export')}
         </button>
         {list.length > 0 && (
-          <button type="button" className="btn" style={{ color: 'var(--err)' }} onClick={clear} data-stock-clear={armed ? 'armed' : ''}>
+          <button type="button" className="btn err-ink" onClick={clear} data-stock-clear={armed ? 'armed' : ''}>
             {translate(armed ? 'stk.clearSure' : 'stk.clear')}
           </button>
         )}

@@ -1,6 +1,7 @@
 import type { UsbSpeed } from '../../bridge/records';
 import { formatNumber, translate } from '../../i18n/translate';
 import { usbClass } from './usb-class';
+import { ErrorLine } from '../../ui/display/error-line';
 
 const FIGURE = { fontWeight: 700, fontSize: 22 } as const;
 
@@ -16,9 +17,7 @@ function Figure({ label, mbs }: { label: string; mbs: number | null }) {
 export function SpeedResult({ speed }: { speed: UsbSpeed }) {
   if (speed.error) {
     return (
-      <div style={{ color: 'var(--err)' }} data-speed-error={speed.error}>
-        {translate(`usb.err.${speed.error}`)}
-      </div>
+      <ErrorLine data-speed-error={speed.error}>{translate(`usb.err.${speed.error}`)}</ErrorLine>
     );
   }
   return (

@@ -5,6 +5,7 @@ import { BarMeter } from '../../ui/display/bar-meter';
 import { formatBytes } from '../../ui/display/format-bytes';
 import { IconSquare } from '../../ui/display/icon-square';
 import { verifyOutcome, verifyProgress } from './verify-figures';
+import { ErrorLine } from '../../ui/display/error-line';
 
 const FAKE_COLOUR = '#dc2626';
 const REAL_COLOUR = '#16a34a';
@@ -45,7 +46,7 @@ export function UsbVerifyCard({ status }: { status: VerifyStatus }) {
     <div className="stack gap8" style={RULE} data-verify-card={outcome.kind}>
       {outcome.kind === 'running' && <Running status={status} />}
       {outcome.kind === 'cancelled' && <span className="cap">{translate('usb.cancelled')}</span>}
-      {outcome.kind === 'failed' && <span style={{ color: 'var(--err)' }}>{translate(outcome.key)}</span>}
+      {outcome.kind === 'failed' && <ErrorLine>{translate(outcome.key)}</ErrorLine>}
       {verdict && (
         <div className="row gap12">
           <IconSquare name={outcome.kind === 'fake' ? 'warn' : 'check'} colour={outcome.kind === 'fake' ? FAKE_COLOUR : REAL_COLOUR} size={40} iconSize={20} />

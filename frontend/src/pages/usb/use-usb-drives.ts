@@ -1,6 +1,7 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { usbList, usbSpeed, usbVerifyStart, usbVerifyStatus } from '../../bridge/commands';
 import type { UsbSpeed, UsbVolume, VerifyStatus } from '../../bridge/records';
+import { usePoll } from '../../live/use-poll';
 
 export type SpeedEntry = 'busy' | UsbSpeed;
 
@@ -57,26 +58,13 @@ export function useUsbDrives(): UsbDrives {
   }, [readList]);
 
   const running = verification?.running === true;
-  useEffect(() => {
-    if (!running) return;
-    let stopped = false;
-    const timer = setInterval(() => {
-      usbVerifyStatus().then(
-        (s) => {
-          if (stopped || !s) return;
-          setVerification(s);
-          if (s.running) return;
-          stopped = true;
-          readList();
-        },
-        () => undefined,
-      );
-    }, POLL_MS);
-    return () => {
-      stopped = true;
-      clearInterval(timer);
-    };
-  }, [running, readList]);
+  // The run's first status is already in hand when it starts; the list changes once it ends.
+  const take = (s: VerifyStatus | null) => {
+    if (!s) return;
+    setVerification(s);
+    if (!s.running) readList();
+  };
+  usePoll(running, POLL_MS, usbVerifyStatus, take, undefined, { atOnce: false });
 
   const measure = (mount: string) => {
     setSpeeds((m) => ({ ...m, [mount]: 'busy' }));

@@ -1,5 +1,5 @@
 import { act } from 'react';
-import { afterAll, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { DeepInfo, DeviceInfo, HardwareDetails } from '../../../src/bridge/records';
 import type { Report } from '../../../src/report/report';
 import { englishRootPerTest } from '../support/english-root';
@@ -27,19 +27,25 @@ afterAll(() => {
   delete window.__TARNEL__;
   vi.unstubAllGlobals();
 });
+// The flow's own waits (the first test comes 900 ms after the last reading) pass on a fake clock.
 beforeEach(() => {
+  vi.useFakeTimers();
   bridge.reject.clear();
   bridge.overrides = {};
   bridge.invoke.mockClear();
+});
+afterEach(() => {
+  vi.useRealTimers();
 });
 
 const q = (css: string) => root.host().querySelector(css) as HTMLElement | null;
 const step = () => Number(q('[data-flow-step]')?.dataset.flowStep);
 
+/** Moves the fake clock on in small steps, answers and renders between them, until `done`. */
 async function until(done: () => boolean, ms = 5000): Promise<void> {
-  for (const end = Date.now() + ms; !done(); ) {
-    if (Date.now() > end) throw new Error('timed out');
-    await act(() => new Promise((r) => setTimeout(r, 20)));
+  for (let waited = 0; !done(); waited += 20) {
+    if (waited > ms) throw new Error('timed out');
+    await act(() => vi.advanceTimersByTimeAsync(20));
   }
 }
 
@@ -146,22 +152,17 @@ describe('GuidedCheck with the Windows fixture answers', () => {
     act(() => q('[data-stop]')!.click());
     expect(onCancel).toHaveBeenCalledTimes(1);
     root.render(<></>);
-    await act(() => new Promise((r) => setTimeout(r, 1200)));
+    await act(() => vi.advanceTimersByTimeAsync(1200));
     expect(onFinish).not.toHaveBeenCalled();
   });
 
   it('shows the first test 900 ms after the last awaited answer', async () => {
-    vi.useFakeTimers();
-    try {
-      root.render(<GuidedCheck device={device} deep={deep} purpose="buy" onFinish={() => undefined} onCancel={() => undefined} />);
-      for (let i = 0; i < 10; i++) await act(() => Promise.resolve());
-      expect(q('[data-auto="net"]')?.dataset.done).toBe('true');
-      await act(() => vi.advanceTimersByTimeAsync(899));
-      expect(step()).toBe(-1);
-      await act(() => vi.advanceTimersByTimeAsync(1));
-      expect(step()).toBe(0);
-    } finally {
-      vi.useRealTimers();
-    }
+    root.render(<GuidedCheck device={device} deep={deep} purpose="buy" onFinish={() => undefined} onCancel={() => undefined} />);
+    for (let i = 0; i < 10; i++) await act(() => Promise.resolve());
+    expect(q('[data-auto="net"]')?.dataset.done).toBe('true');
+    await act(() => vi.advanceTimersByTimeAsync(899));
+    expect(step()).toBe(-1);
+    await act(() => vi.advanceTimersByTimeAsync(1));
+    expect(step()).toBe(0);
   });
 });

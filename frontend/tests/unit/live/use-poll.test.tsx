@@ -12,8 +12,8 @@ afterEach(() => {
   vi.useRealTimers();
 });
 
-function Poller(p: { enabled: boolean; ask: () => Promise<number>; take: (n: number) => void; fail?: () => void }) {
-  usePoll(p.enabled, 1000, p.ask, p.take, p.fail);
+function Poller(p: { enabled: boolean; ask: () => Promise<number>; take: (n: number) => void; fail?: () => void; atOnce?: boolean }) {
+  usePoll(p.enabled, 1000, p.ask, p.take, p.fail, { atOnce: p.atOnce });
   return null;
 }
 
@@ -31,6 +31,15 @@ describe('usePoll', () => {
     await act(() => vi.advanceTimersByTimeAsync(3000));
     expect(ask).toHaveBeenCalledTimes(4);
     expect(take.mock.calls.map(([v]) => v)).toEqual([1, 2, 3, 4]);
+  });
+
+  it('asks first one interval later when the caller holds a fresh answer', async () => {
+    const ask = vi.fn(() => Promise.resolve(1));
+    root.render(<Poller enabled ask={ask} take={() => undefined} atOnce={false} />);
+    await act(() => vi.advanceTimersByTimeAsync(999));
+    expect(ask).not.toHaveBeenCalled();
+    await act(() => vi.advanceTimersByTimeAsync(1));
+    expect(ask).toHaveBeenCalledTimes(1);
   });
 
   it('sends a failure to fail, and without one changes nothing', async () => {
