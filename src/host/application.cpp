@@ -24,7 +24,7 @@ Result<int> run_application(int& argc, char**& argv, const std::vector<std::stri
   WindowOptions window_options;
   window_options.automation = options.automation;
   window_options.scripts = scripts;
-  window_options.open_outside = [&context](const std::string& uri) { open_outside(uri, context.open_url_scopes); };
+  window_options.open_outside = [](const std::string& address) { launch_default_handler(address); };
   WebWindow window(context, context.windows.front(), std::move(window_options));
   Desktop desktop(context, window, options.argv, options.automation);
   app::CommandTable table(live, desktop);

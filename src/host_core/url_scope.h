@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/page_origin.h"
+#include "host_core/page_origin.h"
 
 namespace tarnel::host {
 

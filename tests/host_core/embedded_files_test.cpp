@@ -1,4 +1,4 @@
-#include "host/embedded_files.h"
+#include "host_core/embedded_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "host/page_origin.h"
+#include "host_core/page_origin.h"
 
-#include "host/app_address.h"
+#include "host_core/app_address.h"
 #include "json/text.h"
 
 namespace tarnel::host {

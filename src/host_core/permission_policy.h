@@ -2,7 +2,7 @@
 // Which of the web view's permission requests the window grants.
 #include <string_view>
 
-#include "host/page_origin.h"
+#include "host_core/page_origin.h"
 
 namespace tarnel::host {
 

@@ -1,4 +1,4 @@
-#include "host/mime_types.h"
+#include "host_core/mime_types.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/embedded_files.h"
+#include "host_core/embedded_files.h"
 
 namespace tarnel::host {
 
@@ -15,6 +15,11 @@ struct AssetResponse {
 };
 
 // `path` as the request gives it, percent-encoded; "/" stands for "/index.html".
+// An escape that is malformed or decodes to NUL or "/" finds nothing.
 AssetResponse respond_to(std::span<const EmbeddedFile> table, std::string_view path);
+
+// The same for a whole request address: only the app's own origin is served,
+// and the query and fragment play no part.
+AssetResponse respond_to_address(std::span<const EmbeddedFile> table, std::string_view address);
 
 }  // namespace tarnel::host

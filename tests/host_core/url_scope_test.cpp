@@ -1,4 +1,4 @@
-#include "host/url_scope.h"
+#include "host_core/url_scope.h"
 
 #include <gtest/gtest.h>
 

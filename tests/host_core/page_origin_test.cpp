@@ -1,4 +1,4 @@
-#include "host/page_origin.h"
+#include "host_core/page_origin.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "host/asset_response.h"
+#include "host_core/asset_response.h"
 
 #include <gtest/gtest.h>
 

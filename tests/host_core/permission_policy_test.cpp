@@ -1,4 +1,4 @@
-#include "host/permission_policy.h"
+#include "host_core/permission_policy.h"
 
 #include <gtest/gtest.h>
 

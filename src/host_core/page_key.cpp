@@ -1,26 +1,18 @@
-#include "host/page_key.h"
-
-#include <sys/random.h>
+#include "host_core/page_key.h"
 
 #include <array>
-#include <cerrno>
 #include <cstddef>
 
 #include "core/log.h"
+#include "platform/random_bytes.h"
 
 namespace tarnel::host {
 
 std::string fresh_page_key() {
   std::array<unsigned char, 32> bytes{};
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    ssize_t n = getrandom(bytes.data() + got, bytes.size() - got, 0);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      core::log_failure("bridge", "no random bytes for the page's key; the page cannot call the host");
-      return {};
-    }
-    got += static_cast<std::size_t>(n);
+  if (!platform::random_bytes(bytes)) {
+    core::log_failure("bridge", "no random bytes for the page's key; the page cannot call the host");
+    return {};
   }
   constexpr char kHex[] = "0123456789abcdef";
   std::string key;
