@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "host_core/app_address.h"
+#include "host_core/mime_types.h"
+
 namespace tarnel::host {
 namespace {
 
@@ -31,6 +34,45 @@ TEST(AssetResponse, AnswersNotFoundForPathsOutsideTheTable) {
     AssetResponse r = respond_to(embedded_files(), path);
     EXPECT_EQ(r.status, 404);
     EXPECT_EQ(r.mime, "text/plain");
+  }
+}
+
+TEST(AssetResponse, ServesAWholeAddressOnlyOnTheOwnOrigin) {
+  std::string origin(app_origin());
+  struct Case {
+    std::string address;
+    int status;
+  } cases[] = {
+      {origin + "index.html", 200},
+      {origin, 200},
+      {origin + "index.html?v=2#top", 200},
+      {origin + "?x", 200},
+      {origin + "%69ndex.html", 200},
+      {origin + "index.html%3Fv=2", 404},
+      {origin + "missing.js", 404},
+      {origin + "/index.html", 404},
+      {"https://example.com/index.html", 404},
+      {"tarnel://apps/index.html", 404},
+      {"https://app.tarnel.invalid.example.com/index.html", 404},
+      {"", 404},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.address);
+    AssetResponse r = respond_to_address(embedded_files(), c.address);
+    EXPECT_EQ(r.status, c.status);
+    if (c.status == 200) {
+      EXPECT_EQ(r.body, index_html());
+    }
+  }
+}
+
+TEST(AssetResponse, GivesEachFileTheTypeOfItsExtension) {
+  for (const auto& file : embedded_files()) {
+    SCOPED_TRACE(std::string(file.path));
+    AssetResponse r = respond_to(embedded_files(), file.path);
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.mime, mime_type_for(file.path));
+    EXPECT_EQ(r.body.size(), file.size);
   }
 }
 

@@ -2,27 +2,45 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "host_core/app_address.h"
+
 namespace tarnel::host {
 namespace {
 
 constexpr auto kEmbedded = PageSource::embedded;
 constexpr auto kDevServer = PageSource::dev_server;
 
+// The window's own origin, whichever the window serves the files at.
+std::string own(const char* rest) { return app_address(rest); }
+
+std::string shouted(const char* rest) {
+  std::string origin(app_origin());
+  std::transform(origin.begin(), origin.end(), origin.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; });
+  return origin + rest;
+}
+
 TEST(PageOrigin, EachSourceTrustsOnlyItsOwnOrigin) {
   struct Case {
-    const char* uri;
+    std::string uri;
     bool embedded;
     bool dev_server;
   } cases[] = {
-      {"tarnel://app/index.html", true, false},
-      {"tarnel://app/", true, false},
-      {"tarnel://app/assets/app.js?v=1#top", true, false},
-      {"TARNEL://APP/index.html", true, false},
+      {own("index.html"), true, false},
+      {own(""), true, false},
+      {own("assets/app.js?v=1#top"), true, false},
+      {shouted("index.html"), true, false},
+      {"tarnel://app/index.html", app_origin() == "tarnel://app/", false},
       {"http://localhost:1420/", false, true},
       {"http://localhost:1420/src/main.tsx", false, true},
       {"http://localhost:1420/?x=1", false, true},
       {"HTTP://LocalHost:1420/", false, true},
       // Look-alikes: another host, port, scheme, or an origin only as a prefix.
+      {own("").substr(0, own("").size() - 1), false, false},
+      {"https://app.tarnel.invalid/", app_origin() == "https://app.tarnel.invalid/", false},
+      {"https://app.tarnel.invalid.example.com/", false, false},
+      {"http://app.tarnel.invalid/", false, false},
       {"tarnel://app", false, false},
       {"tarnel://apps/index.html", false, false},
       {"tarnel://app.example.com/index.html", false, false},
@@ -50,7 +68,7 @@ TEST(PageOrigin, EachSourceTrustsOnlyItsOwnOrigin) {
 }
 
 TEST(PageOrigin, TheWindowOpensItsSourcesPage) {
-  EXPECT_EQ(page_address(kEmbedded, "index.html"), "tarnel://app/index.html");
+  EXPECT_EQ(page_address(kEmbedded, "index.html"), std::string(app_origin()) + "index.html");
   EXPECT_EQ(page_address(kDevServer, "index.html"), "http://localhost:1420/");
   EXPECT_TRUE(is_own_page(kEmbedded, page_address(kEmbedded, "index.html")));
   EXPECT_TRUE(is_own_page(kDevServer, page_address(kDevServer, "index.html")));

@@ -31,6 +31,10 @@ TEST(UrlScope, AllowsTheWindowsSchemes) {
       {"https://[::1]:8443/x", "https://[::1]:8443/x"},
       {"http://[2001:db8::7]/", "http://[2001:db8::7]/"},
       {"https://xn--80ak6aa92e.com/", "https://xn--80ak6aa92e.com/"},
+      // Dot segments that leave no "//" at the start are harmless.
+      {"mailto:/./x", "mailto:/./x"},
+      {"tel:a/../b", "tel:a/../b"},
+      {"sms:+1?body=a//b", "sms:+1?body=a//b"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.url);
@@ -79,7 +83,7 @@ TEST(UrlScope, RefusesHostsThatDecodeToMoreThanAHost) {
 // next parser would take for one.
 TEST(UrlScope, RefusesAddressesAParserCannotPrintBack) {
   const char* refused[] = {"mailto:/.//x",   "t:/.//", "tel:/..//x/y", "sms:/./..//z", "mailto:/a/..//b",
-                           "http:/+0as:/..//YY"};
+                           "http:/+0as:/..//YY", "mailto:/%2e//x", "tel:/%2E%2e//x", "mailto:a/../..//x"};
   for (const char* url : refused) {
     SCOPED_TRACE(url);
     EXPECT_FALSE(url_in_scopes(url, kScopes).has_value());
