@@ -1,4 +1,4 @@
-#include "host/opener.h"
+#include "host_core/opener.h"
 
 #include <gtest/gtest.h>
 

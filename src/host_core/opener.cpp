@@ -1,4 +1,4 @@
-#include "host/opener.h"
+#include "host_core/opener.h"
 
 #include "host_core/page_origin.h"
 #include "host_core/url_scope.h"
