@@ -55,14 +55,18 @@ std::string without_dot_segments(std::string_view path) {
   std::string_view in = input;
   std::string out;
   while (!in.empty()) {
-    if (in.starts_with("../")) in.remove_prefix(3);
-    else if (in.starts_with("./")) in.remove_prefix(2);
-    else if (in.starts_with("/./")) in.remove_prefix(2);
-    else if (in == "/.") in = "/";
-    else if (in.starts_with("/../")) in.remove_prefix(3), drop_last_segment(out);
-    else if (in == "/..") in = "/", drop_last_segment(out);
-    else if (in == "." || in == "..") in = {};
-    else {
+    if (in.starts_with("../")) {
+      in.remove_prefix(3);
+    } else if (in.starts_with("./")) {
+      in.remove_prefix(2);
+    } else if (in.starts_with("/./") || in == "/.") {
+      in = in.size() == 2 ? std::string_view("/") : in.substr(2);
+    } else if (in.starts_with("/../") || in == "/..") {
+      in = in.size() == 3 ? std::string_view("/") : in.substr(3);
+      drop_last_segment(out);
+    } else if (in == "." || in == "..") {
+      in = {};
+    } else {
       std::size_t next = in.find('/', 1);
       std::size_t n = next == std::string_view::npos ? in.size() : next;
       out += in.substr(0, n);
