@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev libssl-dev
-  libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev liburiparser-dev
+  libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev
   libcurl4-openssl-dev ca-certificates libsodium-dev minisign
   xvfb xauth webkit2gtk-driver chromium fio f3 e2fsprogs util-linux mount
   libimobiledevice-dev libusbmuxd-dev libplist-dev usbmuxd adb python3

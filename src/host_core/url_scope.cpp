@@ -1,9 +1,8 @@
 #include "host_core/url_scope.h"
 
-#include <uriparser/Uri.h>
-
 #include <algorithm>
 
+#include "host_core/address_syntax.h"
 #include "host_core/percent_decoding.h"
 #include "json/text.h"
 
@@ -23,11 +22,6 @@ bool has_forbidden_bytes(std::string_view url) {
 bool forbidden_in_host(char c) {
   auto b = static_cast<unsigned char>(c);
   return b <= 0x20 || b == 0x7f || std::string_view("#%/:<>?@[\\]^|").find(c) != std::string_view::npos;
-}
-
-std::string_view range(const UriTextRangeA& r) {
-  if (!r.first || !r.afterLast) return {};
-  return {r.first, static_cast<std::size_t>(r.afterLast - r.first)};
 }
 
 // Handlers read "%2e" as "." in a dot segment too.
@@ -81,10 +75,9 @@ std::string without_dot_segments(std::string_view path) {
 bool ambiguous_path(std::string_view path) { return without_dot_segments(path).starts_with("//"); }
 
 // The decoded host must still be one host; a bracketed host an IPv6 literal.
-bool plain_host(const UriUriA& uri) {
-  if (uri.hostData.ipFuture.first) return false;
-  if (uri.hostData.ip6) return true;
-  auto host = percent_decoded(range(uri.hostText));
+bool plain_host(const AddressParts& parts) {
+  if (parts.ip_literal) return true;
+  auto host = percent_decoded(parts.host);
   if (!host || text::valid_utf8(*host) != *host) return false;
   return std::none_of(host->begin(), host->end(), forbidden_in_host);
 }
@@ -110,35 +103,18 @@ bool glob_match(std::string_view pattern, std::string_view s) {
   return p == pattern.size();
 }
 
-struct ParsedUri {
-  UriUriA uri{};
-  bool ok = false;
-  explicit ParsedUri(std::string_view text) {
-    const char* error = nullptr;
-    ok = uriParseSingleUriExA(&uri, text.data(), text.data() + text.size(), &error) == URI_SUCCESS;
-  }
-  ~ParsedUri() {
-    if (ok) uriFreeUriMembersA(&uri);
-  }
-  ParsedUri(const ParsedUri&) = delete;
-  ParsedUri& operator=(const ParsedUri&) = delete;
-};
-
 }  // namespace
 
 std::optional<std::string> url_in_scopes(std::string_view url, std::span<const std::string> scopes) {
   if (url.empty() || has_forbidden_bytes(url)) return std::nullopt;
-  ParsedUri parsed(url);
-  if (!parsed.ok) return std::nullopt;
-  std::size_t scheme = range(parsed.uri.scheme).size();
-  if (scheme == 0 || url.size() <= scheme || url[scheme] != ':') return std::nullopt;
+  auto parts = parse_address(url);
+  if (!parts) return std::nullopt;
+  std::size_t scheme = parts->scheme.size();
   // Only the scheme is normalised; everything after it goes on exactly as it came.
   std::string address = text::lower_ascii(url.substr(0, scheme)) + std::string(url.substr(scheme));
-  std::string_view rest = url.substr(scheme + 1);
-  bool has_authority = rest.starts_with("//");
-  if (!has_authority && ambiguous_path(rest.substr(0, rest.find_first_of("?#")))) return std::nullopt;
-  if (has_authority && !plain_host(parsed.uri)) return std::nullopt;
-  bool has_host = has_authority && !range(parsed.uri.hostText).empty();
+  if (!parts->has_authority && ambiguous_path(parts->path)) return std::nullopt;
+  if (parts->has_authority && !plain_host(*parts)) return std::nullopt;
+  bool has_host = parts->has_authority && !parts->host.empty();
   for (const auto& scope : scopes) {
     if (!glob_match(scope, address)) continue;
     if (scope.find("://") == std::string::npos || has_host) return address;
