@@ -18,6 +18,9 @@ namespace {
 constexpr std::string_view kHead = R"js(
 (() => {
   if (window.__TARNEL__ || window !== window.top) return;
+  if (!location.href.toLowerCase().startsWith(')js";
+
+constexpr std::string_view kKey = R"js(')) return;
   const key = ')js";
 
 constexpr std::string_view kWebKitPost = R"js(';
@@ -91,11 +94,10 @@ constexpr std::string_view kTail = R"js(
 
 }  // namespace
 
-std::string bridge_script(BridgeTransport transport, std::string_view key) {
+std::string bridge_script(BridgeTransport transport, std::string_view origin, std::string_view key) {
   std::string_view post = transport == BridgeTransport::webkit_reply ? kWebKitPost : kWebView2Post;
   std::string script;
-  script.reserve(kHead.size() + key.size() + post.size() + kTail.size());
-  script.append(kHead).append(key).append(post).append(kTail);
+  script.append(kHead).append(text::lower_ascii(origin)).append(kKey).append(key).append(post).append(kTail);
   return script;
 }
 

@@ -14,7 +14,8 @@ enum class BridgeTransport {
   webview2_messages,
 };
 
-std::string bridge_script(BridgeTransport transport, std::string_view key);
+// Defines nothing outside the top document of `origin` ("tarnel://app/").
+std::string bridge_script(BridgeTransport transport, std::string_view origin, std::string_view key);
 
 // What the WebView2 window posts back to the page.
 std::string posted_answer(unsigned long long id, const std::string& envelope);

@@ -15,7 +15,7 @@ std::string reply_envelope(bool ok, const std::string& text) {
 
 std::string BridgeSession::renew() {
   std::string key = fresh_page_key();
-  std::string script = bridge_script(transport_, key);
+  std::string script = bridge_script(transport_, origin_of(source_), key);
   prior_key_ = std::exchange(key_, std::move(key));
   return script;
 }

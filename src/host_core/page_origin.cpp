@@ -8,11 +8,11 @@ namespace {
 
 constexpr std::string_view kDevServerOrigin = "http://localhost:1420/";
 
+}  // namespace
+
 std::string origin_of(PageSource source) {
   return source == PageSource::dev_server ? std::string(kDevServerOrigin) : app_address("");
 }
-
-}  // namespace
 
 PageSource page_source() {
 #ifdef TARNEL_DEV_SERVER

@@ -12,6 +12,9 @@ enum class PageSource { embedded, dev_server };
 // What this build was configured with.
 PageSource page_source();
 
+// The origin the page is served from, with its closing slash.
+std::string origin_of(PageSource source);
+
 // The address the window opens for `page`, one of the embedded files' paths.
 std::string page_address(PageSource source, std::string_view page);
 

@@ -98,13 +98,14 @@ TEST_F(BridgeSessionTest, AnUnknownNameIsRejectedByTheTable) {
 
 TEST(BridgeScript, EachTransportHoldsTheKeyAndDefinesTheBridgeInTheTopDocumentOnly) {
   for (auto transport : {BridgeTransport::webkit_reply, BridgeTransport::webview2_messages}) {
-    std::string script = bridge_script(transport, "abc123");
+    std::string script = bridge_script(transport, "tarnel://app/", "abc123");
     EXPECT_EQ(key_in(script), "abc123");
+    EXPECT_NE(script.find("startsWith('tarnel://app/')"), std::string::npos);
     EXPECT_NE(script.find("window !== window.top"), std::string::npos);
     EXPECT_NE(script.find("__TARNEL__"), std::string::npos);
   }
-  EXPECT_NE(bridge_script(BridgeTransport::webkit_reply, "k").find("messageHandlers.tarnel"), std::string::npos);
-  EXPECT_NE(bridge_script(BridgeTransport::webview2_messages, "k").find("chrome.webview"), std::string::npos);
+  EXPECT_NE(bridge_script(BridgeTransport::webkit_reply, "tarnel://app/", "k").find("messageHandlers.tarnel"), std::string::npos);
+  EXPECT_NE(bridge_script(BridgeTransport::webview2_messages, "tarnel://app/", "k").find("chrome.webview"), std::string::npos);
 }
 
 TEST(BridgeReplyText, ValuesAndErrorsAsThePageReadsThem) {

@@ -157,8 +157,13 @@ HRESULT WebViewWindow::controller_ready(HRESULT result, ICoreWebView2Controller*
   // The page loads only once its bridge script is in place.
   std::string script = session_->renew();
   ++load_;
+  // Without its bridge the page would show its sample answers as if they were this computer's.
   auto added = ScriptAdded::make([this](HRESULT hr, LPCWSTR id) {
-    if (SUCCEEDED(hr) && id) bridge_script_id_ = id;
+    if (FAILED(hr) || !id) {
+      fail("the bridge script could not be added (" + hresult_text(hr) + ")");
+      return S_OK;
+    }
+    bridge_script_id_ = id;
     view_->Navigate(wide(page_address(page_source(), config_.url)).c_str());
     return S_OK;
   });
