@@ -1,7 +1,9 @@
 #include "host/application.h"
 
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "app/command_table.h"
@@ -9,8 +11,17 @@
 #include "host/desktop.h"
 #include "host/web_window.h"
 #include "platform/desktop.h"
+#include "platform/files.h"
 
 namespace tarnel::host {
+namespace {
+
+gboolean quit_on_signal(gpointer) {
+  gtk_main_quit();
+  return G_SOURCE_REMOVE;
+}
+
+}  // namespace
 
 Result<int> run_application(int& argc, char**& argv, const std::vector<std::string>& scripts,
                             const AppContext& context, inspect::LiveState& live, const LaunchOptions& options) {
@@ -27,9 +38,14 @@ Result<int> run_application(int& argc, char**& argv, const std::vector<std::stri
   window_options.open_outside = [](const std::string& address) { platform::open_with_desktop(address); };
   WebWindow window(context, context.windows.front(), std::move(window_options));
   Desktop desktop(context, window, options.argv, options.automation);
+  // An install cut short left its download beside the program.
+  if (auto program = desktop.program_file()) platform::remove_stale_staged_files(*program);
   app::CommandTable table(live, desktop);
   install_bridge(window.content(), window.view(), table);
   window.show();
+  // Asked to end (a log-out, a kill): leave the loop as a close does, so the
+  // programs we started end with us.
+  for (int number : {SIGTERM, SIGINT, SIGHUP}) g_unix_signal_add(number, quit_on_signal, nullptr);
   gtk_main();
   return 0;
 }

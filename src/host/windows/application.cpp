@@ -7,6 +7,8 @@
 #include "host/windows/desktop.h"
 #include "host/windows/web_window.h"
 #include "host/windows/webview2_loader.h"
+#include "platform/files.h"
+#include "platform/path_text.h"
 
 namespace tarnel::host {
 
@@ -22,6 +24,8 @@ Result<int> run_application(int&, char**&, const std::vector<std::string>& scrip
   // Never freed: tasks may still answer through them while the process ends.
   auto* window = new windows::WebViewWindow(context, context.windows.front(), scripts);
   auto* desktop = new windows::Desktop(context, *window);
+  // An install cut short left its download beside the program.
+  if (auto program = desktop->program_file()) platform::remove_stale_staged_files(platform::path_from_utf8(*program));
   auto* table = new app::CommandTable(live, *desktop);
   auto opened = window->open(*create, *table);
   if (!opened) return Error{opened.error()};

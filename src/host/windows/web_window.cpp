@@ -12,6 +12,7 @@
 #include "host_core/page_origin.h"
 #include "host_core/permission_policy.h"
 #include "platform/desktop.h"
+#include "platform/process.h"
 
 namespace tarnel::host::windows {
 namespace {
@@ -311,6 +312,8 @@ void WebViewWindow::restart_now() {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION started{};
+  // The new program knows nothing of the old one's children.
+  platform::end_children(platform::AfterEnd::allow_new);
   if (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                       &started)) {
     std::fprintf(stderr, "unable to restart %s: error %lu\n", utf8(program).c_str(), GetLastError());
