@@ -1,6 +1,7 @@
 # The two commands of the README: `make run` and `make test`. `make dev` runs
 # the window on the front end's development server instead (build/devserver).
-.PHONY: deps frontend build run dev test bench fuzz clean
+# `make windows` cross-builds for Windows into build/windows.
+.PHONY: deps frontend build run dev test windows bench fuzz clean
 
 deps:
 	@scripts/deps.sh
@@ -20,6 +21,12 @@ dev: deps
 
 test: deps
 	@scripts/test.sh
+
+# The build-time tools come from the native release build.
+windows: build
+	@scripts/windows-libs.sh
+	@cmake --preset windows >/dev/null
+	@cmake --build --preset windows
 
 # Figures, not tests: a release build of bench/ (see each program's header).
 bench: deps

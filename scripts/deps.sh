@@ -10,11 +10,32 @@ packages=(
   libcurl4-openssl-dev ca-certificates libsodium-dev minisign
   xvfb xauth webkit2gtk-driver chromium fio f3 e2fsprogs util-linux mount
   libimobiledevice-dev libusbmuxd-dev libplist-dev usbmuxd adb python3
+  # The Windows build and its tests under Wine; the libraries Debian has no Windows build of are
+  # built from Debian's source packages (scripts/windows-libs.sh).
+  g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev autoconf automake libtool autoconf-archive
   # Camera and microphone in the web view: capture sources (V4L2, PulseAudio, ALSA, PipeWire) and video output.
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa gstreamer1.0-pipewire gstreamer1.0-gl
   # WebGL in the web view under Xvfb: Mesa's software driver through EGL and GLX.
   libgl1-mesa-dri libegl-mesa0 libglx-mesa0 libgles2
 )
+
+# apt-get source needs a deb-src entry: the machine's own deb entries for its suite, as deb-src.
+add_source_entries() {
+  grep -rqsE '^[[:space:]]*(deb-src[[:space:]]|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/ && return 1
+  local suite entries=/etc/apt/sources.list.d/debian.sources
+  suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  echo "deps: adding deb-src entries for $suite"
+  if [ -f "$entries" ]; then
+    awk -v RS= -v ORS='\n\n' -v suite="$suite" \
+      '/(^|\n)Types:[^\n]*deb/ && $0 ~ ("\nSuites:[^\n]*" suite "([ \n]|$)") { sub(/Types:[^\n]*/, "Types: deb-src"); print }' \
+      "$entries" > /etc/apt/sources.list.d/tarnel-src.sources
+  else
+    grep -E "^deb[[:space:]].*[[:space:]]$suite[[:space:]]" /etc/apt/sources.list | sed 's/^deb/deb-src/' \
+      > /etc/apt/sources.list.d/tarnel-src.list
+  fi
+}
+refresh=0
+if add_source_entries; then refresh=1; fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -23,11 +44,13 @@ done
 command -v node >/dev/null 2>&1 || missing+=(nodejs)
 command -v npm >/dev/null 2>&1 || missing+=(npm)
 
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+if ((${#missing[@]})) || ((refresh)); then
+  "${sudo_cmd[@]}" apt-get update -qq
+fi
 if ((${#missing[@]})); then
   echo "deps: installing ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 

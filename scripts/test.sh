@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Every suite: native (ctest on the sanitizer build), front-end logic, browser
-# pages and the real window; ends with one line adding them all up.
+# Every suite: native (ctest on the sanitizer build), the Windows build's tests
+# under Wine, front-end logic, browser pages and the real window; ends with
+# one line adding them all up.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 results=build/results
@@ -19,6 +20,28 @@ else
 fi
 
 cmake --preset release >/dev/null && cmake --build --preset release || fail "release build failed" release-build
+
+# The Windows build's tests under Wine, in a prefix of the build folder with
+# one wineserver for the whole run; Wine's own messages go to a log.
+windows_tests() {
+  local build=build/windows-test
+  scripts/windows-libs.sh || { fail "building the Windows libraries failed" windows-libs; return; }
+  if ! { cmake --preset windows-test >/dev/null && cmake --build --preset windows-test; }; then
+    fail "Windows test build failed" windows-build
+    return
+  fi
+  local -x WINEPREFIX=$PWD/$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    wineboot -i >"$build/wineboot.log" 2>&1 || { fail "making the Wine prefix failed, see $build/wineboot.log" wine-prefix; return; }
+  fi
+  wineserver -p
+  ctest --preset windows-test --output-junit "$PWD/$results/ctest-windows.xml" 2>>"$build/wine.log" || status=1
+  wineserver -k
+  [ -f "$results/ctest-windows.xml" ] || fail "the Windows tests wrote no results" windows-tests
+}
+started=$SECONDS
+windows_tests
+echo "Windows tests under Wine: $((SECONDS - started)) s"
 
 # A few seconds of each fuzz target on its seeds.
 scripts/fuzz.sh --smoke || status=1

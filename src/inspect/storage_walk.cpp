@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "json/text.h"
+#include "platform/path_text.h"
 
 namespace tarnel::inspect {
 namespace fs = std::filesystem;
@@ -18,7 +19,7 @@ std::optional<std::int64_t> unix_seconds(fs::file_time_type t) {
 }
 
 LargeFile large_file(const fs::path& path, std::uint64_t bytes) {
-  LargeFile f{text::valid_utf8(path.string()), text::valid_utf8(path.filename().string()), bytes, std::nullopt};
+  LargeFile f{platform::utf8_from_path(path), platform::utf8_from_path(path.filename()), bytes, std::nullopt};
   std::error_code ec;
   auto t = fs::last_write_time(path, ec);
   if (!ec) f.modified = unix_seconds(t);

@@ -40,7 +40,7 @@ void to_json(Json& j, const DeviceInfo& info);
 // Where the summary reads the system from.
 struct SummarySources {
   platform::SysRoots roots;
-  platform::VolumeSizer sizer = platform::statvfs_size;
+  platform::VolumeSizer sizer = platform::volume_size;
   std::filesystem::path power_supply = platform::kPowerSupplyRoot;
 };
 

@@ -1,35 +1,15 @@
 #include "opener/downloads.h"
 
-#include <cerrno>
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
-#include <vector>
 
 #include "json/text.h"
+#include "platform/files.h"
 #include "platform/known_folders.h"
+#include "platform/path_text.h"
 
 namespace tarnel::opener {
 namespace fs = std::filesystem;
-namespace {
-
-enum class Created { ok, exists, failed };
-
-// Exclusive creation fails on any existing name, a link included, so
-// nothing is written through a link or over another file.
-Created write_new_file(const fs::path& path, const std::string& content) {
-  std::FILE* f = std::fopen(path.c_str(), "wbx");
-  if (!f) return errno == EEXIST ? Created::exists : Created::failed;
-  bool written = std::fwrite(content.data(), 1, content.size(), f) == content.size();
-  written = std::fflush(f) == 0 && written;
-  written = std::fclose(f) == 0 && written;
-  if (written) return Created::ok;
-  std::error_code ignored;
-  fs::remove(path, ignored);
-  return Created::failed;
-}
-
-}  // namespace
 
 std::optional<std::string> download_file_name(const std::string& name) {
   if (name.find('\0') != std::string::npos) return std::nullopt;
@@ -74,11 +54,11 @@ Json save_to_downloads(const std::string& name, const std::string& content) {
   if (!file_name) return nullptr;
   const fs::path folder = platform::user_folder(platform::UserFolder::downloads, *profile);
   for (std::uint64_t n = 1;; ++n) {
-    fs::path candidate = folder / numbered_name(*file_name, n);
-    switch (write_new_file(candidate, content)) {
-      case Created::ok: return candidate.string();
-      case Created::failed: return nullptr;
-      case Created::exists: break;
+    fs::path candidate = folder / platform::path_from_utf8(numbered_name(*file_name, n));
+    switch (platform::create_new_file(candidate, content)) {
+      case platform::CreateStatus::created: return platform::utf8_from_path(candidate);
+      case platform::CreateStatus::failed: return nullptr;
+      case platform::CreateStatus::exists: break;
     }
   }
 }

@@ -5,6 +5,7 @@
 
 #include "platform/desktop.h"
 #include "platform/known_folders.h"
+#include "platform/path_text.h"
 
 namespace tarnel::opener {
 namespace fs = std::filesystem;
@@ -45,14 +46,14 @@ bool lies_under(const fs::path& path, const fs::path& folder) {
 std::optional<std::string> revealable_path(const std::string& path) {
   auto home = platform::user_profile();
   if (!home || path.empty() || path.find('\0') != std::string::npos) return std::nullopt;
-  fs::path p(path);
+  fs::path p = platform::path_from_utf8(path);
   if (!p.is_absolute() || has_component(p, "..")) return std::nullopt;
   std::error_code ec;
   auto resolved = fs::canonical(p, ec);
   if (ec) return std::nullopt;
   auto folder = fs::canonical(*home, ec);
   if (ec || !lies_under(resolved, folder)) return std::nullopt;
-  return resolved.string();
+  return platform::utf8_from_path(resolved);
 }
 
 Json open_system(const std::string& target) {

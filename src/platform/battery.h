@@ -1,6 +1,7 @@
 #pragma once
 // The battery reader: the computer's own batteries (not those of attached
-// mice or keyboards), from /sys/class/power_supply by default.
+// mice or keyboards): the battery device class on Windows, on Linux
+// /sys/class/power_supply by default (a fixture folder in tests).
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -24,6 +25,7 @@ struct Battery {
   std::string model;
 };
 
+// Where the Linux reader looks; Windows asks its devices and ignores it.
 inline const std::filesystem::path kPowerSupplyRoot = "/sys/class/power_supply";
 
 // The readable batteries in device order; a battery that cannot be read

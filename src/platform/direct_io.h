@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/file_identity.h"
+#include "platform/native_handle.h"
 
 namespace tarnel::platform {
 
@@ -62,9 +63,8 @@ class DirectFile {
 
  private:
   friend class DirectFolder;
-  static std::optional<DirectFile> open_read_at(int dir_fd, const char* path);
-  DirectFile(int fd, bool uncached) : fd_(fd), uncached_(uncached) {}
-  int fd_ = -1;
+  DirectFile(NativeHandle handle, bool uncached) : handle_(handle), uncached_(uncached) {}
+  NativeHandle handle_ = kNoHandle;
   bool uncached_ = false;
   bool out_of_space_ = false;
 };
@@ -101,11 +101,12 @@ class DirectFolder {
   const std::filesystem::path& path() const { return path_; }
 
  private:
-  DirectFolder(int parent_fd, int fd, std::string name, std::filesystem::path path)
-      : parent_fd_(parent_fd), fd_(fd), name_(std::move(name)), path_(std::move(path)) {}
+  DirectFolder(NativeHandle parent, NativeHandle folder, std::string name, std::filesystem::path path)
+      : parent_(parent), folder_(folder), name_(std::move(name)), path_(std::move(path)) {}
   void release();
-  int parent_fd_ = -1;
-  int fd_ = -1;
+  // The parent is kept open only where files are made relative to it.
+  NativeHandle parent_ = kNoHandle;
+  NativeHandle folder_ = kNoHandle;
   std::string name_;
   std::filesystem::path path_;
 };

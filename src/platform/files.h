@@ -63,6 +63,13 @@ class StagedFile {
 // left behind (an install cut short); files of a running program stay.
 void remove_stale_staged_files(const std::filesystem::path& path);
 
+enum class CreateStatus { created, exists, failed };
+
+// A new file holding `content`: `exists` when anything, a link included, has
+// the name, so nothing is written over another file or through a link. A
+// file that could not be written completely is removed again.
+CreateStatus create_new_file(const std::filesystem::path& path, std::string_view content);
+
 // Creates the file empty (or truncates it) and removes it again; false when
 // it cannot be written. A failed removal is ignored.
 bool write_probe(const std::filesystem::path& path);

@@ -21,7 +21,8 @@ std::filesystem::path user_folder(UserFolder folder);
 // The same under a given profile folder.
 std::filesystem::path user_folder(UserFolder folder, const std::filesystem::path& profile);
 
-// The folder for temporary files: TMPDIR when set and not empty, else /tmp.
+// The folder for temporary files: the system's for the user (GetTempPath on
+// Windows; TMPDIR when set and not empty, else /tmp, on Linux).
 std::filesystem::path temp_folder();
 
 // The folders that hold temporary files, in scan order: the user's, then

@@ -9,7 +9,8 @@
 namespace tarnel::platform {
 
 // A bare name is looked up in the absolute entries of PATH only (never the
-// working folder or the program's own); a name with a slash is taken as is.
+// working folder or the program's own), with ".exe" added on Windows; a name
+// with a folder separator is taken as is.
 std::optional<std::string> find_program(const std::string& name);
 
 struct ChildOutput {
@@ -22,7 +23,8 @@ struct ChildOutput {
 inline constexpr std::size_t kMaxChildOutput = 8u << 20;
 
 struct RunLimits {
-  // The child and its whole process group are killed at this point.
+  // The child and all it started (its process group, its job on Windows)
+  // are killed at this point.
   std::chrono::steady_clock::duration deadline;
   // Once the child has exited, how long a grandchild may hold the pipe open.
   std::chrono::steady_clock::duration drain_after_exit = std::chrono::seconds(2);
@@ -31,8 +33,9 @@ struct RunLimits {
   std::size_t max_output = kMaxChildOutput;
 };
 
-// Runs the program to completion in its own process group, with standard
-// input from /dev/null, draining standard output and standard error (which
+// Runs the program to completion in its own process group (Windows: its own
+// job, without a console window, inheriting only its own pipes), with standard
+// input from the null device, draining standard output and standard error (which
 // is discarded) together. Nothing when it cannot be started.
 std::optional<ChildOutput> run_child(const std::string& program, const std::vector<std::string>& args,
                                      const RunLimits& limits);

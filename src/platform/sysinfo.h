@@ -1,24 +1,29 @@
 #pragma once
 // The system-information reader: memory, processors, processes, network
 // counters, disks, the operating system's name and uptime. Every reader takes
-// the folders it reads from, so tests run it on a fixture tree.
+// where it reads from, so tests on Linux run it on a fixture tree.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace tarnel::platform {
 
+#if defined(_WIN32)
+// Windows is asked through its own calls: there is nothing to point elsewhere.
+struct SysRoots {};
+#else
 struct SysRoots {
   std::filesystem::path proc = "/proc";
   std::filesystem::path sys = "/sys";
   std::filesystem::path etc = "/etc";
   std::filesystem::path dev = "/dev";
 };
+#endif
 
 struct Memory {
   std::uint64_t total_bytes = 0;
@@ -67,29 +72,25 @@ struct ProcessInfo {
 
 // The process table, refreshed in place, without the kernel's own threads.
 // Usage is measured against the processors' own time between refreshes;
-// names are the program's whole name, not the kernel's 15-byte cut.
+// names are the program's whole name, not a cut the system keeps.
 class ProcessTable {
  public:
   explicit ProcessTable(SysRoots roots = {});
+  ProcessTable(ProcessTable&&) noexcept;
+  ProcessTable& operator=(ProcessTable&&) noexcept;
+  ~ProcessTable();
   // Every process that exists now; ended ones leave the table. A process
   // first seen in this refresh has usage 0.
   void refresh();
   const std::vector<ProcessInfo>& processes() const { return processes_; }
 
  private:
-  struct KnownName {
-    std::string cut;
-    std::string full;
-  };
-  std::string name_of(int dir_fd, const char* pid_text, int pid, std::string_view cut);
+  // What this system's readings are measured against from one refresh to the next.
+  struct Previous;
 
   SysRoots roots_;
   std::vector<ProcessInfo> processes_;
-  std::unordered_map<int, KnownName> names_;
-  std::string scratch_;
-  std::unordered_map<int, std::uint64_t> previous_ticks_;
-  std::uint64_t previous_total_ticks_ = 0;
-  unsigned processors_ = 1;
+  std::unique_ptr<Previous> previous_;
 };
 
 struct NetCounters {
@@ -126,9 +127,9 @@ const char* disk_kind_text(DiskKind kind);  // "ssd", "hdd", "unknown"
 
 struct Disk {
   std::string name;         // the volume's label, else the device's name
-  std::string mount;        // "/" stands for the system drive
-  std::string device;       // e.g. "/dev/sda1"
-  std::string file_system;  // e.g. "ext4"
+  std::string mount;        // kSystemMount (volumes.h) stands for the system drive
+  std::string device;       // the system's name for it, e.g. "/dev/sda1"
+  std::string file_system;  // e.g. "ext4", "NTFS"
   std::uint64_t total_bytes = 0;
   std::uint64_t available_bytes = 0;
   // Marked removable by the system, or attached through USB.
@@ -141,16 +142,16 @@ struct VolumeSize {
   std::uint64_t total_bytes = 0;
   std::uint64_t available_bytes = 0;
 };
-// Size of the file system mounted at a path (statvfs by default).
+// Size of the file system mounted at a path (the system's own figures by default).
 using VolumeSizer = std::function<std::optional<VolumeSize>(const std::string& mount)>;
-std::optional<VolumeSize> statvfs_size(const std::string& mount);
+std::optional<VolumeSize> volume_size(const std::string& mount);
 
 // Mounted file systems backed by a block device (tmpfs and the like are not
 // disks), one per device, in mount order.
-std::vector<Disk> read_disks(const SysRoots& roots = {}, const VolumeSizer& sizer = statvfs_size);
+std::vector<Disk> read_disks(const SysRoots& roots = {}, const VolumeSizer& sizer = volume_size);
 
-// The disk mounted at "/", when there is one.
-std::optional<Disk> system_disk(const SysRoots& roots = {}, const VolumeSizer& sizer = statvfs_size);
+// The disk of the system drive, when there is one.
+std::optional<Disk> system_disk(const SysRoots& roots = {}, const VolumeSizer& sizer = volume_size);
 
 // The operating system's long name (e.g. "Debian GNU/Linux 12 (bookworm)");
 // never empty.

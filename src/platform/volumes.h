@@ -11,9 +11,21 @@
 namespace tarnel::platform {
 
 // The mount text that stands for the system drive.
+#if defined(_WIN32)
+inline constexpr const char* kSystemMount = "C:\\";
+#else
 inline constexpr const char* kSystemMount = "/";
+#endif
 
-// Sizes are not part of it: statvfs_size (sysinfo.h) gives them, and a
+// A mount text as the volume filters compare it: trailing separators
+// dropped, and on Windows upper-cased ("e:\\" gives "E:"; "/" gives "").
+std::string volume_key(const std::string& mount);
+
+// Whether two mount paths name the same place, component by component: on
+// Windows without regard to case, "\\" and "/" alike.
+bool same_mount(const std::string& a, const std::string& b);
+
+// Sizes are not part of it: volume_size (sysinfo.h) gives them, and a
 // caller asks only for the volumes it keeps, so a hung network share never
 // stalls a listing.
 struct MountedVolume {

@@ -2,8 +2,9 @@
 
 #include "json/optional.h"
 #include "json/text.h"
-#include "platform/http.h"
 #include "platform/files.h"
+#include "platform/http.h"
+#include "platform/path_text.h"
 #include "update/address.h"
 #include "update/minisign.h"
 #include "update/semver.h"
@@ -103,7 +104,7 @@ Result<platform::StagedFile> Updater::fetch_verified(const Offer& offer, const E
   auto file = program_file_();
   if (!file) return Error{"the program's own file could not be found"};
   std::string why;
-  auto staged = platform::StagedFile::create(*file, &why);
+  auto staged = platform::StagedFile::create(platform::path_from_utf8(*file), &why);
   if (!staged) return Error{"the update could not be stored: " + why};
   platform::HttpGet request;
   request.url = offer.manifest.url;

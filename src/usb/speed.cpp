@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/direct_io.h"
+#include "platform/path_text.h"
 #include "platform/process_id.h"
 
 namespace tarnel::usb {
@@ -44,7 +45,7 @@ void to_json(Json& j, const UsbSpeed& s) {
 }
 
 std::filesystem::path speed_test_path(const std::string& mount) {
-  return std::filesystem::path(mount) / ("Tarnel_speed_" + std::to_string(platform::current_process_id()) + ".tmp");
+  return platform::path_from_utf8(mount) / ("Tarnel_speed_" + std::to_string(platform::current_process_id()) + ".tmp");
 }
 
 UsbSpeed measure_usb_speed(const std::string& mount, const SpeedDeps& deps) {

@@ -7,6 +7,7 @@
 #include "json/text.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
+#include "platform/path_text.h"
 #include "platform/volumes.h"
 #include "usb/volumes.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-bool is_system_root(const std::string& mount) { return fs::path(mount) == fs::path(platform::kSystemMount); }
+bool is_system_root(const std::string& mount) { return platform::same_mount(mount, platform::kSystemMount); }
 
 bool has_marker(const fs::path& root) {
   std::error_code ec;
@@ -24,7 +25,7 @@ bool has_marker(const fs::path& root) {
   if (ec) return false;
   for (; it != fs::directory_iterator(); it.increment(ec)) {
     if (ec) return false;
-    auto name = it->path().filename().string();
+    auto name = platform::utf8_from_path(it->path().filename());
     if (text::lower_unicode(name).rfind("tarnel", 0) == 0) return true;
   }
   return false;
@@ -115,9 +116,9 @@ StockPlaces system_stock_places() {
 
 std::vector<fs::path> stock_candidates(const StockPlaces& places) {
   std::vector<fs::path> out;
-  if (auto own = places.program_volume(); own && !is_system_root(*own)) out.emplace_back(*own);
+  if (auto own = places.program_volume(); own && !is_system_root(*own)) out.push_back(platform::path_from_utf8(*own));
   for (const auto& mount : places.usb_mounts())
-    if (!is_system_root(mount)) out.emplace_back(mount);
+    if (!is_system_root(mount)) out.push_back(platform::path_from_utf8(mount));
   return out;
 }
 
@@ -147,13 +148,13 @@ std::optional<std::string> add_stock_row(const std::string& key, const std::stri
   // A file in another encoding is not ours to convert: its lines stay as they are.
   if (text::valid_utf8(existing) != existing) return std::nullopt;
   if (!platform::replace_file(*path, stock_text(existing, key, header, row))) return std::nullopt;
-  return text::valid_utf8(path->string());
+  return platform::utf8_from_path(*path);
 }
 
 Json usb_stock_file() {
   auto path = stock_file_path();
   if (!path) return nullptr;
-  return text::valid_utf8(path->string());
+  return platform::utf8_from_path(*path);
 }
 
 Json usb_stock_add(const std::string& key, const std::string& header, const std::string& row) {

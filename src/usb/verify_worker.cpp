@@ -9,6 +9,7 @@
 
 #include "json/reply_text.h"
 #include "platform/direct_io.h"
+#include "platform/path_text.h"
 #include "platform/system_error.h"
 #include "usb/pattern.h"
 
@@ -213,7 +214,7 @@ bool Verifier::start(const std::string& mount, std::uint64_t max_gb) {
   });
   if (!started) return false;
   cancel_.store(false);
-  std::filesystem::path folder = std::filesystem::path(volume->mount) / kVerifyFolderName;
+  std::filesystem::path folder = platform::path_from_utf8(volume->mount) / kVerifyFolderName;
   try {
     spawn_([this, folder, target] { verify_worker(folder, target, files_, cancel_, board_); });
   } catch (const std::exception& e) {

@@ -15,34 +15,28 @@ void to_json(Json& j, const UsbVolume& v) {
   j["removable"] = v.removable;
 }
 
-// Linux paths are case-sensitive, so unlike drive letters the key keeps its case.
-std::string listing_key(const std::string& mount) {
-  auto end = mount.find_last_not_of('/');
-  return end == std::string::npos ? std::string() : mount.substr(0, end + 1);
-}
-
 UsbListing::UsbListing(const VolumeSource& source)
     : volumes(platform::mounted_volumes(source.roots)), sizer(source.sizer) {
   for (const auto& mount : platform::usb_bus_mounts(source.roots))
-    usb_keys.push_back(listing_key(text::valid_utf8(mount)));
+    usb_keys.push_back(platform::volume_key(text::valid_utf8(mount)));
 }
 
 std::optional<UsbVolume> next_usb_volume(UsbListing& listing) {
-  static const std::string system_key = listing_key(platform::kSystemMount);
+  static const std::string system_key = platform::volume_key(platform::kSystemMount);
   while (listing.next < listing.volumes.size()) {
     const auto& v = listing.volumes[listing.next++];
     std::string mount = text::valid_utf8(v.mount);
-    std::string key = listing_key(mount);
+    std::string key = platform::volume_key(mount);
     // The system drive goes first, whatever its flags.
     if (key == system_key) continue;
     bool on_usb = std::find(listing.usb_keys.begin(), listing.usb_keys.end(), key) != listing.usb_keys.end();
     if (!v.removable && !on_usb) continue;
-    std::filesystem::path path(mount);
-    if (std::find(listing.listed.begin(), listing.listed.end(), path) != listing.listed.end()) continue;
+    auto same = [&](const std::string& listed) { return platform::same_mount(listed, mount); };
+    if (std::find_if(listing.listed.begin(), listing.listed.end(), same) != listing.listed.end()) continue;
     // A volume gone since the mount table was read is not listed.
     auto size = listing.sizer(v.mount);
     if (!size) continue;
-    listing.listed.push_back(path);
+    listing.listed.push_back(mount);
     return UsbVolume{mount, text::valid_utf8(v.label), text::valid_utf8(v.file_system), size->total_bytes,
                      size->available_bytes, v.removable};
   }

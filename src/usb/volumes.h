@@ -26,7 +26,7 @@ void to_json(Json& j, const UsbVolume& volume);
 // Where a listing reads the system; tests point it at fixture trees.
 struct VolumeSource {
   platform::SysRoots roots;
-  platform::VolumeSizer sizer = platform::statvfs_size;
+  platform::VolumeSizer sizer = platform::volume_size;
 };
 
 // One listing under way: the system's volumes, the listing keys of the
@@ -38,7 +38,7 @@ struct UsbListing {
   std::size_t next = 0;
   platform::VolumeSizer sizer;
   std::vector<std::string> usb_keys;
-  std::vector<std::filesystem::path> listed;
+  std::vector<std::string> listed;
 };
 
 // The next volume of the system's list that passes the filters; nothing
@@ -50,9 +50,6 @@ std::vector<UsbVolume> list_usb_volumes(const VolumeSource& source = {});
 
 // The first listed volume whose mount equals `mount` byte for byte.
 std::optional<UsbVolume> find_usb_volume(const std::string& mount, const VolumeSource& source = {});
-
-// Trailing separators dropped; "/" gives the empty key of the system drive.
-std::string listing_key(const std::string& mount);
 
 Json usb_list();
 

@@ -187,7 +187,7 @@ class ReplyShapeTest : public ::testing::Test {
       o.file ? fakes.respond_file(o.program, o.word, o.file) : fakes.respond(o.program, o.word, o.text);
     tarnel::testing::TempTree home;
     fs::create_directories(home / "Downloads");
-    tarnel::testing::ScopedEnv h("HOME", home.root().c_str());
+    tarnel::testing::ScopedEnv h("HOME", home.root());
     tarnel::testing::ScopedEnv profile("USERPROFILE", nullptr);
     auto work = row.prepare(core::Args(row.name, how.payload));
     if (!work) {

@@ -117,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)inspect::pick_system_disk(platform::read_disks(r, fake_size));
   for (const auto& volume : usb::list_usb_volumes({r, fake_size})) {
     fuzz::write_reply(volume);
-    (void)usb::listing_key(volume.mount);
+    (void)platform::volume_key(volume.mount);
   }
   info.os_version = platform::os_long_name(r);
   FUZZ_CHECK(!info.os_version.empty());

@@ -8,6 +8,7 @@
 
 #include "json/text.h"
 #include "opener/opener.h"
+#include "platform/path_text.h"
 #include "support/fake_programs.h"
 #include "support/scoped_env.h"
 #include "support/temp_tree.h"
@@ -26,7 +27,7 @@ class TempHome {
   TempHome() { fs::create_directory(downloads()); }
   const fs::path& root() const { return tree_.root(); }
   fs::path downloads() const { return root() / "Downloads"; }
-  void touch(const std::string& name) const { std::ofstream(downloads() / name) << "old"; }
+  void touch(const std::string& name) const { std::ofstream(downloads() / platform::path_from_utf8(name)) << "old"; }
 
  private:
   TempTree tree_;
@@ -47,6 +48,8 @@ TEST(SaveToDownloads, PicksTheFirstFreeName) {
       {"last dot splits", {"archive.tar.gz"}, "archive.tar.gz", "archive.tar (2).gz"},
       {"no extension", {"notes"}, "notes", "notes (2)"},
       {"only a leading dot", {".env"}, ".env", " (2).env"},
+      {"a name beyond ASCII", {}, "Müller €.txt", "Müller €.txt"},
+      {"a name beyond ASCII taken", {"Müller €.txt"}, "Müller €.txt", "Müller € (2).txt"},
       {"folders climbing out", {}, "../../evil.txt", "evil.txt"},
       {"backslashes", {}, "..\\..\\evil.txt", "evil.txt"},
       {"a full path", {}, "C:/Windows/evil.txt", "evil.txt"},
@@ -67,10 +70,10 @@ TEST(SaveToDownloads, PicksTheFirstFreeName) {
       EXPECT_EQ(std::distance(fs::directory_iterator(home.downloads()), {}), std::ptrdiff_t(c.present.size()));
       continue;
     }
-    auto path = home.downloads() / *c.written;
-    EXPECT_EQ(reply, path.string());
+    auto path = home.downloads() / platform::path_from_utf8(*c.written);
+    EXPECT_EQ(reply, platform::utf8_from_path(path));
     EXPECT_EQ(read_file(path), "x;y\r\n");
-    for (const auto& p : c.present) EXPECT_EQ(read_file(home.downloads() / p), "old");
+    for (const auto& p : c.present) EXPECT_EQ(read_file(home.downloads() / platform::path_from_utf8(p)), "old");
   }
 }
 

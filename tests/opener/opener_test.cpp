@@ -31,7 +31,7 @@ TEST(OpenSystem, OpensTheNearestEquivalentOrNothing) {
   TempTree home;
   fs::create_directories(home.root() / ".config" / "autostart");
   ScopedEnv profile("USERPROFILE", nullptr);
-  ScopedEnv h("HOME", home.root().c_str());
+  ScopedEnv h("HOME", home.root());
   struct Case {
     std::string target;
     std::optional<std::string> address;
@@ -73,7 +73,7 @@ TEST(OpenSystem, FallsBackToXdgOpenAndFailsWithoutAnOpener) {
 TEST(OpenSystem, ARemovedStartupFolderOpensNothing) {
   TempTree home;
   ScopedEnv profile("USERPROFILE", nullptr);
-  ScopedEnv h("HOME", home.root().c_str());
+  ScopedEnv h("HOME", home.root());
   FakePrograms fakes;
   fakes.respond("gio", "", "");
   EXPECT_EQ(open_system("startup"), false);
@@ -89,7 +89,7 @@ TEST(RevealFile, OnlyExistingFilesInsideTheProfile) {
   std::ofstream(tree.root() / "outside.txt") << "x";
   fs::create_symlink(tree.root() / "outside.txt", home / "link.txt");
   ScopedEnv profile("USERPROFILE", nullptr);
-  ScopedEnv h("HOME", home.c_str());
+  ScopedEnv h("HOME", home);
   struct Case {
     const char* what;
     std::string path;
@@ -122,7 +122,7 @@ TEST(RevealFile, AsksTheFileManagerToSelectTheFile) {
   fs::path file = home.root() / "it's [a] file.csv";
   std::ofstream(file) << "x";
   ScopedEnv profile("USERPROFILE", nullptr);
-  ScopedEnv h("HOME", home.root().c_str());
+  ScopedEnv h("HOME", home.root());
   FakePrograms fakes;
   fakes.respond("gdbus", "", "()\n");
   ASSERT_EQ(reveal_file(file.string()), true);
@@ -140,7 +140,7 @@ TEST(RevealFile, WithoutTheFileManagerServiceOpensTheFolder) {
   TempTree home;
   std::ofstream(home.root() / "r.csv") << "x";
   ScopedEnv profile("USERPROFILE", nullptr);
-  ScopedEnv h("HOME", home.root().c_str());
+  ScopedEnv h("HOME", home.root());
   FakePrograms fakes;
   fakes.respond("gdbus", "no-such-word", "", 1);
   fakes.respond("gio", "", "");

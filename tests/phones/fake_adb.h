@@ -1,6 +1,7 @@
 #pragma once
-// Puts fixtures/fake_adb.py where find_adb looks first, under a temporary
-// ANDROID_HOME, answering from a fixture folder and logging every call.
+// Puts the fake program as adb where find_adb looks first, under a temporary
+// ANDROID_HOME, answering from a fixture folder and logging every call
+// (support/fake_program/fake_adb.h).
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -22,16 +23,16 @@ class FakeAdb {
   // `fixtures` is relative to tests/; `hang` names a call that never ends.
   explicit FakeAdb(const std::string& fixtures = "phones/fixtures/adb", const char* hang = nullptr)
       : dir_env_("FAKE_ADB_DIR", (std::string(TARNEL_TESTS_DIR) + "/" + fixtures).c_str()),
-        log_env_("FAKE_ADB_LOG", (tree_ / "calls.log").c_str()),
+        log_env_("FAKE_ADB_LOG", tree_ / "calls.log"),
         hang_env_("FAKE_ADB_HANG", hang) {
-    auto exe = tree_ / "sdk/platform-tools/adb";
+    auto exe = tree_ / (std::string("sdk/platform-tools/adb") + kExecutableSuffix);
     std::filesystem::create_directories(exe.parent_path());
-    std::filesystem::copy_file(std::string(TARNEL_TESTS_DIR) + "/phones/fixtures/fake_adb.py", exe);
+    std::filesystem::copy_file(fake_program(), exe);
     std::filesystem::permissions(exe, std::filesystem::perms::owner_all);
   }
 
   std::string android_home() const { return (tree_ / "sdk").string(); }
-  std::string program() const { return android_home() + "/platform-tools/adb"; }
+  std::string program() const { return android_home() + "/platform-tools/adb" + kExecutableSuffix; }
 
   // Only ANDROID_HOME is set, and no fixed folder is searched.
   phones::AdbSearch search() const {

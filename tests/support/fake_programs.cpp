@@ -4,7 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include <unistd.h>
+#include "support/env.h"
+#include "support/temp_tree.h"
 
 namespace tarnel::testing {
 namespace fs = std::filesystem;
@@ -19,70 +20,55 @@ void make_executable(const fs::path& p) {
                          fs::perms::others_read | fs::perms::others_exec);
 }
 
-// Records the call (arguments NUL-separated), then answers by the first rule
-// whose word occurs in the last argument.
-constexpr const char* kDispatcher = R"SH(#!/bin/sh
-here="$(/usr/bin/dirname "$0")"
-name="$(/usr/bin/basename "$0")"
-log="$here/.calls.$name"
-n=$(/usr/bin/find "$log" -maxdepth 1 -type f 2>/dev/null | /usr/bin/wc -l)
-: > "$log/$n.tmp"
-for a in "$@"; do printf '%s\0' "$a" >> "$log/$n.tmp"; done
-/bin/mv "$log/$n.tmp" "$log/$n"
-last=""
-for a in "$@"; do last="$a"; done
-for rule in $(/bin/ls "$here/.rules.$name" 2>/dev/null | /usr/bin/sort -n); do
-  dir="$here/.rules.$name/$rule"
-  word="$(/bin/cat "$dir/word")"
-  case "$last" in
-    *"$word"*) /bin/cat "$dir/out"; exit "$(/bin/cat "$dir/code")";;
-  esac
-done
-exit 1
-)SH";
-
 }  // namespace
 
 FakePrograms::FakePrograms(Path mode) {
-  char tmpl[] = "/tmp/tarnel-fakes-XXXXXX";
-  dir_ = ::mkdtemp(tmpl);
+  dir_ = unique_folder(fs::temp_directory_path(), "tarnel-fakes-");
   if (const char* p = std::getenv("PATH")) {
     had_path_ = true;
     saved_path_ = p;
   }
   std::string path = dir_.string();
-  if (mode == Path::fakes_first && had_path_) path += ":" + saved_path_;
-  ::setenv("PATH", path.c_str(), 1);
+  if (mode == Path::fakes_first && had_path_) path += kPathListSeparator + saved_path_;
+  set_env("PATH", path.c_str());
 }
 
 FakePrograms::~FakePrograms() {
   if (had_path_)
-    ::setenv("PATH", saved_path_.c_str(), 1);
+    set_env("PATH", saved_path_.c_str());
   else
-    ::unsetenv("PATH");
+    unset_env("PATH");
   std::error_code ec;
   fs::remove_all(dir_, ec);
 }
 
 void FakePrograms::ensure_dispatcher(const std::string& program) {
-  fs::path exe = dir_ / program;
+  fs::path exe = dir_ / (program + kExecutableSuffix);
   if (fs::exists(exe)) return;
-  write_file(exe, kDispatcher);
+  fs::copy_file(fake_program(), exe);
   make_executable(exe);
   fs::create_directories(dir_ / (".calls." + program));
   fs::create_directories(dir_ / (".rules." + program));
 }
 
-void FakePrograms::respond(const std::string& program, const std::string& word,
-                           const std::string& output, int exit_code) {
+void FakePrograms::respond(const std::string& program, const std::string& word, const std::string& output,
+                           int exit_code) {
+  respond(program, word, Behaviour{output, exit_code});
+}
+
+void FakePrograms::respond(const std::string& program, const std::string& word, const Behaviour& b) {
   ensure_dispatcher(program);
   fs::path rules = dir_ / (".rules." + program);
   auto n = std::distance(fs::directory_iterator(rules), fs::directory_iterator());
   fs::path rule = rules / std::to_string(n);
   fs::create_directories(rule);
   write_file(rule / "word", word);
-  write_file(rule / "out", output);
-  write_file(rule / "code", std::to_string(exit_code));
+  write_file(rule / "out", b.output);
+  write_file(rule / "code", std::to_string(b.exit_code));
+  write_file(rule / "err", b.error_output);
+  if (b.flood_bytes) write_file(rule / "flood", std::to_string(b.flood_bytes));
+  if (b.hang_seconds) write_file(rule / "hang", std::to_string(b.hang_seconds));
+  if (b.leave_seconds) write_file(rule / "leave", std::to_string(b.leave_seconds));
 }
 
 void FakePrograms::respond_file(const std::string& program, const std::string& word,
@@ -90,6 +76,7 @@ void FakePrograms::respond_file(const std::string& program, const std::string& w
   respond(program, word, read_fixture(fixture), exit_code);
 }
 
+#ifndef _WIN32
 void FakePrograms::script(const std::string& program, const std::string& body) {
   fs::path exe = dir_ / program;
   // The fake itself may use the standard tools, whatever PATH the test set.
@@ -100,6 +87,7 @@ void FakePrograms::script(const std::string& program, const std::string& body) {
   write_file(exe, text);
   make_executable(exe);
 }
+#endif
 
 std::vector<std::vector<std::string>> FakePrograms::calls(const std::string& program) const {
   std::vector<std::vector<std::string>> out;
@@ -119,6 +107,8 @@ std::vector<std::vector<std::string>> FakePrograms::calls(const std::string& pro
   }
   return out;
 }
+
+fs::path fake_program() { return TARNEL_FAKE_PROGRAM; }
 
 std::string read_file(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);

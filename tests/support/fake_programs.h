@@ -1,8 +1,9 @@
 #pragma once
-// Fake external programs for tests: small shell scripts in a temporary folder
-// put first on PATH. A fake answers with a recorded output chosen by a
-// distinctive word of its last argument (the script text for powershell),
-// and records every call's arguments.
+// Fake external programs for tests: copies of one small test program
+// (support/fake_program) in a temporary folder put first on PATH. A fake
+// answers with a recorded output chosen by a distinctive word of its last
+// argument (the script text for powershell), and records every call's
+// arguments.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,12 +23,24 @@ class FakePrograms {
   // prints nothing and exits with 1.
   void respond(const std::string& program, const std::string& word, const std::string& output,
                int exit_code = 0);
+  // What a rule does besides printing its output, for tests of the runners.
+  struct Behaviour {
+    std::string output;
+    int exit_code = 0;
+    std::string error_output;
+    std::size_t flood_bytes = 0;  // 'x' printed before the output
+    int hang_seconds = 0;         // before exiting
+    int leave_seconds = 0;        // a process left behind holds the output this long
+  };
+  void respond(const std::string& program, const std::string& word, const Behaviour& behaviour);
   // Like respond, but the output is read from a fixture file under tests/.
   void respond_file(const std::string& program, const std::string& word,
                     const std::filesystem::path& fixture, int exit_code = 0);
+#ifndef _WIN32
   // A fake whose whole body is the given shell script text; it finds the
   // standard tools (/usr/bin, /bin) whatever PATH the test set.
   void script(const std::string& program, const std::string& body);
+#endif
 
   // The arguments of every call of the program, in call order.
   std::vector<std::vector<std::string>> calls(const std::string& program) const;
@@ -41,6 +54,16 @@ class FakePrograms {
   std::string saved_path_;
   bool had_path_ = false;
 };
+
+// The fake program itself, for a test that puts it elsewhere than PATH;
+// ".exe" on Windows.
+std::filesystem::path fake_program();
+inline constexpr const char* kExecutableSuffix =
+#ifdef _WIN32
+    ".exe";
+#else
+    "";
+#endif
 
 // Reads a file whole; empty when it cannot be read.
 std::string read_file(const std::filesystem::path& path);

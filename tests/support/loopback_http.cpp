@@ -1,31 +1,70 @@
 #include "support/loopback_http.h"
 
+#ifdef _WIN32
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 #include <cstring>
 
 namespace tarnel::testing {
 namespace {
 
-void send_all(int fd, const std::string& data) {
+#ifdef _WIN32
+using Native = SOCKET;
+struct Winsock {
+  Winsock() {
+    WSADATA data;
+    WSAStartup(MAKEWORD(2, 2), &data);
+  }
+};
+void start_sockets() { static Winsock once; }
+Native open_listener() { return ::socket(AF_INET, SOCK_STREAM, 0); }
+Native accept_one(Native l) { return ::accept(l, nullptr, nullptr); }
+bool readable(Native s, int ms) {
+  WSAPOLLFD p{s, POLLIN, 0};
+  return ::WSAPoll(&p, 1, ms) > 0;
+}
+void close_socket(Native s) { ::closesocket(s); }
+constexpr int kNoSignal = 0;
+constexpr Native kNoSocket = INVALID_SOCKET;
+#else
+using Native = int;
+void start_sockets() {}
+Native open_listener() { return ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0); }
+Native accept_one(Native l) { return ::accept4(l, nullptr, nullptr, SOCK_CLOEXEC); }
+bool readable(Native s, int ms) {
+  pollfd p{s, POLLIN, 0};
+  return ::poll(&p, 1, ms) > 0;
+}
+void close_socket(Native s) { ::close(s); }
+constexpr int kNoSignal = MSG_NOSIGNAL;
+constexpr Native kNoSocket = -1;
+#endif
+
+Native native(std::intptr_t s) { return static_cast<Native>(s); }
+
+void send_all(Native fd, const std::string& data) {
   std::size_t sent = 0;
   while (sent < data.size()) {
-    ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+    auto n = ::send(fd, data.data() + sent, static_cast<int>(data.size() - sent), kNoSignal);
     if (n <= 0) return;
     sent += static_cast<std::size_t>(n);
   }
 }
 
 // The path of the request line, once the whole head has arrived.
-std::string read_path(int fd) {
+std::string read_path(Native fd) {
   std::string head;
   char buf[1024];
   while (head.find("\r\n\r\n") == std::string::npos && head.size() < 65536) {
-    ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+    auto n = ::recv(fd, buf, static_cast<int>(sizeof buf), 0);
     if (n <= 0) return {};
     head.append(buf, static_cast<std::size_t>(n));
   }
@@ -38,14 +77,16 @@ std::string read_path(int fd) {
 }  // namespace
 
 LoopbackHttp::LoopbackHttp() {
-  listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  start_sockets();
+  Native l = open_listener();
+  listener_ = static_cast<Socket>(l);
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  ::listen(listener_, 16);
+  ::bind(l, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  ::listen(l, 16);
   socklen_t len = sizeof addr;
-  ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
+  ::getsockname(l, reinterpret_cast<sockaddr*>(&addr), &len);
   port_ = ntohs(addr.sin_port);
   acceptor_ = std::thread([this] { accept_loop(); });
 }
@@ -55,7 +96,7 @@ LoopbackHttp::~LoopbackHttp() {
   stopped_.notify_all();
   acceptor_.join();
   for (auto& t : connections_) t.join();
-  ::close(listener_);
+  close_socket(native(listener_));
 }
 
 void LoopbackHttp::serve(const std::string& path, Route route) {
@@ -74,19 +115,19 @@ int LoopbackHttp::requests(const std::string& path) {
 
 void LoopbackHttp::accept_loop() {
   while (!stopping_) {
-    pollfd p{listener_, POLLIN, 0};
-    if (::poll(&p, 1, 50) <= 0) continue;
-    int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0) continue;
+    if (!readable(native(listener_), 50)) continue;
+    Native fd = accept_one(native(listener_));
+    if (fd == kNoSocket) continue;
     std::lock_guard lock(mutex_);
     connections_.emplace_back([this, fd] {
-      answer(fd);
-      ::close(fd);
+      answer(static_cast<Socket>(fd));
+      close_socket(fd);
     });
   }
 }
 
-void LoopbackHttp::answer(int fd) {
+void LoopbackHttp::answer(Socket s) {
+  Native fd = native(s);
   std::string path = read_path(fd);
   Route route{404, "not here", Mode::with_length};
   {

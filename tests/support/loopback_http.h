@@ -3,6 +3,7 @@
 // as told, also in the broken ways a real server or network can.
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -38,9 +39,11 @@ class LoopbackHttp {
 
  private:
   void accept_loop();
-  void answer(int fd);
+  // A socket: a descriptor on Linux, a SOCKET handle on Windows.
+  using Socket = std::intptr_t;
+  void answer(Socket s);
 
-  int listener_ = -1;
+  Socket listener_ = -1;
   int port_ = 0;
   std::atomic<bool> stopping_{false};
   std::mutex mutex_;

@@ -72,7 +72,7 @@ TEST(FakeCapacityStick, IsFoundOut) {
   if (auto failed = fake.make(); !failed.empty())
     GTEST_SKIP() << "could not make the fake stick (" << failed << "): no loop devices or mounts here";
 
-  auto size = platform::statvfs_size(fake.stick().string());
+  auto size = platform::volume_size(fake.stick().string());
   ASSERT_TRUE(size);
   const std::uint64_t target = verify_target(size->available_bytes, 0);
   ASSERT_GT(target, std::uint64_t{100} << 20) << "the file system claims far more than the device holds";

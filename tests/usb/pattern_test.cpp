@@ -1,7 +1,7 @@
 #include "usb/pattern.h"
 
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
+#include <sodium.h>
 
 #include <cstring>
 #include <string>
@@ -17,13 +17,12 @@ std::uint64_t word(const std::vector<unsigned char>& block, std::size_t i) {
 }
 
 std::string sha256_hex(const std::vector<unsigned char>& data) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int size = 0;
-  EVP_Digest(data.data(), data.size(), digest, &size, EVP_sha256(), nullptr);
+  unsigned char digest[crypto_hash_sha256_BYTES];
+  crypto_hash_sha256(digest, data.data(), data.size());
   std::string hex;
   char two[3];
-  for (unsigned i = 0; i < size; ++i) {
-    std::snprintf(two, sizeof two, "%02x", digest[i]);
+  for (unsigned char byte : digest) {
+    std::snprintf(two, sizeof two, "%02x", byte);
     hex += two;
   }
   return hex;

@@ -1,7 +1,6 @@
 #include "platform/direct_io.h"
 
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
 #include <fcntl.h>
@@ -40,13 +39,18 @@ std::optional<std::pair<int, bool>> open_direct(int dir_fd, const char* path, in
   return std::pair{fd, direct};
 }
 
-}  // namespace
-
-DirectBuffer direct_buffer(std::size_t size) {
-  auto* p = static_cast<unsigned char*>(::operator new[](size, std::align_val_t(kDirectAlignment)));
-  std::memset(p, 0, size);
-  return DirectBuffer(p);
+std::optional<std::pair<int, bool>> open_read_at(int dir_fd, const char* path) {
+  auto opened = open_direct(dir_fd, path, kReadFlags, 0);
+  if (!opened) return std::nullopt;
+  // Without O_DIRECT the pages just written may still be cached: drop them
+  // so the reads come from the device.
+  if (!opened->second) ::posix_fadvise(opened->first, 0, 0, POSIX_FADV_DONTNEED);
+  return opened;
 }
+
+int fd_of(NativeHandle handle) { return static_cast<int>(handle); }
+
+}  // namespace
 
 std::optional<DirectFile> DirectFile::create(const std::filesystem::path& path, CreateMode mode) {
   int flags = kCreateFlags | (mode == CreateMode::exclusive ? O_EXCL : O_TRUNC);
@@ -56,37 +60,14 @@ std::optional<DirectFile> DirectFile::create(const std::filesystem::path& path, 
 }
 
 std::optional<DirectFile> DirectFile::open_read(const std::filesystem::path& path) {
-  return open_read_at(AT_FDCWD, path.c_str());
-}
-
-std::optional<DirectFile> DirectFile::open_read_at(int dir_fd, const char* path) {
-  auto opened = open_direct(dir_fd, path, kReadFlags, 0);
+  auto opened = open_read_at(AT_FDCWD, path.c_str());
   if (!opened) return std::nullopt;
-  DirectFile file(opened->first, opened->second);
-  // Without O_DIRECT the pages just written may still be cached: drop them
-  // so the reads come from the device.
-  if (!file.uncached_) ::posix_fadvise(file.fd_, 0, 0, POSIX_FADV_DONTNEED);
-  return file;
+  return DirectFile(opened->first, opened->second);
 }
-
-DirectFile::DirectFile(DirectFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), uncached_(other.uncached_), out_of_space_(other.out_of_space_) {}
-
-DirectFile& DirectFile::operator=(DirectFile&& other) noexcept {
-  if (this != &other) {
-    close();
-    fd_ = std::exchange(other.fd_, -1);
-    uncached_ = other.uncached_;
-    out_of_space_ = other.out_of_space_;
-  }
-  return *this;
-}
-
-DirectFile::~DirectFile() { close(); }
 
 bool DirectFile::write_all(const unsigned char* data, std::size_t size) {
   while (size > 0) {
-    ssize_t n = linux_io::io_calls().write(fd_, data, size);
+    ssize_t n = linux_io::io_calls().write(fd_of(handle_), data, size);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       out_of_space_ = n < 0 && errno == ENOSPC;
@@ -100,27 +81,27 @@ bool DirectFile::write_all(const unsigned char* data, std::size_t size) {
 
 std::optional<FileIdentity> DirectFile::identity() const {
   struct stat st {};
-  if (::fstat(fd_, &st) != 0) return std::nullopt;
+  if (::fstat(fd_of(handle_), &st) != 0) return std::nullopt;
   return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
 bool DirectFile::flush() {
-  if (::fdatasync(fd_) != 0) return false;
-  if (!uncached_) ::posix_fadvise(fd_, 0, 0, POSIX_FADV_DONTNEED);
+  if (::fdatasync(fd_of(handle_)) != 0) return false;
+  if (!uncached_) ::posix_fadvise(fd_of(handle_), 0, 0, POSIX_FADV_DONTNEED);
   return true;
 }
 
 std::optional<std::size_t> DirectFile::read_some(unsigned char* data, std::size_t size) {
   for (;;) {
-    ssize_t n = linux_io::io_calls().read(fd_, data, size);
+    ssize_t n = linux_io::io_calls().read(fd_of(handle_), data, size);
     if (n >= 0) return static_cast<std::size_t>(n);
     if (errno != EINTR) return std::nullopt;
   }
 }
 
 bool DirectFile::close() {
-  if (fd_ < 0) return true;
-  int rc = ::close(std::exchange(fd_, -1));
+  if (handle_ == kNoHandle) return true;
+  int rc = ::close(fd_of(std::exchange(handle_, kNoHandle)));
   return rc == 0 || errno == EINTR;
 }
 
@@ -156,32 +137,13 @@ std::optional<DirectFolder> DirectFolder::make(const std::filesystem::path& pare
 
 bool DirectFolder::name_taken(int error) { return error == EEXIST; }
 
-DirectFolder::DirectFolder(DirectFolder&& other) noexcept
-    : parent_fd_(std::exchange(other.parent_fd_, -1)),
-      fd_(std::exchange(other.fd_, -1)),
-      name_(std::move(other.name_)),
-      path_(std::move(other.path_)) {}
-
-DirectFolder& DirectFolder::operator=(DirectFolder&& other) noexcept {
-  if (this != &other) {
-    release();
-    parent_fd_ = std::exchange(other.parent_fd_, -1);
-    fd_ = std::exchange(other.fd_, -1);
-    name_ = std::move(other.name_);
-    path_ = std::move(other.path_);
-  }
-  return *this;
-}
-
-DirectFolder::~DirectFolder() { release(); }
-
 void DirectFolder::release() {
-  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
-  if (parent_fd_ >= 0) ::close(std::exchange(parent_fd_, -1));
+  if (folder_ != kNoHandle) ::close(fd_of(std::exchange(folder_, kNoHandle)));
+  if (parent_ != kNoHandle) ::close(fd_of(std::exchange(parent_, kNoHandle)));
 }
 
 std::optional<DirectFile> DirectFolder::create_file(const std::string& name, int* error) {
-  auto opened = open_direct(fd_, name.c_str(), kCreateFlags | O_EXCL, 0600);
+  auto opened = open_direct(fd_of(folder_), name.c_str(), kCreateFlags | O_EXCL, 0600);
   if (!opened) {
     if (error) *error = errno;
     return std::nullopt;
@@ -190,22 +152,24 @@ std::optional<DirectFile> DirectFolder::create_file(const std::string& name, int
 }
 
 std::optional<DirectFile> DirectFolder::open_read(const std::string& name) {
-  return DirectFile::open_read_at(fd_, name.c_str());
+  auto opened = open_read_at(fd_of(folder_), name.c_str());
+  if (!opened) return std::nullopt;
+  return DirectFile(opened->first, opened->second);
 }
 
 bool DirectFolder::remove_file(const std::string& name, const FileIdentity& made) {
   struct stat st {};
-  if (::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  if (::fstatat(fd_of(folder_), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
   if (FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)} != made) return false;
-  return ::unlinkat(fd_, name.c_str(), 0) == 0;
+  return ::unlinkat(fd_of(folder_), name.c_str(), 0) == 0;
 }
 
 std::optional<std::uint64_t> DirectFolder::free_bytes() const {
   struct statvfs st {};
-  if (::fstatvfs(fd_, &st) != 0) return std::nullopt;
+  if (::fstatvfs(fd_of(folder_), &st) != 0) return std::nullopt;
   return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
 }
 
-bool DirectFolder::remove() { return ::unlinkat(parent_fd_, name_.c_str(), AT_REMOVEDIR) == 0; }
+bool DirectFolder::remove() { return ::unlinkat(fd_of(parent_), name_.c_str(), AT_REMOVEDIR) == 0; }
 
 }  // namespace tarnel::platform

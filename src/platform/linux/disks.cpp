@@ -11,15 +11,7 @@ namespace tarnel::platform {
 using namespace linux_files;
 namespace fs = std::filesystem;
 
-const char* disk_kind_text(DiskKind kind) {
-  switch (kind) {
-    case DiskKind::ssd: return "ssd";
-    case DiskKind::hdd: return "hdd";
-    default: return "unknown";
-  }
-}
-
-std::optional<VolumeSize> statvfs_size(const std::string& mount) {
+std::optional<VolumeSize> volume_size(const std::string& mount) {
   struct statvfs s {};
   if (::statvfs(mount.c_str(), &s) != 0) return std::nullopt;
   return VolumeSize{static_cast<std::uint64_t>(s.f_blocks) * s.f_frsize,

@@ -165,24 +165,6 @@ std::optional<StagedFile> StagedFile::create(const fs::path& path, std::string* 
   return StagedFile(fd, std::move(temp), path);
 }
 
-StagedFile::StagedFile(StagedFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1)), temp_(std::move(other.temp_)), path_(std::move(other.path_)) {
-  other.temp_.clear();
-}
-
-StagedFile& StagedFile::operator=(StagedFile&& other) noexcept {
-  if (this != &other) {
-    discard();
-    handle_ = std::exchange(other.handle_, -1);
-    temp_ = std::move(other.temp_);
-    path_ = std::move(other.path_);
-    other.temp_.clear();
-  }
-  return *this;
-}
-
-StagedFile::~StagedFile() { discard(); }
-
 void StagedFile::discard() {
   if (handle_ >= 0) ::close(static_cast<int>(std::exchange(handle_, -1)));
   if (!temp_.empty()) ::unlink(temp_.c_str());
@@ -225,6 +207,16 @@ void remove_stale_staged_files(const fs::path& path) {
     struct stat st {};
     if (::lstat(entry.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(entry.c_str());
   }
+}
+
+CreateStatus create_new_file(const fs::path& path, std::string_view content) {
+  int fd = open_retrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (fd < 0) return errno == EEXIST ? CreateStatus::exists : CreateStatus::failed;
+  bool written = write_fully(fd, content);
+  written = ::close(fd) == 0 && written;
+  if (written) return CreateStatus::created;
+  ::unlink(path.c_str());
+  return CreateStatus::failed;
 }
 
 bool write_probe(const fs::path& path) {

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/linux/proc_files.h"
 #include "platform/linux/proc_stat.h"
@@ -63,20 +64,38 @@ std::string full_name(int dir_fd, const char* pid, std::string_view cut, std::st
 
 }  // namespace
 
-ProcessTable::ProcessTable(SysRoots roots) : roots_(std::move(roots)) {}
+struct ProcessTable::Previous {
+  struct KnownName {
+    std::string cut;
+    std::string full;
+  };
+  std::unordered_map<int, KnownName> names;
+  std::string scratch;
+  std::unordered_map<int, std::uint64_t> ticks;
+  std::uint64_t total_ticks = 0;
+  unsigned processors = 1;
+
+  std::string name_of(int dir_fd, const char* pid_text, int pid, std::string_view cut);
+};
+
+ProcessTable::ProcessTable(SysRoots roots) : roots_(std::move(roots)), previous_(std::make_unique<Previous>()) {}
+ProcessTable::ProcessTable(ProcessTable&&) noexcept = default;
+ProcessTable& ProcessTable::operator=(ProcessTable&&) noexcept = default;
+ProcessTable::~ProcessTable() = default;
 
 void ProcessTable::refresh() {
+  auto& previous = *previous_;
   auto cpu = read_cpu_stat(roots_);
   std::uint64_t total = cpu ? cpu->overall.total : 0;
-  if (cpu && !cpu->per.empty()) processors_ = static_cast<unsigned>(cpu->per.size());
+  if (cpu && !cpu->per.empty()) previous.processors = static_cast<unsigned>(cpu->per.size());
   // Processor time that passed on one processor since the previous refresh.
-  float span = previous_total_ticks_ != 0 && total > previous_total_ticks_
-                   ? static_cast<float>(total - previous_total_ticks_) / static_cast<float>(processors_)
+  float span = previous.total_ticks != 0 && total > previous.total_ticks
+                   ? static_cast<float>(total - previous.total_ticks) / static_cast<float>(previous.processors)
                    : 0.0f;
   static const std::uint64_t page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
 
   std::unordered_map<int, std::uint64_t> ticks;
-  ticks.reserve(previous_ticks_.size() + 16);
+  ticks.reserve(previous.ticks.size() + 16);
   processes_.clear();
   DIR* dir = ::opendir(roots_.proc.c_str());
   if (dir) {
@@ -92,29 +111,29 @@ void ProcessTable::refresh() {
       if (!s || (s->flags & kKernelThreadFlag)) continue;
       ProcessInfo p;
       p.pid = *pid;
-      p.name = name_of(dir_fd, e->d_name, *pid, s->name);
+      p.name = previous.name_of(dir_fd, e->d_name, *pid, s->name);
       p.resident_bytes = s->rss_pages * page;
-      auto before = previous_ticks_.find(*pid);
-      if (before != previous_ticks_.end() && span > 0 && s->ticks >= before->second)
+      auto before = previous.ticks.find(*pid);
+      if (before != previous.ticks.end() && span > 0 && s->ticks >= before->second)
         p.cpu_pct = static_cast<float>(s->ticks - before->second) / span * 100.0f;
       ticks.emplace(*pid, s->ticks);
       processes_.push_back(std::move(p));
     }
     ::closedir(dir);
   }
-  previous_ticks_ = std::move(ticks);
-  previous_total_ticks_ = total;
-  std::erase_if(names_, [this](const auto& entry) { return !previous_ticks_.count(entry.first); });
+  previous.ticks = std::move(ticks);
+  previous.total_ticks = total;
+  std::erase_if(previous.names, [&](const auto& entry) { return !previous.ticks.count(entry.first); });
 }
 
 // A cut name costs one more read, once per process: its name is kept while
 // the kernel's stays the same.
-std::string ProcessTable::name_of(int dir_fd, const char* pid_text, int pid, std::string_view cut) {
+std::string ProcessTable::Previous::name_of(int dir_fd, const char* pid_text, int pid, std::string_view cut) {
   if (cut.size() < kKernelNameBytes) return std::string(cut);
-  auto known = names_.find(pid);
-  if (known != names_.end() && known->second.cut == cut) return known->second.full;
-  std::string name = full_name(dir_fd, pid_text, cut, scratch_);
-  names_[pid] = {std::string(cut), name};
+  auto known = names.find(pid);
+  if (known != names.end() && known->second.cut == cut) return known->second.full;
+  std::string name = full_name(dir_fd, pid_text, cut, scratch);
+  names[pid] = {std::string(cut), name};
   return name;
 }
 

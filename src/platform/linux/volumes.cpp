@@ -24,6 +24,14 @@ bool lies_under(const fs::path& path, const fs::path& mount) {
 
 }  // namespace
 
+// Linux paths are case-sensitive, so unlike drive letters the key keeps its case.
+std::string volume_key(const std::string& mount) {
+  auto end = mount.find_last_not_of('/');
+  return end == std::string::npos ? std::string() : mount.substr(0, end + 1);
+}
+
+bool same_mount(const std::string& a, const std::string& b) { return fs::path(a) == fs::path(b); }
+
 std::vector<MountedVolume> mounted_volumes(const SysRoots& roots) {
   std::vector<MountedVolume> out;
   for (const auto& m : read_mounts(roots)) {

@@ -1,0 +1,251 @@
+#include "platform/files.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/system_error.h"
+#include "platform/windows/handle.h"
+
+namespace tarnel::platform {
+namespace fs = std::filesystem;
+using windows::Handle;
+namespace {
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+constexpr DWORD kMoveFlags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+constexpr DWORD kChunk = 1u << 20;
+
+// FILE_FLAG_OPEN_REPARSE_POINT opens a link itself rather than what it names.
+Handle open_file(const fs::path& path, DWORD access, DWORD disposition, DWORD flags = 0) {
+  return Handle(::CreateFileW(path.c_str(), access, kShareAll, nullptr, disposition,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT | flags, nullptr));
+}
+
+bool write_fully(HANDLE h, std::string_view data) {
+  while (!data.empty()) {
+    DWORD part = data.size() > kChunk ? kChunk : static_cast<DWORD>(data.size());
+    DWORD written = 0;
+    if (!::WriteFile(h, data.data(), part, &written, nullptr)) return false;
+    if (written == 0) {
+      ::SetLastError(ERROR_WRITE_FAULT);
+      return false;
+    }
+    data.remove_prefix(written);
+  }
+  return true;
+}
+
+bool is_plain_file(HANDLE h) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(h, &info)) return false;
+  return !(info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) &&
+         ::GetFileType(h) == FILE_TYPE_DISK;
+}
+
+// Unique among the threads of this process; the process id keeps two
+// programs apart and tells a stale one from one still being written.
+fs::path temporary_name(const fs::path& path) {
+  static std::atomic<unsigned> counter{0};
+  return path.parent_path() / (L"." + path.filename().wstring() + L"." + std::to_wstring(::GetCurrentProcessId()) +
+                               L"." + std::to_wstring(counter.fetch_add(1)) + L".tmp");
+}
+
+// Where a running program is set aside while its new file takes its name.
+fs::path set_aside_name(const fs::path& path) { return fs::path(path.native() + L".old"); }
+
+std::string failed(const char* step) {
+  return std::string(step) + ": " + system_error_text(static_cast<int>(::GetLastError()));
+}
+
+// Why the file at `path` cannot be replaced, if it cannot.
+std::optional<std::string> replaceable(const fs::path& path) {
+  Handle old = open_file(path, FILE_READ_ATTRIBUTES, OPEN_EXISTING);
+  if (!old) return failed("reading the file to replace");
+  if (!is_plain_file(old.get())) return "the file to replace is not a regular file";
+  return std::nullopt;
+}
+
+// A running program's file cannot be replaced, but it can be renamed: it is
+// set aside first, and removed at the next start (remove_stale_staged_files).
+// While one set aside earlier still runs, the file at the name is not
+// running and is replaced in place.
+bool move_over_program(const fs::path& temp, const fs::path& path) {
+  const fs::path aside = set_aside_name(path);
+  ::DeleteFileW(aside.c_str());
+  if (::GetFileAttributesW(aside.c_str()) != INVALID_FILE_ATTRIBUTES)
+    return ::MoveFileExW(temp.c_str(), path.c_str(), kMoveFlags) != 0;
+  if (!::MoveFileExW(path.c_str(), aside.c_str(), MOVEFILE_WRITE_THROUGH)) return false;
+  if (::MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH)) return true;
+  DWORD code = ::GetLastError();
+  ::MoveFileExW(aside.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH);
+  ::SetLastError(code);
+  return false;
+}
+
+std::optional<std::string> write_and_rename(const fs::path& path, std::string_view content, bool program) {
+  std::string why;
+  auto staged = StagedFile::create(path, &why);
+  if (!staged) return why;
+  if (!staged->append(content)) return failed("writing the new file");
+  return put_in_place(*staged, std::nullopt, program);
+}
+
+bool all_digits(std::wstring_view s) {
+  return !s.empty() && s.find_first_not_of(L"0123456789") == std::wstring_view::npos;
+}
+
+// The process id in a staged file's name ".<name>.<pid>.<n>.tmp", or 0.
+DWORD staged_by(std::wstring_view entry, std::wstring_view name) {
+  const std::wstring prefix = L"." + std::wstring(name) + L".";
+  if (entry.size() <= prefix.size() + 4 || entry.substr(0, prefix.size()) != prefix ||
+      entry.substr(entry.size() - 4) != L".tmp")
+    return 0;
+  std::wstring_view middle = entry.substr(prefix.size(), entry.size() - prefix.size() - 4);
+  auto dot = middle.find(L'.');
+  if (dot == std::wstring_view::npos || dot > 9 || !all_digits(middle.substr(0, dot)) ||
+      !all_digits(middle.substr(dot + 1)))
+    return 0;
+  return static_cast<DWORD>(std::stoul(std::wstring(middle.substr(0, dot))));
+}
+
+bool running(DWORD pid) {
+  if (pid == ::GetCurrentProcessId()) return false;
+  Handle process(::OpenProcess(SYNCHRONIZE, FALSE, pid));
+  // A process we may not open still runs.
+  if (!process) return ::GetLastError() == ERROR_ACCESS_DENIED;
+  return ::WaitForSingleObject(process.get(), 0) == WAIT_TIMEOUT;
+}
+
+}  // namespace
+
+ReadStatus read_whole_file(const fs::path& path, std::string& out) {
+  Handle h = open_file(path, GENERIC_READ, OPEN_EXISTING);
+  if (!h) {
+    DWORD code = ::GetLastError();
+    return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND ? ReadStatus::missing : ReadStatus::failed;
+  }
+  if (!is_plain_file(h.get())) return ReadStatus::failed;
+  out.clear();
+  char buf[65536];
+  for (;;) {
+    DWORD n = 0;
+    if (!::ReadFile(h.get(), buf, sizeof buf, &n, nullptr)) return ReadStatus::failed;
+    if (n == 0) break;
+    out.append(buf, n);
+  }
+  return ReadStatus::ok;
+}
+
+bool replace_file(const fs::path& path, std::string_view content) { return !write_and_rename(path, content, false); }
+
+std::optional<std::string> replace_existing_file(const fs::path& path, std::string_view content) {
+  if (auto refused = replaceable(path)) return refused;
+  return write_and_rename(path, content, true);
+}
+
+// Windows files take their folder's permissions: there is no mode to give.
+// `program` is set for the replacement of an existing program's file.
+std::optional<std::string> put_in_place(StagedFile& staged, std::optional<std::uint32_t>, bool program) {
+  Handle h(reinterpret_cast<HANDLE>(std::exchange(staged.handle_, -1)));
+  std::optional<std::string> failure;
+  if (!::FlushFileBuffers(h.get())) failure = failed("flushing the new file");
+  if (!h.reset() && !failure) failure = failed("closing the new file");
+  if (!failure) {
+    bool moved = program ? move_over_program(staged.temp_, staged.path_)
+                         : ::MoveFileExW(staged.temp_.c_str(), staged.path_.c_str(), kMoveFlags) != 0;
+    if (!moved) failure = failed("putting the new file in place");
+  }
+  if (failure) {
+    staged.discard();
+    return failure;
+  }
+  staged.temp_.clear();
+  return std::nullopt;
+}
+
+std::optional<StagedFile> StagedFile::create(const fs::path& path, std::string* why) {
+  fs::path temp = temporary_name(path);
+  Handle h = open_file(temp, GENERIC_READ | GENERIC_WRITE, CREATE_NEW);
+  if (!h) {
+    if (why) *why = failed("creating the new file");
+    return std::nullopt;
+  }
+  return StagedFile(reinterpret_cast<std::intptr_t>(h.release()), std::move(temp), path);
+}
+
+void StagedFile::discard() {
+  if (handle_ != -1) ::CloseHandle(reinterpret_cast<HANDLE>(std::exchange(handle_, -1)));
+  if (!temp_.empty()) ::DeleteFileW(temp_.c_str());
+  temp_.clear();
+}
+
+bool StagedFile::append(std::string_view data) {
+  return handle_ != -1 && write_fully(reinterpret_cast<HANDLE>(handle_), data);
+}
+
+bool StagedFile::read_back(const std::function<bool(std::string_view)>& piece) {
+  if (handle_ == -1) return false;
+  std::vector<char> block(kChunk);
+  std::uint64_t at = 0;
+  for (;;) {
+    OVERLAPPED where{};
+    where.Offset = static_cast<DWORD>(at);
+    where.OffsetHigh = static_cast<DWORD>(at >> 32);
+    DWORD n = 0;
+    if (!::ReadFile(reinterpret_cast<HANDLE>(handle_), block.data(), kChunk, &n, &where))
+      return ::GetLastError() == ERROR_HANDLE_EOF;
+    if (n == 0) return true;
+    if (!piece(std::string_view(block.data(), n))) return false;
+    at += n;
+  }
+}
+
+std::optional<std::string> StagedFile::replace_existing() {
+  if (auto refused = replaceable(path_)) {
+    discard();
+    return refused;
+  }
+  return put_in_place(*this, std::nullopt, true);
+}
+
+void remove_stale_staged_files(const fs::path& path) {
+  ::DeleteFileW(set_aside_name(path).c_str());
+  std::error_code ec;
+  const std::wstring name = path.filename().wstring();
+  fs::directory_iterator it(path.parent_path().empty() ? fs::path(".") : path.parent_path(), ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const fs::path entry = it->path();
+    DWORD pid = staged_by(entry.filename().wstring(), name);
+    if (pid == 0 || running(pid)) continue;
+    Handle h = open_file(entry, FILE_READ_ATTRIBUTES, OPEN_EXISTING);
+    bool plain = h && is_plain_file(h.get());
+    h.reset();
+    if (plain) ::DeleteFileW(entry.c_str());
+  }
+}
+
+CreateStatus create_new_file(const fs::path& path, std::string_view content) {
+  // CREATE_NEW fails on any name that exists, a link included.
+  Handle h = open_file(path, GENERIC_WRITE, CREATE_NEW);
+  if (!h) {
+    DWORD code = ::GetLastError();
+    return code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS ? CreateStatus::exists : CreateStatus::failed;
+  }
+  bool written = write_fully(h.get(), content);
+  written = h.reset() && written;
+  if (written) return CreateStatus::created;
+  ::DeleteFileW(path.c_str());
+  return CreateStatus::failed;
+}
+
+bool write_probe(const fs::path& path) {
+  Handle h = open_file(path, GENERIC_WRITE | DELETE, CREATE_ALWAYS, FILE_FLAG_DELETE_ON_CLOSE);
+  if (!h) return false;
+  return h.reset();
+}
+
+}  // namespace tarnel::platform

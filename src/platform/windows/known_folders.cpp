@@ -1,0 +1,99 @@
+#include "platform/known_folders.h"
+
+#include <windows.h>
+
+#include <knownfolders.h>
+#include <shlobj.h>
+
+#include "platform/path_text.h"
+#include "platform/windows/environment.h"
+
+namespace tarnel::platform {
+namespace fs = std::filesystem;
+namespace {
+
+std::optional<fs::path> env_path(const char* name) {
+  auto v = windows::environment_value(name);
+  if (!v || v->empty()) return std::nullopt;
+  return path_from_utf8(*v);
+}
+
+const char* usual_name(UserFolder folder) {
+  switch (folder) {
+    case UserFolder::downloads: return "Downloads";
+    case UserFolder::desktop: return "Desktop";
+    case UserFolder::documents: return "Documents";
+  }
+  return "";
+}
+
+const KNOWNFOLDERID& folder_id(UserFolder folder) {
+  switch (folder) {
+    case UserFolder::downloads: return FOLDERID_Downloads;
+    case UserFolder::desktop: return FOLDERID_Desktop;
+    case UserFolder::documents: return FOLDERID_Documents;
+  }
+  return FOLDERID_Downloads;
+}
+
+std::optional<fs::path> known_folder(UserFolder folder) {
+  wchar_t* path = nullptr;
+  HRESULT hr = ::SHGetKnownFolderPath(folder_id(folder), KF_FLAG_DONT_VERIFY, nullptr, &path);
+  std::optional<fs::path> out;
+  if (SUCCEEDED(hr) && path && *path) out = fs::path(path);
+  ::CoTaskMemFree(path);
+  return out;
+}
+
+// Component by component, without regard to case, as Windows names compare.
+bool lies_under(const fs::path& path, const fs::path& folder) {
+  auto p = path.begin();
+  for (const auto& c : folder) {
+    if (c.empty()) continue;
+    if (p == path.end() || ::CompareStringOrdinal(p->c_str(), -1, c.c_str(), -1, TRUE) != CSTR_EQUAL) return false;
+    ++p;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<fs::path> user_profile() {
+  if (auto v = env_path("USERPROFILE")) return v;
+  return env_path("HOME");
+}
+
+std::optional<fs::path> home_first_profile() {
+  if (auto v = env_path("HOME")) return v;
+  return env_path("USERPROFILE");
+}
+
+fs::path user_folder(UserFolder folder) {
+  auto home = user_profile();
+  if (!home) return fs::path(usual_name(folder));
+  return user_folder(folder, *home);
+}
+
+// The user's own placing of the folder counts where it belongs to this
+// profile (moved within it, as OneDrive does); elsewhere the usual name.
+fs::path user_folder(UserFolder folder, const fs::path& profile) {
+  if (auto known = known_folder(folder); known && lies_under(*known, profile)) return *known;
+  return profile / usual_name(folder);
+}
+
+fs::path temp_folder() {
+  wchar_t buffer[MAX_PATH + 2];
+  DWORD n = ::GetTempPathW(MAX_PATH + 2, buffer);
+  if (n == 0 || n > MAX_PATH + 1) return fs::path("C:\\Windows\\Temp");
+  return fs::path(std::wstring(buffer, n));
+}
+
+std::vector<fs::path> temp_roots() {
+  return {env_path("TEMP").value_or(fs::path()), fs::path("C:\\Windows\\Temp")};
+}
+
+std::vector<fs::path> program_roots() {
+  return {env_path("ProgramFiles").value_or(fs::path()), env_path("ProgramFiles(x86)").value_or(fs::path())};
+}
+
+}  // namespace tarnel::platform

@@ -1,0 +1,77 @@
+#include <windows.h>
+
+#include <winternl.h>
+
+#include <unordered_map>
+#include <vector>
+
+#include "platform/cpu_stat.h"
+#include "platform/sysinfo.h"
+#include "platform/windows/wide.h"
+
+namespace tarnel::platform {
+namespace {
+
+// The whole table in one call; it grows between calls, so the size is asked anew.
+std::vector<unsigned char> process_snapshot() {
+  std::vector<unsigned char> buffer(1u << 18);
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    ULONG needed = 0;
+    NTSTATUS rc = ::NtQuerySystemInformation(SystemProcessInformation, buffer.data(),
+                                             static_cast<ULONG>(buffer.size()), &needed);
+    if (rc >= 0) return buffer;
+    buffer.resize((needed > buffer.size() ? needed : buffer.size()) * 2);
+  }
+  return {};
+}
+
+}  // namespace
+
+struct ProcessTable::Previous {
+  std::unordered_map<int, std::uint64_t> times;
+  std::uint64_t total = 0;
+};
+
+ProcessTable::ProcessTable(SysRoots roots) : roots_(std::move(roots)), previous_(std::make_unique<Previous>()) {}
+ProcessTable::ProcessTable(ProcessTable&&) noexcept = default;
+ProcessTable& ProcessTable::operator=(ProcessTable&&) noexcept = default;
+ProcessTable::~ProcessTable() = default;
+
+void ProcessTable::refresh() {
+  auto& previous = *previous_;
+  auto cpu = read_cpu_stat(roots_);
+  std::uint64_t total = cpu ? cpu->overall.total : 0;
+  unsigned processors = cpu && !cpu->per.empty() ? static_cast<unsigned>(cpu->per.size()) : 1;
+  // Processor time that passed on one processor since the previous refresh.
+  float span = previous.total != 0 && total > previous.total
+                   ? static_cast<float>(total - previous.total) / static_cast<float>(processors)
+                   : 0.0f;
+  auto snapshot = process_snapshot();
+  if (snapshot.empty()) return;
+  std::unordered_map<int, std::uint64_t> times;
+  processes_.clear();
+  for (std::size_t at = 0;;) {
+    const auto* info = reinterpret_cast<const SYSTEM_PROCESS_INFORMATION*>(snapshot.data() + at);
+    auto pid = static_cast<int>(reinterpret_cast<std::uintptr_t>(info->UniqueProcessId));
+    // Process 0 is the processors' idle time, not a program.
+    if (pid != 0) {
+      ProcessInfo p;
+      p.pid = pid;
+      p.name = windows::narrow({info->ImageName.Buffer, info->ImageName.Length / sizeof(wchar_t)});
+      p.resident_bytes = info->VirtualMemoryCounters.WorkingSetSize;
+      auto used = static_cast<std::uint64_t>(info->UserTime.QuadPart + info->KernelTime.QuadPart);
+      auto before = previous.times.find(pid);
+      if (before != previous.times.end() && span > 0 && used >= before->second)
+        p.cpu_pct = static_cast<float>(used - before->second) / span * 100.0f;
+      times.emplace(pid, used);
+      processes_.push_back(std::move(p));
+    }
+    if (info->NextEntryOffset == 0) break;
+    at += info->NextEntryOffset;
+    if (at + sizeof(SYSTEM_PROCESS_INFORMATION) > snapshot.size()) break;
+  }
+  previous.times = std::move(times);
+  previous.total = total;
+}
+
+}  // namespace tarnel::platform
