@@ -89,6 +89,8 @@ TEST(DeviceBattery, ChargeAndWrittenForm) {
   EXPECT_FLOAT_EQ(charge_pct(36000, 180000), 20.0f);
 }
 
+// A /proc and /sys tree stands in for the system: Linux's own.
+#ifndef _WIN32
 class DeviceInfoCommand : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -143,6 +145,8 @@ TEST_F(DeviceInfoCommand, PlaceholderSerialIsNull) {
   fakes.respond("powershell", "Win32_BIOS", "to be filled by o.e.m.\r\n");
   EXPECT_TRUE(collect_device_info(sources).serial_masked == std::nullopt);
 }
+
+#endif
 
 TEST(DeviceInfoFallback, EmptyRecord) {
   EXPECT_EQ(json::reply_text(device_info_fallback()),

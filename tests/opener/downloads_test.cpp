@@ -106,14 +106,15 @@ TEST(SaveToDownloads, NeedsAProfileAndAnExistingFolder) {
   };
   TempTree profile;
   const fs::path& dir = profile.root();
+  const std::string dir_text = dir.string();
   const Case cases[] = {
       {"neither variable", nullptr, nullptr, false, false},
       {"both empty", "", "", false, false},
-      {"empty USERPROFILE, HOME set", "", dir.c_str(), true, true},
-      {"HOME wins over USERPROFILE", "/nonexistent", dir.c_str(), true, true},
-      {"empty HOME falls back to USERPROFILE", dir.c_str(), "", true, true},
-      {"only USERPROFILE", dir.c_str(), nullptr, true, true},
-      {"no Downloads folder", nullptr, dir.c_str(), false, false},
+      {"empty USERPROFILE, HOME set", "", dir_text.c_str(), true, true},
+      {"HOME wins over USERPROFILE", "/nonexistent", dir_text.c_str(), true, true},
+      {"empty HOME falls back to USERPROFILE", dir_text.c_str(), "", true, true},
+      {"only USERPROFILE", dir_text.c_str(), nullptr, true, true},
+      {"no Downloads folder", nullptr, dir_text.c_str(), false, false},
   };
   ScopedEnv config("XDG_CONFIG_HOME", nullptr);
   for (const auto& c : cases) {

@@ -223,9 +223,10 @@ TEST(FindAdb, FirstEntryThenTheCommandPath) {
   env = {{"ANDROID_HOME", (tree / "missing").string()}};
   testing::FakePrograms path;
   EXPECT_EQ(find_adb(search), std::nullopt) << "no adb on the command path";
-  path.script("adb", "#!/bin/sh\nexit 1\n");
+  path.respond("adb", "version", "", 1);
   EXPECT_EQ(find_adb(search), std::nullopt) << "adb version fails";
-  path.script("adb", "#!/bin/sh\n[ \"$1\" = version ] && echo 'Android Debug Bridge' && exit 0\nexit 1\n");
+  testing::FakePrograms working;
+  working.respond("adb", "version", "Android Debug Bridge\n");
   EXPECT_EQ(find_adb(search), "adb");
 }
 
