@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
-# Includes run one way: host -> app -> features (inspect, opener, usb, phones, update)
-# -> core -> platform -> json. A file that includes a layer above its own fails,
-# and so does a feature that includes a feature it is not allowed to.
+# Includes run one way: host (the window glues) -> host_core (what both windows
+# decide) -> app -> features (inspect, opener, usb, phones, update) -> core ->
+# platform -> json. A file that includes a layer above its own fails, and so
+# does a feature that includes a feature it is not allowed to.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
 declare -A above=(
-  [json]="core platform inspect opener usb phones update app host"
-  [platform]="core inspect opener usb phones update app host"
-  [core]="inspect opener usb phones update app host"
-  [inspect]="app host"
-  [opener]="app host"
-  [usb]="app host"
-  [phones]="app host"
-  [update]="app host"
-  [app]="host"
+  [json]="core platform inspect opener usb phones update app host_core host"
+  [platform]="core inspect opener usb phones update app host_core host"
+  [core]="inspect opener usb phones update app host_core host"
+  [inspect]="app host_core host"
+  [opener]="app host_core host"
+  [usb]="app host_core host"
+  [phones]="app host_core host"
+  [update]="app host_core host"
+  [app]="host_core host"
+  [host_core]="host"
 )
 
 # Between features, only these arrows: a feature includes another feature's
@@ -49,9 +51,9 @@ for layer in "${!above[@]}"; do
     status=1
   fi
 done
-# No OS header outside the platform layer and the window host.
-if grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(unistd|fcntl|poll|spawn|signal|pthread|gtk/|glib|gio/|webkit2/|sys/)' \
-    src/json src/core src/inspect src/opener src/usb src/phones src/update src/app; then
+# No OS or window-framework header outside the platform layer and the window glues.
+if grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(unistd|fcntl|poll|spawn|signal|pthread|gtk/|glib|gio/|webkit2/|jsc/|sys/|windows|winbase|bcrypt|objbase|wrl|WebView2)' \
+    src/json src/core src/inspect src/opener src/usb src/phones src/update src/app src/host_core; then
   echo "check-includes: an OS header outside src/platform and src/host (lines above)" >&2
   status=1
 fi

@@ -64,3 +64,9 @@ if [ -f frontend/package-lock.json ]; then
     echo "$want" > "$stamp"
   fi
 fi
+
+# The Windows window's SDK (WebView2 header and loader) from NuGet, into the
+# build folder, where the mingw cross compiler is there to use it.
+if command -v x86_64-w64-mingw32-g++-posix >/dev/null 2>&1; then
+  scripts/webview2-sdk.sh >/dev/null
+fi

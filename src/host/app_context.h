@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/embedded_files.h"
+#include "host_core/embedded_files.h"
 
 namespace tarnel::host {
 

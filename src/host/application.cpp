@@ -9,8 +9,8 @@
 #include "app/command_table.h"
 #include "host/bridge.h"
 #include "host/desktop.h"
-#include "host/opener.h"
 #include "host/web_window.h"
+#include "platform/desktop.h"
 #include "platform/files.h"
 
 namespace tarnel::host {
@@ -35,7 +35,7 @@ Result<int> run_application(int& argc, char**& argv, const std::vector<std::stri
   WindowOptions window_options;
   window_options.automation = options.automation;
   window_options.scripts = scripts;
-  window_options.open_outside = [&context](const std::string& uri) { open_outside(uri, context.open_url_scopes); };
+  window_options.open_outside = [](const std::string& address) { platform::open_with_desktop(address); };
   WebWindow window(context, context.windows.front(), std::move(window_options));
   Desktop desktop(context, window, options.argv, options.automation);
   // An install cut short left its download beside the program.

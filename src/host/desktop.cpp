@@ -12,7 +12,7 @@
 
 #include "host/bridge.h"
 #include "host/callback_guard.h"
-#include "host/opener.h"
+#include "host_core/opener.h"
 #include "host/update_source.h"
 #include "platform/process.h"
 

@@ -9,7 +9,7 @@
 
 #include "host/application.h"
 #include "host/context_thread.h"
-#include "host/opener.h"
+#include "host_core/link_click_script.h"
 #include "inspect/live_state.h"
 #include "platform/process.h"
 

@@ -1,6 +1,6 @@
 #include "host/scheme_handler.h"
 
-#include "host/asset_response.h"
+#include "host_core/asset_response.h"
 #include "host/callback_guard.h"
 
 namespace tarnel::host {
@@ -36,9 +36,7 @@ void on_request(WebKitURISchemeRequest* request, gpointer data) {
       [&] {
         const auto* files = static_cast<const std::span<const EmbeddedFile>*>(data);
         const char* uri = webkit_uri_scheme_request_get_uri(request);
-        const char* path = webkit_uri_scheme_request_get_path(request);
-        if (!uri || !path || !is_app_address(uri)) return answer(request, {404, "text/plain", "not found"}, finished);
-        answer(request, respond_to(*files, path), finished);
+        answer(request, respond_to_address(*files, uri ? uri : ""), finished);
       },
       [&] {
         if (finished) return;

@@ -4,10 +4,12 @@
 
 #include <span>
 
-#include "host/app_address.h"
-#include "host/embedded_files.h"
+#include "host_core/embedded_files.h"
 
 namespace tarnel::host {
+
+// The scheme of the origin the embedded files are served at (host_core/app_address.h).
+inline constexpr const char* kAppScheme = "tarnel";
 
 void register_app_scheme(WebKitWebContext* context, std::span<const EmbeddedFile> files);
 

@@ -3,8 +3,9 @@
 #include <cstdio>
 
 #include "host/callback_guard.h"
-#include "host/page_origin.h"
-#include "host/permission_policy.h"
+#include "host_core/navigation.h"
+#include "host_core/page_origin.h"
+#include "host_core/permission_policy.h"
 #include "host/scheme_handler.h"
 
 namespace tarnel::host {
@@ -16,11 +17,6 @@ WebKitWebsiteDataManager* persistent_data(const std::string& identifier) {
   std::string cache = std::string(g_get_user_cache_dir()) + "/" + identifier;
   return webkit_website_data_manager_new("base-data-directory", data.c_str(), "base-cache-directory",
                                          cache.c_str(), nullptr);
-}
-
-bool stays_inside(const char* uri) {
-  std::string_view u = uri ? uri : "";
-  return is_own_page(page_source(), u) || u.starts_with("about:") || u.starts_with("data:") || u.starts_with("blob:");
 }
 
 void add_scripts(WebKitUserContentManager* content, const std::vector<std::string>& scripts) {
@@ -89,11 +85,14 @@ struct WindowSignals {
           WebKitURIRequest* request =
               webkit_navigation_action_get_request(webkit_navigation_policy_decision_get_navigation_action(nav));
           const char* uri = webkit_uri_request_get_uri(request);
-          if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && stays_inside(uri)) return FALSE;
+          auto* w = static_cast<WebWindow*>(self);
+          auto kind = type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION ? NavigationKind::in_view
+                                                                             : NavigationKind::new_window;
+          NavigationDecision next = w->decide(uri, kind);
+          if (next.stay) return FALSE;
           webkit_policy_decision_ignore(decision);
           decided = true;
-          auto* w = static_cast<WebWindow*>(self);
-          if (uri && w->options_.open_outside) w->options_.open_outside(uri);
+          if (next.open_outside && w->options_.open_outside) w->options_.open_outside(*next.open_outside);
           return TRUE;
         },
         [&]() -> gboolean {
@@ -107,7 +106,8 @@ struct WindowSignals {
     guarded("new window", [&] {
       auto* w = static_cast<WebWindow*>(self);
       const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-      if (uri && w->options_.open_outside) w->options_.open_outside(uri);
+      NavigationDecision next = w->decide(uri, NavigationKind::new_window);
+      if (next.open_outside && w->options_.open_outside) w->options_.open_outside(*next.open_outside);
     });
     return nullptr;
   }
@@ -190,6 +190,10 @@ WebWindow::WebWindow(const AppContext& context, const WindowConfig& config, Wind
   gtk_window_set_position(GTK_WINDOW(window_), config_.center ? GTK_WIN_POS_CENTER : GTK_WIN_POS_NONE);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
   g_signal_connect(window_, "destroy", G_CALLBACK(WindowSignals::destroy), this);
+}
+
+NavigationDecision WebWindow::decide(const char* uri, NavigationKind kind) const {
+  return decide_navigation(page_source(), uri ? uri : "", kind, context_.open_url_scopes);
 }
 
 void WebWindow::show() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/app_context.h"
+#include "host_core/navigation.h"
 
 namespace tarnel::host {
 
@@ -15,7 +16,8 @@ struct WindowOptions {
   // Lets WebKitWebDriver drive the one web view.
   bool automation = false;
   std::vector<std::string> scripts;
-  // An address the page tried to leave for, or to open in a new window.
+  // An address the page tried to leave for, or to open in a new window,
+  // that the opener's scopes allow.
   std::function<void(const std::string&)> open_outside;
 };
 
@@ -41,6 +43,8 @@ class WebWindow {
   WebKitUserContentManager* content_ = nullptr;
   WebKitWebView* view_ = nullptr;
   GtkWidget* window_ = nullptr;
+
+  NavigationDecision decide(const char* uri, NavigationKind kind) const;
 
   friend struct WindowSignals;
 };

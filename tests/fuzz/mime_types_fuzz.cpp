@@ -1,6 +1,6 @@
 // The MIME type lookup of the embedded files, by any path.
 #include "fuzz_input.h"
-#include "host/mime_types.h"
+#include "host_core/mime_types.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tarnel;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "fuzz_input.h"
-#include "host/page_origin.h"
-#include "host/url_scope.h"
+#include "host_core/page_origin.h"
+#include "host_core/url_scope.h"
 #include "json/json.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "host/mime_types.h"
+#include "host_core/mime_types.h"
 #include "tools/c_literal.h"
 
 namespace fs = std::filesystem;
@@ -95,7 +95,7 @@ std::string table_source(const std::vector<Source>& sources) {
   }
   std::ostringstream out;
   out << "// Generated from the front end's build output; do not edit.\n"
-      << "#include \"host/embedded_files.h\"\n\n"
+      << "#include \"host_core/embedded_files.h\"\n\n"
       << "namespace tarnel::host {\nnamespace {\n\n"
       << "std::span<const unsigned char> bytes(const char* p, std::size_t n) {\n"
       << "  return {reinterpret_cast<const unsigned char*>(p), n};\n}\n\n"

@@ -1,0 +1,112 @@
+#include "host_core/bridge_script.h"
+
+#include "json/json.h"
+#include "json/reply_text.h"
+#include "json/text.h"
+
+namespace tarnel::host {
+namespace {
+
+// Answers come back as the text [ok, value-or-error], so that the page sees
+// the command's value itself and a rejection as the plain error text.
+// The key lives only in this closure, and the channel's postMessage is taken
+// before any of the page's own scripts run, so no other script can post with it.
+// A call given a listener names it to the host by a random token in its
+// onEvent argument; the host hands it events through event() until the call
+// is answered. Tokens are random so that a reloaded page never gets the
+// events of a call made by the page before it.
+constexpr std::string_view kHead = R"js(
+(() => {
+  if (window.__TARNEL__ || window !== window.top) return;
+  if (!location.href.toLowerCase().startsWith(')js";
+
+constexpr std::string_view kKey = R"js(')) return;
+  const key = ')js";
+
+constexpr std::string_view kWebKitPost = R"js(';
+  const channel = window.webkit.messageHandlers.tarnel;
+  const post = channel.postMessage.bind(channel);
+)js";
+
+// Only the top document's chrome.webview reaches the window's message handler.
+constexpr std::string_view kWebView2Post = R"js(';
+  const view = window.chrome.webview;
+  const send = view.postMessage.bind(view);
+  const waiting = new Map();
+  let last = 0;
+  const post = (message) => new Promise((resolve) => {
+    last += 1;
+    waiting.set(last, resolve);
+    send(JSON.stringify({ ...message, id: last }));
+  });
+  view.addEventListener('message', (m) => {
+    const d = m.data;
+    if (!d || typeof d !== 'object') return;
+    if (typeof d.id === 'number') {
+      const resolve = waiting.get(d.id);
+      waiting.delete(d.id);
+      if (resolve) resolve(String(d.answer));
+    } else if (typeof d.channel === 'string') {
+      event(d.channel, String(d.event));
+    }
+  });
+)js";
+
+constexpr std::string_view kTail = R"js(
+  const listeners = new Map();
+  const text = (e) => (e && typeof e === 'object' && 'message' in e ? String(e.message) : String(e));
+  const token = () => Array.from(crypto.getRandomValues(new Uint8Array(16)),
+    (b) => b.toString(16).padStart(2, '0')).join('');
+  function invoke(name, args, onEvent) {
+    let payload;
+    let listener = null;
+    try {
+      let body = args === undefined ? {} : args;
+      if (typeof onEvent === 'function') {
+        listener = token();
+        listeners.set(listener, onEvent);
+        body = { ...body, onEvent: listener };
+      }
+      payload = JSON.stringify(body) ?? '{}';
+    } catch (e) {
+      listeners.delete(listener);
+      return Promise.reject(text(e));
+    }
+    return post({ name: String(name), args: payload, key }).then(
+      (answer) => {
+        let parsed;
+        try { parsed = JSON.parse(answer); } catch { throw 'malformed answer from the host'; }
+        if (parsed[0] === true) return parsed[1];
+        throw parsed[1];
+      },
+      (e) => { throw text(e); }).finally(() => listeners.delete(listener));
+  }
+  function event(name, data) {
+    const listener = listeners.get(name);
+    if (!listener) return;
+    let parsed;
+    try { parsed = JSON.parse(data); } catch { return; }
+    try { listener(parsed); } catch (e) { setTimeout(() => { throw e; }); }
+  }
+  Object.defineProperty(window, '__TARNEL__', { value: Object.freeze({ invoke, event }) });
+})();
+)js";
+
+}  // namespace
+
+std::string bridge_script(BridgeTransport transport, std::string_view origin, std::string_view key) {
+  std::string_view post = transport == BridgeTransport::webkit_reply ? kWebKitPost : kWebView2Post;
+  std::string script;
+  script.append(kHead).append(text::lower_ascii(origin)).append(kKey).append(key).append(post).append(kTail);
+  return script;
+}
+
+std::string posted_answer(unsigned long long id, const std::string& envelope) {
+  return json::reply_text(Json{{"id", id}, {"answer", envelope}});
+}
+
+std::string posted_event(const std::string& channel, const std::string& json_text) {
+  return json::reply_text(Json{{"channel", text::valid_utf8(channel)}, {"event", text::valid_utf8(json_text)}});
+}
+
+}  // namespace tarnel::host

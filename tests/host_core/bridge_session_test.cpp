@@ -1,0 +1,167 @@
+#include "host_core/bridge_session.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <regex>
+
+#include "app/fake_host.h"
+#include "core/args.h"
+#include "host_core/app_address.h"
+#include "support/recording_reply.h"
+
+namespace tarnel::host {
+namespace {
+
+using testing::RecordingReply;
+
+std::string key_in(const std::string& script) {
+  std::smatch m;
+  if (!std::regex_search(script, m, std::regex("const key = '([0-9a-f]*)'"))) return {};
+  return m[1];
+}
+
+class BridgeSessionTest : public ::testing::Test {
+ protected:
+  // The answer of one call made with `key` from the page at `uri`.
+  RecordingReply::Answer call(const std::optional<std::string>& key, const std::string& uri = app_address("index.html"),
+                              const std::string& name = "host.app.version") {
+    auto reply = std::make_shared<RecordingReply>();
+    session.take(ScriptCall{.name = name, .args = "{}", .key = key}, uri, reply);
+    auto answer = reply->wait_for();
+    return answer.value_or(RecordingReply::Answer{false, "no answer"});
+  }
+
+  inspect::LiveState live;
+  app::testing::FakeHost host;
+  app::CommandTable table{live, host};
+  BridgeSession session{table, PageSource::embedded, BridgeTransport::webkit_reply};
+};
+
+TEST_F(BridgeSessionTest, TheCurrentKeyFromTheOwnPageReachesTheTable) {
+  std::string key = key_in(session.renew());
+  ASSERT_EQ(key.size(), 64u);
+  auto answer = call(key);
+  EXPECT_TRUE(answer.ok);
+  EXPECT_EQ(answer.text, "\"0.3.3\"");
+}
+
+TEST_F(BridgeSessionTest, RefusesWithoutTheKeyOrFromAnotherPage) {
+  std::string key = key_in(session.renew());
+  std::string wrong = key;
+  wrong.back() = wrong.back() == '0' ? '1' : '0';
+  struct Case {
+    std::optional<std::string> key;
+    std::string uri;
+  } cases[] = {
+      {std::nullopt, app_address("index.html")},
+      {"", app_address("index.html")},
+      {wrong, app_address("index.html")},
+      {key.substr(0, 63), app_address("index.html")},
+      {key + "0", app_address("index.html")},
+      {key, "https://example.com/"},
+      {key, "about:blank"},
+      {key, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.uri + " " + c.key.value_or("(none)"));
+    auto answer = call(c.key, c.uri);
+    EXPECT_FALSE(answer.ok);
+    EXPECT_EQ(answer.text, kCallRefused);
+  }
+}
+
+// A load may start before its script replaced the last one: the key before
+// stays good until the new one has been used once.
+TEST_F(BridgeSessionTest, ThePriorKeyEndsWhenTheNewOneIsFirstUsed) {
+  std::string first = key_in(session.renew());
+  std::string second = key_in(session.renew());
+  ASSERT_NE(first, second);
+  EXPECT_TRUE(call(first).ok);
+  EXPECT_TRUE(call(second).ok);
+  EXPECT_FALSE(call(first).ok);
+  EXPECT_TRUE(call(second).ok);
+}
+
+TEST_F(BridgeSessionTest, AClosedSessionTakesNothing) {
+  std::string key = key_in(session.renew());
+  session.close();
+  EXPECT_FALSE(call(key).ok);
+  EXPECT_FALSE(call("").ok);
+}
+
+TEST_F(BridgeSessionTest, AnUnknownNameIsRejectedByTheTable) {
+  std::string key = key_in(session.renew());
+  auto answer = call(key, app_address("index.html"), "no_such_command");
+  EXPECT_FALSE(answer.ok);
+  EXPECT_NE(answer.text, kCallRefused);
+}
+
+TEST(BridgeScript, EachTransportHoldsTheKeyAndDefinesTheBridgeInTheTopDocumentOnly) {
+  for (auto transport : {BridgeTransport::webkit_reply, BridgeTransport::webview2_messages}) {
+    std::string script = bridge_script(transport, "tarnel://app/", "abc123");
+    EXPECT_EQ(key_in(script), "abc123");
+    EXPECT_NE(script.find("startsWith('tarnel://app/')"), std::string::npos);
+    EXPECT_NE(script.find("window !== window.top"), std::string::npos);
+    EXPECT_NE(script.find("__TARNEL__"), std::string::npos);
+  }
+  EXPECT_NE(bridge_script(BridgeTransport::webkit_reply, "tarnel://app/", "k").find("messageHandlers.tarnel"), std::string::npos);
+  EXPECT_NE(bridge_script(BridgeTransport::webview2_messages, "tarnel://app/", "k").find("chrome.webview"), std::string::npos);
+}
+
+TEST(BridgeReplyText, ValuesAndErrorsAsThePageReadsThem) {
+  EXPECT_EQ(reply_envelope(true, "{\"a\":1}"), "[true,{\"a\":1}]");
+  EXPECT_EQ(reply_envelope(false, "bad \"x\""), "[false,\"bad \\\"x\\\"\"]");
+  EXPECT_EQ(posted_answer(7, "[true,null]"), "{\"id\":7,\"answer\":\"[true,null]\"}");
+  EXPECT_EQ(posted_event("t\xff", "{}"), "{\"channel\":\"t\xef\xbf\xbd\",\"event\":\"{}\"}");
+}
+
+TEST(PostedCall, ReadsTheFourMembers) {
+  auto call = parse_posted_call(R"({"name":"usb_list","args":"{\"a\":1}","key":"k","id":3})");
+  ASSERT_TRUE(call.has_value());
+  EXPECT_EQ(call->call.name, "usb_list");
+  EXPECT_EQ(call->call.args, "{\"a\":1}");
+  EXPECT_EQ(call->call.key, "k");
+  EXPECT_EQ(call->id, 3u);
+}
+
+TEST(PostedCall, MistypedMembersAreEmptyAndAMessageWithoutAnIdIsNone) {
+  auto call = parse_posted_call(R"({"name":5,"args":null,"key":["k"],"id":1})");
+  ASSERT_TRUE(call.has_value());
+  EXPECT_EQ(call->call.name, "");
+  EXPECT_EQ(call->call.args, "");
+  EXPECT_FALSE(call->call.key.has_value());
+  const char* none[] = {"", "null", "[]", "\"text\"", "{\"name\":\"a\"}", "{\"id\":-1}", "{\"id\":1.5}",
+                        "{\"id\":\"1\"}", "{\"id\":1", "{\"id\":1,\"name\":\"\xff\"}"};
+  for (const char* text : none) EXPECT_FALSE(parse_posted_call(text).has_value()) << text;
+}
+
+TEST(PostedCall, AMessageAboveTheLimitIsNotRead) {
+  std::string big = R"({"id":1,"name":"x","args":")" + std::string(kMaxCallBytes, 'a') + "\"}";
+  EXPECT_FALSE(parse_posted_call(big).has_value());
+}
+
+TEST(PostedCall, ArgumentsAboveTheTablesLimitAreMarkedAndDropped) {
+  for (std::size_t size : {core::kMaxArgsBytes, core::kMaxArgsBytes + 1}) {
+    SCOPED_TRACE(size);
+    auto call = parse_posted_call(R"({"id":1,"name":"x","key":"k","args":")" + std::string(size, 'a') + "\"}");
+    ASSERT_TRUE(call.has_value());
+    bool too_large = size > core::kMaxArgsBytes;
+    EXPECT_EQ(call->call.args_too_large, too_large);
+    EXPECT_EQ(call->call.args.size(), too_large ? 0 : size);
+  }
+}
+
+TEST_F(BridgeSessionTest, ArgumentsTooLargeAreRefusedBeforeTheTable) {
+  auto script = session.renew();
+  auto reply = std::make_shared<RecordingReply>();
+  session.take(ScriptCall{.name = "device_info", .args_too_large = true, .key = key_in(script)},
+               app_address("index.html"), reply);
+  auto answer = reply->wait_for();
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_FALSE(answer->ok);
+  EXPECT_EQ(answer->text, core::args_too_large_text("device_info"));
+}
+
+}  // namespace
+}  // namespace tarnel::host
