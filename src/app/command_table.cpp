@@ -48,7 +48,7 @@ Json empty_list() { return Json::array(); }
 Json verify_status_body() { return Json(usb::verify_status()); }
 
 Json verify_cancel_body() {
-  usb::VERIFY_CANCEL.store(true);
+  usb::cancel_verify();
   return nullptr;
 }
 

@@ -1,5 +1,8 @@
 #include "core/runners.h"
 
+#include <mutex>
+#include <set>
+
 #include "core/log.h"
 #include "json/text.h"
 #include "platform/process.h"
@@ -11,10 +14,34 @@ namespace {
 // query of ours comes near this.
 constexpr auto kSafetyLimit = std::chrono::minutes(5);
 
+using Clock = std::chrono::steady_clock;
+
+thread_local std::optional<Clock::time_point> command_end;
+
+// A program that is not installed (PowerShell on Linux) is said once per
+// process; a program that is there and will not start, every time.
+void log_missing_once(const std::string& program) {
+  static std::mutex mutex;
+  static std::set<std::string>* said = new std::set<std::string>;
+  std::lock_guard lock(mutex);
+  if (said->insert(program).second) log_failure(program, "is not installed; its readings stay empty");
+}
+
 std::optional<platform::ChildOutput> run(const std::string& program, const std::vector<std::string>& args,
-                                         std::chrono::steady_clock::duration deadline) {
+                                         Clock::duration deadline) {
+  if (command_end) {
+    auto left = *command_end - Clock::now();
+    if (left <= Clock::duration::zero()) return std::nullopt;
+    deadline = std::min(deadline, left);
+  }
+  if (!platform::find_program(program)) {
+    log_missing_once(program);
+    return std::nullopt;
+  }
   auto out = platform::run_child(program, args, {.deadline = deadline});
   if (!out) log_failure(program, "cannot be started");
+  if (out && out->timed_out && command_end && Clock::now() >= *command_end)
+    log_failure(program, "was still running when the command's time ran out");
   if (!out || out->timed_out) return std::nullopt;
   if (out->out_cut) log_failure(program, "printed more than the output limit; the rest was dropped");
   return out;
@@ -27,6 +54,13 @@ std::chrono::seconds whole_seconds(std::uint64_t limit_secs) {
 }
 
 }  // namespace
+
+CommandTimeLimit::CommandTimeLimit(Clock::duration limit) : outer_(command_end) {
+  auto end = Clock::now() + limit;
+  command_end = outer_ ? std::min(*outer_, end) : end;
+}
+
+CommandTimeLimit::~CommandTimeLimit() { command_end = outer_; }
 
 std::optional<std::string> run_hidden(const std::string& program, const std::vector<std::string>& args) {
   auto out = run(program, args, kSafetyLimit);

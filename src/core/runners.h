@@ -1,6 +1,7 @@
 #pragma once
 // Running external programs. Every inspection command starts its children
 // through these; none reports why a program failed.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,25 @@ std::optional<std::string> run_with_timeout(const std::string& program,
 // the deadline (it is then killed with its children).
 std::optional<int> run_exit_code(const std::string& program, const std::vector<std::string>& args,
                                  std::uint64_t limit_secs);
+
+// One overall limit for the programs a command runs one after another on
+// this thread: each run ends at its own limit or the command's, whichever
+// comes first, and once the command's time is spent none starts. Nested
+// limits keep the earlier end.
+class CommandTimeLimit {
+ public:
+  explicit CommandTimeLimit(std::chrono::steady_clock::duration limit);
+  ~CommandTimeLimit();
+  CommandTimeLimit(const CommandTimeLimit&) = delete;
+  CommandTimeLimit& operator=(const CommandTimeLimit&) = delete;
+
+ private:
+  std::optional<std::chrono::steady_clock::time_point> outer_;
+};
+
+// For a command that chains several program runs: a person waiting on the
+// window gives it this long, whatever each program does.
+inline constexpr auto kChainedCommandLimit = std::chrono::seconds(90);
 
 // PowerShell's two call forms; the script is always the last argument.
 std::vector<std::string> powershell_short(const std::string& script);

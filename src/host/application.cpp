@@ -9,6 +9,7 @@
 #include "host/desktop.h"
 #include "host/opener.h"
 #include "host/web_window.h"
+#include "platform/files.h"
 
 namespace tarnel::host {
 
@@ -27,6 +28,8 @@ Result<int> run_application(int& argc, char**& argv, const std::vector<std::stri
   window_options.open_outside = [&context](const std::string& uri) { open_outside(uri, context.open_url_scopes); };
   WebWindow window(context, context.windows.front(), std::move(window_options));
   Desktop desktop(context, window, options.argv, options.automation);
+  // An install cut short left its download beside the program.
+  if (auto program = desktop.program_file()) platform::remove_stale_staged_files(*program);
   app::CommandTable table(live, desktop);
   install_bridge(window.content(), window.view(), table);
   window.show();

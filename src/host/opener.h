@@ -12,11 +12,8 @@ namespace tarnel::host {
 // to the opener instead of navigating the window away from the app.
 extern const char* const kLinkClickScript;
 
-// Opens the address with the desktop's handler when the scopes allow it and
-// it is not the app's own page; an error text otherwise.
+// Hands the address to the desktop's opener when the scopes allow it and it
+// is not the app's own page; an error text otherwise.
 std::optional<std::string> open_outside(std::string_view url, std::span<const std::string> scopes);
-
-// An error text when the desktop has no handler for the address or it failed to start.
-std::optional<std::string> launch_default_handler(const std::string& url);
 
 }  // namespace tarnel::host

@@ -11,6 +11,7 @@
 #include "host/context_thread.h"
 #include "host/opener.h"
 #include "inspect/live_state.h"
+#include "platform/process.h"
 
 namespace tarnel::host {
 namespace {
@@ -18,7 +19,9 @@ namespace {
 constexpr int kFatal = 101;
 
 // Worker threads may still be running: no destructors, no atexit handlers.
+// Their programs (an adb query, a script) end with us.
 [[noreturn]] void end(int code) {
+  platform::end_children();
   std::fflush(nullptr);
   _exit(code);
 }

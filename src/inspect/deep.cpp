@@ -130,6 +130,7 @@ void to_json(Json& j, const DeepInfo& d) {
 }
 
 DeepInfo collect_deep_info() {
+  core::CommandTimeLimit limit(core::kChainedCommandLimit);
   DeepInfo info;
   if (auto m = platform::read_memory()) fill_memory(info, {m->total_bytes, m->available_bytes, m->swap_used_bytes});
   info.uptime_secs = platform::uptime_secs().value_or(0);

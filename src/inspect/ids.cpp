@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/runners.h"
+#include "json/lenient.h"
 #include "json/text.h"
 
 namespace tarnel::inspect {
@@ -15,8 +16,11 @@ constexpr const char* kFirmwarePlaceholders[] = {
     "None", "N/A", "OEM", "O.E.M.", "0123456789", "1234567890",
 };
 
+// Each script prints one field.
 std::optional<std::string> run_script(const char* script) {
-  return core::run_hidden(core::kPowershell, core::powershell_short(script));
+  auto out = core::run_hidden(core::kPowershell, core::powershell_short(script));
+  if (!out) return std::nullopt;
+  return json::capped_field(text::trim(*out));
 }
 
 bool is_hex_pair(std::string_view part) {
@@ -66,6 +70,7 @@ std::string wifi_mac_from(const std::optional<std::string>& output) {
 }
 
 PcSerial pc_serial() {
+  core::CommandTimeLimit limit(core::kChainedCommandLimit);
   PcSerial out;
   out.model = model_text_from(run_script(kModelTextScript));
   out.serial = serial_from(run_script(kBiosSerialScript));
@@ -73,6 +78,7 @@ PcSerial pc_serial() {
 }
 
 std::optional<SortedJson> collect_this_ids() {
+  core::CommandTimeLimit limit(core::kChainedCommandLimit);
   MachineIds ids;
   ids.serial = pc_serial().serial.value_or("");
   ids.model_number = model_number_from(run_script(kSkuScript));

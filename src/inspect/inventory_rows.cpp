@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "json/lenient.h"
 #include "json/text.h"
 
 namespace tarnel::inspect {
@@ -26,14 +27,14 @@ std::string json_field_text(const Json& value, std::string_view member) {
   if (it == value.end()) return {};
   if (it->is_boolean()) return it->get<bool>() ? "true" : "false";
   if (it->is_number()) return number_text(*it);
-  if (it->is_string()) return it->get<std::string>();
+  if (it->is_string()) return json::capped_field(it->get_ref<const std::string&>());
   return {};
 }
 
 std::optional<InventoryRow> text_row(std::string key, std::string_view text) {
   auto trimmed = text::trim(text);
   if (trimmed.empty()) return std::nullopt;
-  return InventoryRow{std::move(key), std::string(trimmed), {}, std::nullopt};
+  return InventoryRow{std::move(key), json::capped_field(trimmed), {}, std::nullopt};
 }
 
 std::optional<InventoryRow> joined_row(std::string key, std::string fmt, std::vector<std::string> parts) {

@@ -1,5 +1,6 @@
 #include "inspect/netsh_wlan.h"
 
+#include "json/lenient.h"
 #include "json/numbers.h"
 #include "json/text.h"
 
@@ -29,7 +30,7 @@ std::optional<std::string> netsh_value(std::string_view report, std::string_view
     auto colon = line.find(':');
     if (colon == std::string_view::npos) continue;
     if (text::iequals_ascii(text::trim(line.substr(0, colon)), label))
-      return std::string(text::trim(line.substr(colon + 1)));
+      return json::capped_field(text::trim(line.substr(colon + 1)));
   }
   return std::nullopt;
 }

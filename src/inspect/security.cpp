@@ -124,6 +124,7 @@ std::vector<SecurityCheck> defender_firewall_checks(const std::optional<std::str
 }
 
 std::vector<SecurityCheck> run_security_checks() {
+  core::CommandTimeLimit limit(core::kChainedCommandLimit);
   auto dsregcmd = core::run_hidden("dsregcmd", {"/status"});
   auto enrolments = core::run_hidden(core::kPowershell, core::powershell_short(kEnrolmentScript));
   std::vector<SecurityCheck> out{entra_ad_check(dsregcmd), mdm_check(enrolments, dsregcmd)};

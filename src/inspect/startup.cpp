@@ -11,7 +11,7 @@ const char* const kStartupScript =
 std::optional<StartupItem> startup_entry(const Json& entry) {
   const Json* name = json::member(entry, "Name");
   if (!name || !name->is_string()) return std::nullopt;
-  return StartupItem{name->get<std::string>(), json::member_text(entry, "Location").value_or("")};
+  return StartupItem{json::capped_field(name->get_ref<const std::string&>()), json::member_text(entry, "Location").value_or("")};
 }
 
 std::vector<StartupItem> startup_items_from_output(const std::optional<std::string>& output) {

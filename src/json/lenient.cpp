@@ -15,6 +15,8 @@ std::optional<Json> parse_output(std::string_view output, bool skip_bom) {
   return parsed;
 }
 
+std::string capped_field(std::string_view text) { return text::utf8_prefix(text, kMaxFieldBytes); }
+
 std::vector<Json> json_as_list(const Json& value) {
   if (value.is_null()) return {};
   if (value.is_array()) return std::vector<Json>(value.begin(), value.end());
@@ -29,7 +31,7 @@ std::vector<Json> member_list(const Json& object, std::string_view key) {
 std::vector<std::string> json_string_items(const Json& object, std::string_view key) {
   std::vector<std::string> out;
   for (const Json& item : member_list(object, key))
-    if (item.is_string()) out.push_back(item.get<std::string>());
+    if (item.is_string()) out.push_back(capped_field(item.get_ref<const std::string&>()));
   return out;
 }
 
@@ -43,15 +45,15 @@ const Json* member(const Json& object, std::string_view key) {
 std::optional<std::string> member_text(const Json& object, std::string_view key) {
   const Json* m = member(object, key);
   if (!m || !m->is_string()) return std::nullopt;
-  return m->get<std::string>();
+  return capped_field(m->get_ref<const std::string&>());
 }
 
 std::optional<std::string> member_trimmed(const Json& object, std::string_view key) {
-  auto s = member_text(object, key);
-  if (!s) return std::nullopt;
-  std::string_view t = text::trim(*s);
+  const Json* m = member(object, key);
+  if (!m || !m->is_string()) return std::nullopt;
+  std::string_view t = text::trim(m->get_ref<const std::string&>());
   if (t.empty()) return std::nullopt;
-  return std::string(t);
+  return capped_field(t);
 }
 
 std::optional<bool> member_bool(const Json& object, std::string_view key) {

@@ -21,11 +21,17 @@ std::vector<Json> json_as_list(const Json& value);
 
 // A member's items by json_as_list; none for a missing or null member.
 std::vector<Json> member_list(const Json& object, std::string_view key);
-// The items of member_list that are JSON strings, unchanged, in order; so a
-// single string printed without brackets is a list of one.
+// The items of member_list that are JSON strings, each capped, in order; so
+// a single string printed without brackets is a list of one.
 std::vector<std::string> json_string_items(const Json& object, std::string_view key);
 
+// No field of any program's output comes near this; a longer text is cut
+// here (at a character's start), so a flood never passes on whole.
+inline constexpr std::size_t kMaxFieldBytes = 64u << 10;
+std::string capped_field(std::string_view text);
+
 const Json* member(const Json& object, std::string_view key);
+// A JSON string, capped.
 std::optional<std::string> member_text(const Json& object, std::string_view key);
 // A JSON string trimmed of Unicode white space; absent when that leaves nothing.
 std::optional<std::string> member_trimmed(const Json& object, std::string_view key);

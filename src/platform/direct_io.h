@@ -2,12 +2,15 @@
 // Files written through to the device and read back from it, past the
 // system's cache.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <new>
 #include <optional>
 #include <string>
 #include <utility>
+
+#include "platform/file_identity.h"
 
 namespace tarnel::platform {
 
@@ -42,6 +45,10 @@ class DirectFile {
 
   // Writes all of it, resuming after a short or interrupted write.
   bool write_all(const unsigned char* data, std::size_t size);
+  // Whether the last failed write was refused for want of space.
+  bool out_of_space() const { return out_of_space_; }
+  // Nothing when the system cannot tell.
+  std::optional<FileIdentity> identity() const;
   // The data and the size reach the device.
   bool flush();
   // Bytes read (0 at the end of the file), or nothing on failure.
@@ -59,6 +66,7 @@ class DirectFile {
   DirectFile(int fd, bool uncached) : fd_(fd), uncached_(uncached) {}
   int fd_ = -1;
   bool uncached_ = false;
+  bool out_of_space_ = false;
 };
 
 // A folder this program made, holding the direct files it makes. Files are
@@ -82,7 +90,11 @@ class DirectFolder {
   // A new file, written through; fails when the name exists.
   std::optional<DirectFile> create_file(const std::string& name, int* error = nullptr);
   std::optional<DirectFile> open_read(const std::string& name);
-  bool remove_file(const std::string& name);
+  // Removes the file at the name only while it is still the file `made`.
+  bool remove_file(const std::string& name, const FileIdentity& made);
+  // Bytes the user may still write on the folder's volume; nothing when the
+  // system cannot tell.
+  std::optional<std::uint64_t> free_bytes() const;
   // Removes the folder itself; fails while it holds anything.
   bool remove();
 

@@ -1,6 +1,8 @@
 #pragma once
 // Whole-file reads and rewrites that never follow a link at the final name.
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +25,43 @@ bool replace_file(const std::filesystem::path& path, std::string_view content);
 // only an existing regular file is replaced, and only when the new one can be
 // given its permissions. Nothing on success, else why not.
 std::optional<std::string> replace_existing_file(const std::filesystem::path& path, std::string_view content);
+
+// A new file beside `path`, written piece by piece and put in its place only
+// once whole; removed when dropped before that.
+class StagedFile {
+ public:
+  // Nothing when it cannot be made; `why` then says why.
+  static std::optional<StagedFile> create(const std::filesystem::path& path, std::string* why = nullptr);
+
+  StagedFile(StagedFile&& other) noexcept;
+  StagedFile& operator=(StagedFile&& other) noexcept;
+  StagedFile(const StagedFile&) = delete;
+  StagedFile& operator=(const StagedFile&) = delete;
+  ~StagedFile();
+
+  bool append(std::string_view data);
+  // Hands what was written, from the start, to `piece` a block at a time;
+  // false when it cannot be read back or `piece` says stop.
+  bool read_back(const std::function<bool(std::string_view)>& piece);
+  // Flushed, given the permissions of the existing regular file at the path
+  // and renamed over it (see replace_existing_file). Nothing on success,
+  // else why not; the staged file is gone either way.
+  std::optional<std::string> replace_existing();
+
+ private:
+  friend std::optional<std::string> put_in_place(StagedFile& staged, std::optional<std::uint32_t> mode,
+                                                 bool mode_required);
+  StagedFile(std::intptr_t handle, std::filesystem::path temp, std::filesystem::path path)
+      : handle_(handle), temp_(std::move(temp)), path_(std::move(path)) {}
+  void discard();
+  std::intptr_t handle_ = -1;
+  std::filesystem::path temp_;
+  std::filesystem::path path_;
+};
+
+// Removes the staged files beside `path` that programs no longer running
+// left behind (an install cut short); files of a running program stay.
+void remove_stale_staged_files(const std::filesystem::path& path);
 
 // Creates the file empty (or truncates it) and removes it again; false when
 // it cannot be written. A failed removal is ignored.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tarnel::platform {
 
@@ -31,11 +32,14 @@ struct HttpGet {
   // The length the server announced, when it did; called once before the first chunk.
   std::function<void(std::optional<std::uint64_t> length)> on_start;
   std::function<void(std::size_t length)> on_chunk;
+  // When set, the body goes here piece by piece instead of being kept;
+  // false stops the transfer as failed.
+  std::function<bool(std::string_view piece)> on_data;
 };
 
 struct HttpResult {
   bool ok = false;
-  std::string body;   // when ok
+  std::string body;   // when ok, unless on_data took it
   std::string error;  // why not
 };
 

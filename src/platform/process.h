@@ -38,6 +38,11 @@ std::optional<ChildOutput> run_child(const std::string& program, const std::vect
                                      const RunLimits& limits);
 
 // Starts the program without waiting for it; false when it cannot be started.
+// It is the desktop's (an opener, a file manager) and outlives the program.
 bool start_detached(const std::string& program, const std::vector<std::string>& args);
+
+// Ends every child of run_child still running, with what it started, and
+// refuses new ones: for the end of the program, so none outlives it.
+void end_children();
 
 }  // namespace tarnel::platform

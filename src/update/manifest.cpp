@@ -5,7 +5,8 @@
 namespace tarnel::update {
 
 Result<Manifest> read_manifest(std::string_view text, std::string_view target) {
-  auto parsed = json::parse_output(text);
+  // A manifest saved with a byte-order mark is still the manifest.
+  auto parsed = json::parse_output(text, true);
   if (!parsed || !parsed->is_object()) return Error{"the update manifest is not a JSON object"};
   Manifest m;
   auto version = json::member_text(*parsed, "version");

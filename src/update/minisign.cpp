@@ -102,21 +102,49 @@ Result<Signature> read_signature(std::string_view wrapped) {
   return s;
 }
 
-std::optional<std::string> verify(const PublicKey& key, const Signature& signature, std::string_view data) {
+struct SignatureCheck::Hash {
+  crypto_generichash_state state;
+};
+
+SignatureCheck::SignatureCheck(const PublicKey& key, const Signature& signature)
+    : key_(key), signature_(signature) {
+  if (!sodium_ready() || !signature_.prehashed) return;
+  hash_ = std::make_unique<Hash>();
+  crypto_generichash_init(&hash_->state, nullptr, 0, crypto_generichash_BYTES_MAX);
+}
+
+SignatureCheck::~SignatureCheck() = default;
+
+void SignatureCheck::add(std::string_view piece) {
+  if (hash_) {
+    crypto_generichash_update(&hash_->state, reinterpret_cast<const unsigned char*>(piece.data()), piece.size());
+  } else if (!signature_.prehashed) {
+    whole_.append(piece);
+  }
+}
+
+std::optional<std::string> SignatureCheck::finish() {
   if (!sodium_ready()) return "the signature check could not start";
-  if (signature.key_id != key.key_id) return "the update is signed with another key";
+  if (signature_.key_id != key_.key_id) return "the update is signed with another key";
   std::array<unsigned char, crypto_generichash_BYTES_MAX> hash{};
-  std::string_view message = data;
-  if (signature.prehashed) {
-    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(data.data()), data.size(),
-                       nullptr, 0);
+  std::string_view message = whole_;
+  if (signature_.prehashed) {
+    if (!hash_) return "the signature check could not start";
+    crypto_generichash_final(&hash_->state, hash.data(), hash.size());
     message = std::string_view(reinterpret_cast<const char*>(hash.data()), hash.size());
   }
-  if (!signed_by(signature.signature.data(), message, key)) return "the update's signature does not verify";
-  std::string global(reinterpret_cast<const char*>(signature.signature.data()), signature.signature.size());
-  global += signature.trusted_comment;
-  if (!signed_by(signature.global_signature.data(), global, key)) return "the signature's trusted comment does not verify";
+  if (!signed_by(signature_.signature.data(), message, key_)) return "the update's signature does not verify";
+  std::string global(reinterpret_cast<const char*>(signature_.signature.data()), signature_.signature.size());
+  global += signature_.trusted_comment;
+  if (!signed_by(signature_.global_signature.data(), global, key_))
+    return "the signature's trusted comment does not verify";
   return std::nullopt;
+}
+
+std::optional<std::string> verify(const PublicKey& key, const Signature& signature, std::string_view data) {
+  SignatureCheck check(key, signature);
+  check.add(data);
+  return check.finish();
 }
 
 }  // namespace tarnel::update

@@ -95,11 +95,16 @@ Result<Json> Updater::check() {
   return Json(*offer_);
 }
 
-Result<std::string> Updater::fetch_verified(const Offer& offer, const EventSink& events) {
+Result<platform::StagedFile> Updater::fetch_verified(const Offer& offer, const EventSink& events) {
   auto key = read_public_key(source_.pubkey);
   if (!key) return Error{key.error()};
   auto signature = read_signature(offer.manifest.signature);
   if (!signature) return Error{signature.error()};
+  auto file = program_file_();
+  if (!file) return Error{"the program's own file could not be found"};
+  std::string why;
+  auto staged = platform::StagedFile::create(*file, &why);
+  if (!staged) return Error{"the update could not be stored: " + why};
   platform::HttpGet request;
   request.url = offer.manifest.url;
   request.connect_limit = limits_.connect;
@@ -108,11 +113,19 @@ Result<std::string> Updater::fetch_verified(const Offer& offer, const EventSink&
   request.max_bytes = kMaxUpdateBytes;
   request.on_start = [&](std::optional<std::uint64_t> length) { events(started_event(length)); };
   request.on_chunk = [&](std::size_t length) { events(progress_event(length)); };
-  auto bytes = fetch(request, source_.allow_loopback_http);
-  if (!bytes) return Error{"the update could not be downloaded: " + bytes.error()};
+  request.on_data = [&](std::string_view piece) { return staged->append(piece); };
+  auto fetched = fetch(request, source_.allow_loopback_http);
+  if (!fetched) return Error{"the update could not be downloaded: " + fetched.error()};
   events(finished_event());
-  if (auto failure = verify(*key, *signature, *bytes)) return Error{*failure};
-  return bytes;
+  // Checked as read back from the file, so what is installed is what was checked.
+  SignatureCheck check(*key, *signature);
+  if (!staged->read_back([&](std::string_view piece) {
+        check.add(piece);
+        return true;
+      }))
+    return Error{"the downloaded update could not be read back"};
+  if (auto failure = check.finish()) return Error{*failure};
+  return std::move(*staged);
 }
 
 Result<Json> Updater::download(const EventSink& events) {
@@ -124,26 +137,24 @@ Result<Json> Updater::download(const EventSink& events) {
     offer = offer_;
   }
   if (!offer) return Error{"no update is offered: check for one first"};
-  auto bytes = fetch_verified(*offer, events);
-  if (!bytes) return Error{bytes.error()};
+  auto staged = fetch_verified(*offer, events);
+  if (!staged) return Error{staged.error()};
   std::lock_guard lock(mutex_);
-  verified_ = std::move(*bytes);
+  verified_ = std::move(*staged);
   return Json(nullptr);
 }
 
 Result<Json> Updater::install() {
   BusyGuard busy(busy_);
   if (!busy.taken()) return kBusy;
-  std::optional<std::string> bytes;
+  std::optional<platform::StagedFile> staged;
   {
     std::lock_guard lock(mutex_);
-    bytes = std::move(verified_);
+    staged = std::move(verified_);
     verified_.reset();
   }
-  if (!bytes) return Error{"no verified update to install: download it first"};
-  auto file = program_file_();
-  if (!file) return Error{"the program's own file could not be found"};
-  if (auto failure = platform::replace_existing_file(*file, *bytes)) return Error{"the update could not be installed: " + *failure};
+  if (!staged) return Error{"no verified update to install: download it first"};
+  if (auto failure = staged->replace_existing()) return Error{"the update could not be installed: " + *failure};
   std::lock_guard lock(mutex_);
   offer_.reset();
   return Json(nullptr);

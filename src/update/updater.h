@@ -1,8 +1,9 @@
 #pragma once
 // The self-update: reads the manifest at the configured endpoint, offers a
-// newer version, downloads it, checks its minisign signature against the
-// configured key and puts it in place of the program's file. The program's
-// file is never touched before the whole download has verified.
+// newer version, downloads it into a file beside the program's, checks its
+// minisign signature there against the configured key and puts it in place
+// of the program's file. The program's file is never touched before the
+// whole download has verified.
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -13,6 +14,7 @@
 
 #include "core/result.h"
 #include "json/json.h"
+#include "platform/files.h"
 #include "update/manifest.h"
 
 namespace tarnel::update {
@@ -59,14 +61,15 @@ class Updater {
 
   // The offer, or null when the manifest's version is not newer than this one.
   Result<Json> check();
-  // Downloads the last offer and verifies it; the verified bytes are kept for install.
+  // Downloads the last offer beside the program's file and verifies it
+  // there; the verified file is kept for install.
   Result<Json> download(const EventSink& events);
   // Replaces the program's file with the verified download.
   Result<Json> install();
   Result<Json> download_and_install(const EventSink& events);
 
  private:
-  Result<std::string> fetch_verified(const Offer& offer, const EventSink& events);
+  Result<platform::StagedFile> fetch_verified(const Offer& offer, const EventSink& events);
 
   UpdateSource source_;
   std::string current_version_;
@@ -77,7 +80,7 @@ class Updater {
   std::atomic<bool> busy_{false};
   std::mutex mutex_;
   std::optional<Offer> offer_;
-  std::optional<std::string> verified_;
+  std::optional<platform::StagedFile> verified_;
 };
 
 }  // namespace tarnel::update

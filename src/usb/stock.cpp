@@ -1,10 +1,11 @@
 #include "usb/stock.h"
 
-#include <mutex>
+#include <chrono>
 #include <string_view>
 #include <system_error>
 
 #include "json/text.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/volumes.h"
 #include "usb/volumes.h"
@@ -44,11 +45,45 @@ std::vector<std::string_view> kept_lines(std::string_view content) {
   return out;
 }
 
+// What the page writes for a line break inside a cell: one space.
+std::string on_one_line(std::string_view s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\r' || s[i] == '\n') {
+      if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
+      out += ' ';
+    } else if (s.substr(i, 3) == "\xE2\x80\xA8" || s.substr(i, 3) == "\xE2\x80\xA9") {
+      i += 2;
+      out += ' ';
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+std::string quotes_doubled(std::string_view s) {
+  std::string out;
+  for (char c : s) {
+    out += c;
+    if (c == '"') out += '"';
+  }
+  return out;
+}
+
+// The key as the row's serial cell holds it: on one line, and where it holds
+// a quote, inside the cell's doubled quotes and the CSV quoting around them.
+std::string key_in_row(const std::string& key) {
+  std::string flat = on_one_line(key);
+  if (flat.find('"') == std::string::npos) return "\"" + flat + "\"";
+  return "\"" + quotes_doubled("=\"" + quotes_doubled(flat) + "\"") + "\"";
+}
+
 std::string stock_text(std::string_view existing, const std::string& key, const std::string& header,
                        const std::string& row) {
   auto lines = kept_lines(text::skip_boms(existing));
   if (lines.empty()) lines.push_back(header);
-  const std::string quoted = "\"" + key + "\"";
+  const std::string quoted = key_in_row(key);
   std::string out(kBom);
   out.append(lines[0]).append("\r\n");
   for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -59,11 +94,12 @@ std::string stock_text(std::string_view existing, const std::string& key, const 
   return out;
 }
 
-// Two additions at once would each rewrite the whole file from the same
-// old text, and one row would be lost.
-std::mutex& stock_lock() {
-  static auto* m = new std::mutex;
-  return *m;
+// Two additions at once, from two threads or two programs, would each
+// rewrite the whole file from the same old text, and one row would be lost.
+constexpr auto kLockWait = std::chrono::seconds(10);
+
+fs::path lock_file(const fs::path& stock_file) {
+  return stock_file.parent_path() / ("." + stock_file.filename().string() + ".lock");
 }
 
 }  // namespace
@@ -98,9 +134,10 @@ std::optional<fs::path> stock_file_path(const StockPlaces& places) {
 
 std::optional<std::string> add_stock_row(const std::string& key, const std::string& header, const std::string& row,
                                          const StockPlaces& places) {
-  std::lock_guard lock(stock_lock());
   auto path = stock_file_path(places);
   if (!path) return std::nullopt;
+  auto lock = platform::FileLock::take(lock_file(*path), kLockWait);
+  if (!lock) return std::nullopt;
   std::string existing;
   switch (platform::read_whole_file(*path, existing)) {
     case platform::ReadStatus::ok: break;

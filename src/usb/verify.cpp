@@ -1,20 +1,27 @@
 #include "usb/verify.h"
 
+#include <atomic>
+
 #include "usb/verify_worker.h"
 
 namespace tarnel::usb {
 namespace {
 
+// Read by the worker before every block.
+std::atomic<bool> cancel_flag{false};
+
 // Never destroyed: a detached worker may still publish while the process ends.
 Verifier& verifier() {
   static auto* v = new Verifier([](const std::string& mount) { return find_usb_volume(mount); }, device_files(),
-                                VERIFY_CANCEL);
+                                cancel_flag);
   return *v;
 }
 
 }  // namespace
 
-std::atomic<bool> VERIFY_CANCEL{false};
+void cancel_verify() { cancel_flag.store(true); }
+
+bool verify_cancel_pending() { return cancel_flag.load(); }
 
 bool start_verify(const std::string& mount, std::uint64_t max_gb) { return verifier().start(mount, max_gb); }
 

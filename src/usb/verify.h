@@ -1,6 +1,5 @@
 #pragma once
 // The capacity verifier's shared status and its start and cancel.
-#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,8 +22,11 @@ struct VerifyStatus {
   std::optional<std::string> error;
 };
 
-// Read by the worker before every block; set without a lock by usb_verify_cancel.
-extern std::atomic<bool> VERIFY_CANCEL;
+// Asks the running worker to stop before its next block, without the status
+// lock; a request with no run active is cleared by the next start.
+void cancel_verify();
+// Whether a cancel was asked for since the last start.
+bool verify_cancel_pending();
 
 // True when the worker was started for a listed USB volume; false when the
 // mount is not one or a run is in progress.

@@ -1,5 +1,6 @@
 #include "usb/verify_files.h"
 
+#include <utility>
 #include <vector>
 
 #include "platform/direct_io.h"
@@ -14,6 +15,7 @@ class DeviceFile final : public VerifyFile {
  public:
   explicit DeviceFile(platform::DirectFile file) : file_(std::move(file)) {}
   bool write_all(const unsigned char* data, std::size_t size) override { return file_.write_all(data, size); }
+  bool out_of_space() const override { return file_.out_of_space(); }
   void flush() override { (void)file_.flush(); }
   std::optional<std::size_t> read_some(unsigned char* data, std::size_t size) override {
     return file_.read_some(data, size);
@@ -31,7 +33,8 @@ class DeviceFolder final : public VerifyFolder {
     int error = 0;
     auto file = folder_.create_file(name, &error);
     if (!file) return {nullptr, error};
-    made_.push_back(name);
+    // A file whose identity is unknown is left behind rather than risk another's.
+    if (auto identity = file->identity()) made_.emplace_back(name, *identity);
     return {std::make_unique<DeviceFile>(std::move(*file))};
   }
 
@@ -41,15 +44,17 @@ class DeviceFolder final : public VerifyFolder {
     return std::make_unique<DeviceFile>(std::move(*file));
   }
 
+  std::optional<std::uint64_t> free_bytes() const override { return folder_.free_bytes(); }
+
   void remove() override {
-    for (const auto& name : made_) folder_.remove_file(name);
+    for (const auto& [name, identity] : made_) folder_.remove_file(name, identity);
     made_.clear();
     folder_.remove();
   }
 
  private:
   platform::DirectFolder folder_;
-  std::vector<std::string> made_;
+  std::vector<std::pair<std::string, platform::FileIdentity>> made_;
 };
 
 class DeviceLayer final : public VerifyFileLayer {

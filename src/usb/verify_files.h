@@ -2,6 +2,7 @@
 // The verifier's file layer: the test folder and its files. A seam, so
 // tests can stand a faulty device in for the real one.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -22,6 +23,8 @@ class VerifyFile {
   // All of it, written through to the device; false when a write fails or
   // writes nothing.
   virtual bool write_all(const unsigned char* data, std::size_t size) = 0;
+  // Whether the last failed write was refused for want of space.
+  virtual bool out_of_space() const = 0;
   virtual void flush() = 0;
   // Bytes read (0 at the end), or nothing on failure.
   virtual std::optional<std::size_t> read_some(unsigned char* data, std::size_t size) = 0;
@@ -34,8 +37,11 @@ class VerifyFolder {
   virtual Made<VerifyFile> create(const std::string& name) = 0;
   // Null when the file cannot be opened.
   virtual std::unique_ptr<VerifyFile> open_read(const std::string& name) = 0;
+  // Bytes that may still be written on its volume; nothing when unknown.
+  virtual std::optional<std::uint64_t> free_bytes() const = 0;
   // Removes the files this folder made, then the folder itself; failures
-  // are ignored, and nothing it did not make is touched.
+  // are ignored, and nothing it did not make is touched, not even a file
+  // put in place of one of its own.
   virtual void remove() = 0;
 };
 

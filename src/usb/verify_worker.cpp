@@ -36,6 +36,13 @@ bool read_block(VerifyFile& file, unsigned char* into) {
   return true;
 }
 
+// Space refused on a volume that still shows room is the device failing (a
+// fake stick); with no room left, another writer filled it.
+bool really_full(const VerifyFolder& folder) {
+  auto free = folder.free_bytes();
+  return free && *free < kBlockBytes;
+}
+
 // What ends a run: nothing for success, else its outcome text.
 using Outcome = std::optional<std::string>;
 
@@ -74,6 +81,7 @@ class Run {
         if (cancel_.load(std::memory_order_relaxed)) return "cancelled";
         fill_pattern(b, buffer);
         if (!file.write_all(buffer, kBlockBytes)) {
+          if (file.out_of_space() && really_full(folder)) return "no_space";
           board_.update([&](VerifyStatus& s) { s.error = "write_error_at:" + std::to_string(b << 20); });
           failed = true;
           break;

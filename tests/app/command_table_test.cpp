@@ -35,9 +35,6 @@ const std::set<std::string> kUpdaterRows = {"host.updater.check", "host.updater.
 
 class CommandTableTest : public ::testing::Test {
  protected:
-  // The verifier's cancel flag is process-wide: leave it as it was found.
-  void TearDown() override { usb::VERIFY_CANCEL.store(false); }
-
   tarnel::testing::RecordingReply::Answer call(std::string_view name, std::string_view payload = "{}") {
     auto reply = tarnel::testing::recording_reply();
     table.invoke(name, payload, reply);
@@ -210,7 +207,7 @@ TEST_F(CommandTableTest, TheOpenersFailureIsTheCallersError) {
 
 TEST_F(CommandTableTest, CancelWithNoRunLeavesTheNextStartPossible) {
   EXPECT_EQ(call("usb_verify_cancel").text, "null");
-  EXPECT_TRUE(usb::VERIFY_CANCEL.load());
+  EXPECT_TRUE(usb::verify_cancel_pending());
   EXPECT_EQ(call("usb_verify_status").text.find("\"running\":false"), 1u);
 }
 

@@ -181,8 +181,6 @@ const std::set<std::string> kNotBuiltYet = {};
 
 class ReplyShapeTest : public ::testing::Test {
  protected:
-  void TearDown() override { usb::VERIFY_CANCEL.store(false); }
-
   Json answer(const core::CommandSpec& row, const RecordedRun& how) {
     FakePrograms fakes;
     for (const auto& o : how.outputs)

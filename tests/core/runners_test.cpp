@@ -6,11 +6,14 @@
 #include <thread>
 
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "platform/process.h"
 #include "support/fake_programs.h"
+#include "support/until.h"
 
 namespace tarnel::core {
 namespace {
@@ -153,6 +156,64 @@ TEST(Runners, AFloodOfOutputIsCutAtTheLimitAndTheChildStillEnds) {
   EXPECT_EQ(out->size(), platform::kMaxChildOutput);
   EXPECT_EQ(out->find_first_not_of('x'), std::string::npos);
   EXPECT_EQ(run_hidden("flood", {"x"})->size(), platform::kMaxChildOutput);
+}
+
+// A program that chains runs: one limit over all of them, however long each may take.
+TEST(Runners, ACommandsTimeLimitCoversEveryRunInIt) {
+  FakePrograms fakes;
+  fakes.script("hung", "#!/bin/sh\nexec sleep 30\n");
+  fakes.script("quick", "#!/bin/sh\nprintf ok\n");
+  {
+    CommandTimeLimit limit(std::chrono::seconds(1));
+    auto start = Clock::now();
+    EXPECT_EQ(run_hidden("hung", {"x"}), std::nullopt);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(run_hidden("quick", {"x"}), std::nullopt);
+    EXPECT_EQ(run_with_timeout("quick", {"x"}, 20), std::nullopt);
+    EXPECT_TRUE(fakes.calls("quick").empty()) << "nothing starts once the command's time is spent";
+  }
+  EXPECT_EQ(run_hidden("quick", {"x"}), "ok") << "the limit ends with its command";
+  {
+    CommandTimeLimit outer(std::chrono::seconds(60));
+    CommandTimeLimit inner(std::chrono::seconds(120));
+    EXPECT_EQ(run_capture("quick", {"x"}), "ok");
+  }
+}
+
+// Said once per process, so a platform without the program is not drowned in it.
+TEST(Runners, AMissingProgramIsLoggedOnce) {
+  FakePrograms fakes;
+  ::testing::internal::CaptureStderr();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(run_hidden("tarnel-missing-once", {"x"}), std::nullopt);
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, "tarnel: tarnel-missing-once: is not installed; its readings stay empty\n");
+}
+
+// In a process of its own: once every child is ended, no new one starts.
+TEST(Runners, EveryChildEndsWithTheProgram) {
+  FakePrograms fakes;
+  auto pids = fakes.dir() / "pids";
+  fakes.script("adb", "#!/bin/sh\nsleep 30 & echo $! > " + pids.string() + ".tmp\nmv " + pids.string() +
+                          ".tmp " + pids.string() + "\nwait\n");
+  fakes.script("quick", "#!/bin/sh\nprintf ok\n");
+  pid_t program = ::fork();
+  ASSERT_GE(program, 0);
+  if (program == 0) {
+    std::optional<platform::ChildOutput> out;
+    std::thread query([&] { out = platform::run_child("adb", {"shell"}, {.deadline = std::chrono::minutes(2)}); });
+    bool started = testing::until([&] { return std::filesystem::exists(pids); }, std::chrono::seconds(20));
+    platform::end_children();
+    query.join();
+    std::ifstream in(pids);
+    pid_t grandchild = 0;
+    in >> grandchild;
+    bool ended = started && out && !out->timed_out && grandchild > 0 && !alive(grandchild);
+    bool refused = !platform::run_child("quick", {"x"}, {.deadline = std::chrono::seconds(20)});
+    ::_exit(ended && refused ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(program, &status, 0), program);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(Runners, ChildReadsEndOfInputAtOnce) {

@@ -30,6 +30,19 @@ TEST(MemberLists, OneValueIsAListOfOne) {
   EXPECT_TRUE(json_string_items(o, "obj").empty());
 }
 
+// Every text reader cuts a flood, and never inside a character.
+TEST(Members, TextsAreCutAtTheFieldCap) {
+  const std::string flood(kMaxFieldBytes + 10, 'x');
+  // A two-byte character straddling the cap is left out whole.
+  const std::string straddling = std::string(kMaxFieldBytes - 1, 'y') + "\xC3\xA9" + "tail";
+  Json o = {{"flood", flood}, {"straddling", straddling}, {"padded", "  " + flood}, {"list", {flood}}};
+  EXPECT_EQ(member_text(o, "flood"), std::string(kMaxFieldBytes, 'x'));
+  EXPECT_EQ(member_text(o, "straddling"), std::string(kMaxFieldBytes - 1, 'y'));
+  EXPECT_EQ(member_trimmed(o, "padded"), std::string(kMaxFieldBytes, 'x'));
+  EXPECT_EQ(json_string_items(o, "list"), std::vector<std::string>{std::string(kMaxFieldBytes, 'x')});
+  EXPECT_EQ(capped_field("short"), "short");
+}
+
 TEST(Members, MistypedOrNullIsAbsent) {
   Json o = Json::parse(R"({"s":"x","n":null,"i":-3,"u":5,"f":2.5,"b":true,"big":18446744073709551615})");
   EXPECT_EQ(member_text(o, "s"), "x");

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/linux/io_calls.h"
 #include "support/fake_programs.h"
@@ -57,6 +62,57 @@ TEST(ReplaceExistingFile, ReplacesOnlyARegularFile) {
   EXPECT_EQ(read_file(tree / "real"), "kept");
   EXPECT_TRUE(fs::is_symlink(tree / "bin/link"));
   EXPECT_EQ(entries(tree / "bin"), 2u);
+}
+
+TEST(StagedFile, IsPutInPlaceOnlyWhenWholeAndGoneWhenDropped) {
+  tarnel::testing::TempTree tree;
+  tree.write("bin/tarnel", "old program");
+  fs::permissions(tree / "bin/tarnel", fs::perms(0750));
+  {
+    auto staged = StagedFile::create(tree / "bin/tarnel");
+    ASSERT_TRUE(staged);
+    EXPECT_TRUE(staged->append("new "));
+    EXPECT_TRUE(staged->append("program"));
+    std::string back;
+    EXPECT_TRUE(staged->read_back([&](std::string_view piece) {
+      back.append(piece);
+      return true;
+    }));
+    EXPECT_EQ(back, "new program");
+    EXPECT_EQ(read_file(tree / "bin/tarnel"), "old program");
+    EXPECT_EQ(entries(tree / "bin"), 2u) << "staged beside the program";
+  }
+  EXPECT_EQ(entries(tree / "bin"), 1u) << "dropped: removed";
+  auto staged = StagedFile::create(tree / "bin/tarnel");
+  ASSERT_TRUE(staged);
+  ASSERT_TRUE(staged->append("new program"));
+  EXPECT_EQ(staged->replace_existing(), std::nullopt);
+  EXPECT_EQ(read_file(tree / "bin/tarnel"), "new program");
+  EXPECT_EQ(fs::status(tree / "bin/tarnel").permissions(), fs::perms(0750));
+  EXPECT_EQ(entries(tree / "bin"), 1u);
+}
+
+// What a program cut off in its install left behind goes at the next start.
+TEST(StagedFile, StaleOnesOfProgramsGoneAreRemoved) {
+  tarnel::testing::TempTree tree;
+  // A process that has ended: a child reaped at once.
+  pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone), own = std::to_string(::getpid());
+  const std::vector<std::string> removed = {".tarnel." + dead + ".0.tmp", ".tarnel." + own + ".3.tmp"};
+  // pid 1 is always running; the other names are not ours.
+  const std::vector<std::string> kept = {"tarnel", ".tarnel.1.0.tmp", ".tarnel." + dead + ".x.tmp",
+                                         ".other." + dead + ".0.tmp", "tarnel." + dead + ".0.tmp",
+                                         ".tarnel." + dead + ".0.tmp.keep"};
+  for (const auto& name : removed) tree.write("bin/" + name, "partial");
+  for (const auto& name : kept) tree.write("bin/" + name, "kept");
+  tree.link("bin/.tarnel." + dead + ".1.tmp", (tree / "bin/tarnel").string());
+  remove_stale_staged_files(tree / "bin/tarnel");
+  for (const auto& name : removed) EXPECT_FALSE(fs::exists(tree / "bin" / name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(fs::exists(tree / "bin" / name)) << name;
+  EXPECT_TRUE(fs::is_symlink(tree / "bin" / (".tarnel." + dead + ".1.tmp"))) << "a link is not ours";
 }
 
 }  // namespace

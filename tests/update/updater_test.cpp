@@ -1,6 +1,7 @@
 #include "update/updater.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -158,8 +159,50 @@ TEST_F(UpdaterTest, AFaultyDownloadLeavesTheProgramUntouched) {
     EXPECT_NE(done.error().find(c.error), std::string::npos) << done.error();
     EXPECT_TRUE(untouched());
     EXPECT_FALSE(u->install()) << "nothing verified is kept";
+    EXPECT_EQ(std::distance(fs::directory_iterator(tree / "bin"), fs::directory_iterator()), 1)
+        << "nothing of the download is left beside the program";
   }
   EXPECT_TRUE(untouched());
+}
+
+// Held in a file beside the program until installed, never in memory.
+TEST_F(UpdaterTest, TheDownloadIsKeptBesideTheProgramUntilInstalled) {
+  publish("0.4.0");
+  auto u = updater();
+  ASSERT_TRUE(u->check());
+  ASSERT_TRUE(u->download(recorder()));
+  std::vector<fs::path> beside;
+  for (const auto& e : fs::directory_iterator(tree / "bin"))
+    if (e.path() != program) beside.push_back(e.path());
+  ASSERT_EQ(beside.size(), 1u);
+  EXPECT_EQ(read_file(beside[0]), update_bytes);
+  EXPECT_TRUE(untouched());
+  ASSERT_TRUE(u->check()) << "a new check drops the download";
+  EXPECT_EQ(std::distance(fs::directory_iterator(tree / "bin"), fs::directory_iterator()), 1);
+}
+
+TEST_F(UpdaterTest, AFolderThatCannotTakeTheDownloadFailsItAndLeavesTheProgram) {
+  publish("0.4.0");
+  auto u = updater();
+  ASSERT_TRUE(u->check());
+  fs::permissions(tree / "bin", fs::perms(0555));
+  auto done = u->download_and_install(recorder());
+  fs::permissions(tree / "bin", fs::perms(0755));
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes in any folder";
+  ASSERT_FALSE(done);
+  EXPECT_NE(done.error().find("could not be stored"), std::string::npos) << done.error();
+  EXPECT_TRUE(untouched());
+}
+
+TEST_F(UpdaterTest, AManifestBeginningWithAByteOrderMarkIsRead) {
+  publish("0.4.0");
+  Json manifest = {{"version", "0.4.0"},
+                   {"platforms", {{platform::update_target(), {{"url", server.url("/tarnel-new")},
+                                                                {"signature", key.sign(update_bytes)}}}}}};
+  server.serve("/latest.json", {200, "\xEF\xBB\xBF" + manifest.dump()});
+  auto answer = updater()->check();
+  ASSERT_TRUE(answer) << answer.error();
+  EXPECT_EQ((*answer)["version"], "0.4.0");
 }
 
 TEST_F(UpdaterTest, ReplacesTheProgramOnlyAfterVerifying) {

@@ -3,6 +3,8 @@
 // recording what the verifier made.
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,6 +23,10 @@ struct Faults {
   // stores less than it claims and maps later addresses onto earlier ones.
   std::optional<std::uint64_t> wrap_at;
   bool discard_writes = false;  // nothing reaches the disk
+  std::optional<std::uint64_t> no_space_at;  // the block whose write is refused for want of space
+  std::optional<std::uint64_t> free_bytes;   // what the volume shows free, when set
+  // Just before the clean-up, someone else puts their own file at this name.
+  std::optional<std::string> planted;
 };
 
 struct Made {
@@ -35,7 +41,7 @@ class FaultyFiles final : public VerifyFileLayer {
   usb::Made<VerifyFolder> make_folder(const std::filesystem::path& wanted) override {
     auto real = device_files().make_folder(wanted);
     if (!real.value) return real;
-    return {std::make_unique<Folder>(*this, std::move(real.value)), 0};
+    return {std::make_unique<Folder>(*this, std::move(real.value), wanted), 0};
   }
 
  private:
@@ -46,13 +52,15 @@ class FaultyFiles final : public VerifyFileLayer {
 
     bool write_all(const unsigned char* data, std::size_t size) override {
       const std::uint64_t block = first_block_ + position_ / kBlockBytes;
-      if (owner_.faults_.fail_write_at == block) return false;
+      out_of_space_ = owner_.faults_.no_space_at == block;
+      if (owner_.faults_.fail_write_at == block || out_of_space_) return false;
       if (owner_.faults_.wrap_at && block < *owner_.faults_.wrap_at)
         owner_.stored_[block].assign(data, data + size);
       position_ += size;
       owner_.made_.bytes_written[name_] += size;
       return owner_.faults_.discard_writes || real_->write_all(data, size);
     }
+    bool out_of_space() const override { return out_of_space_; }
     void flush() override { real_->flush(); }
     std::optional<std::size_t> read_some(unsigned char* data, std::size_t size) override {
       const std::uint64_t block = first_block_ + position_ / kBlockBytes;
@@ -71,11 +79,13 @@ class FaultyFiles final : public VerifyFileLayer {
     std::string name_;
     std::uint64_t first_block_;
     std::uint64_t position_ = 0;
+    bool out_of_space_ = false;
   };
 
   class Folder final : public VerifyFolder {
    public:
-    Folder(FaultyFiles& owner, std::unique_ptr<VerifyFolder> real) : owner_(owner), real_(std::move(real)) {}
+    Folder(FaultyFiles& owner, std::unique_ptr<VerifyFolder> real, std::filesystem::path path)
+        : owner_(owner), real_(std::move(real)), path_(std::move(path)) {}
     usb::Made<VerifyFile> create(const std::string& name) override {
       if (owner_.faults_.fail_create) return {nullptr, *owner_.faults_.fail_create};
       auto real = real_->create(name);
@@ -89,11 +99,22 @@ class FaultyFiles final : public VerifyFileLayer {
       if (!real) return nullptr;
       return std::make_unique<File>(owner_, std::move(real), name);
     }
-    void remove() override { real_->remove(); }
+    std::optional<std::uint64_t> free_bytes() const override {
+      return owner_.faults_.free_bytes ? owner_.faults_.free_bytes : real_->free_bytes();
+    }
+    void remove() override {
+      if (owner_.faults_.planted) {
+        const auto theirs = path_.parent_path() / "theirs";
+        std::ofstream(theirs) << "theirs";
+        std::filesystem::rename(theirs, path_ / *owner_.faults_.planted);
+      }
+      real_->remove();
+    }
 
    private:
     FaultyFiles& owner_;
     std::unique_ptr<VerifyFolder> real_;
+    std::filesystem::path path_;
   };
 
   Faults faults_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -183,6 +185,64 @@ TEST(AddStockRow, AdditionsAtTheSameTimeAreAllKept) {
   for (auto& th : threads) th.join();
   auto text = read(t / "Tarnel-kiem-kho.csv");
   for (int i = 0; i < 8; ++i) EXPECT_NE(text.find("=\"S" + std::to_string(i) + "\"\r\n"), std::string::npos) << i;
+}
+
+// Two programs at once: the lock must hold across processes, not only threads.
+TEST(AddStockRow, AdditionsFromSeveralProgramsAreAllKept) {
+  TempTree t;
+  const auto where = places(t.root(), {});
+  constexpr int kPrograms = 4, kRows = 12;
+  std::vector<pid_t> children;
+  for (int p = 0; p < kPrograms; ++p) {
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      bool all = true;
+      for (int r = 0; r < kRows; ++r) {
+        std::string key = "P" + std::to_string(p) + "R" + std::to_string(r);
+        all = add_stock_row(key, "H", "=\"" + key + "\"", where).has_value() && all;
+      }
+      ::_exit(all ? 0 : 1);
+    }
+    children.push_back(pid);
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "every addition answered written";
+  }
+  auto text = read(t / "Tarnel-kiem-kho.csv");
+  for (int p = 0; p < kPrograms; ++p)
+    for (int r = 0; r < kRows; ++r) {
+      std::string key = "P" + std::to_string(p) + "R" + std::to_string(r);
+      EXPECT_NE(text.find("=\"" + key + "\"\r\n"), std::string::npos) << key;
+    }
+  EXPECT_EQ(std::distance(fs::directory_iterator(t.root()), {}), 1) << "no lock or temporary file is left";
+}
+
+// The serial cells as the page writes them.
+TEST(AddStockRow, AKeyMatchesItsOwnRowWhateverItHolds) {
+  struct Case {
+    const char* what;
+    std::string key;
+    std::string cell;  // the row's serial cell for that key
+  };
+  const Case cases[] = {
+      {"a plain serial", "S1", "=\"S1\""},
+      {"a serial with a quote", "AB\"12", "\"=\"\"AB\"\"\"\"12\"\"\""},
+      {"a serial with a comma", "A,B", "\"=\"\"A,B\"\"\""},
+      {"a serial with a line break", "A\nB", "=\"A B\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempTree t;
+    const auto where = places(t.root(), {});
+    ASSERT_TRUE(add_stock_row(c.key, "H", "t1," + c.cell, where));
+    ASSERT_TRUE(add_stock_row("other", "H", "t2,=\"other\"", where));
+    ASSERT_TRUE(add_stock_row(c.key, "H", "t3," + c.cell, where));
+    EXPECT_EQ(read(t / "Tarnel-kiem-kho.csv"),
+              std::string(kBom) + "H\r\nt2,=\"other\"\r\nt3," + c.cell + "\r\n");
+  }
 }
 
 TEST(AddStockRow, WritesNothingWithoutARoot) {

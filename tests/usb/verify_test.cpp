@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fstream>
 #include <limits>
 #include <vector>
 
@@ -72,6 +73,12 @@ TEST(VerifyWorker, RunsOnARealFolder) {
        GiB + MiB, {.discard_writes = true}, false, {"done", GiB + MiB, 0, GiB + MiB, 0, {}},
        {{"00000.dat", GiB}, {"00001.dat", MiB}}},
       {"below 1 MiB there is nothing to do", MiB - 1, {}, false, {"error", 0, 0, 0, {}, "no_space"}, {}},
+      {"space refused on a volume another writer filled is no fake",
+       5 * MiB, {.no_space_at = 2, .free_bytes = 4096}, false, {"error", MiB, 0, 0, {}, "no_space"},
+       {{"00000.dat", 2 * MiB}}},
+      {"space refused on a volume that still shows room is the device failing",
+       5 * MiB, {.no_space_at = 2, .free_bytes = 64 * MiB}, false,
+       {"done", 2 * MiB, 2 * MiB, 0, {}, "write_error_at:2097152"}, {{"00000.dat", 2 * MiB}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -136,6 +143,18 @@ TEST(VerifyWorker, NeverTouchesWhatItDidNotMake) {
       EXPECT_EQ(entries(mount / "Tarnel_check"), std::vector<std::string>{"keep.txt"});
     if (fs::exists(mount / "elsewhere")) EXPECT_TRUE(entries(mount / "elsewhere").empty());
   }
+}
+
+TEST(VerifyWorker, LeavesAFilePutInPlaceOfOneOfItsOwn) {
+  TempTree mount;
+  FaultyFiles files({.planted = "00000.dat"});
+  std::atomic<bool> cancel{false};
+  VerifyBoard board;
+  verify_worker(mount / kVerifyFolderName, 2 * MiB, files, cancel, board);
+  expect_status(board.copy(), {"done", 2 * MiB, 2 * MiB, 0, {}, {}});
+  EXPECT_EQ(entries(mount / kVerifyFolderName), std::vector<std::string>{"00000.dat"});
+  std::ifstream in(mount / kVerifyFolderName / "00000.dat");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "theirs");
 }
 
 TEST(VerifyTarget, KeepsSixtyFourMiBFreeInWholeMiB) {

@@ -5,8 +5,9 @@ import { TestFooter } from './test-footer';
 import type { TestProps } from './test-ids';
 import { TestTitle } from './test-title';
 
+// Narrower than its keys (a window at its smallest), the board scrolls rather than the page.
 const BOARD = {
-  padding: 14, borderRadius: 14, background: 'var(--mist)', border: '1px solid var(--line)', gap: 4,
+  padding: 14, borderRadius: 14, background: 'var(--mist)', border: '1px solid var(--line)', gap: 4, overflowX: 'auto',
 } as const;
 
 function keyColours(last: boolean, pressed: boolean) {

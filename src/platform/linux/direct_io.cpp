@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "platform/linux/io_calls.h"
@@ -69,13 +70,14 @@ std::optional<DirectFile> DirectFile::open_read_at(int dir_fd, const char* path)
 }
 
 DirectFile::DirectFile(DirectFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), uncached_(other.uncached_) {}
+    : fd_(std::exchange(other.fd_, -1)), uncached_(other.uncached_), out_of_space_(other.out_of_space_) {}
 
 DirectFile& DirectFile::operator=(DirectFile&& other) noexcept {
   if (this != &other) {
     close();
     fd_ = std::exchange(other.fd_, -1);
     uncached_ = other.uncached_;
+    out_of_space_ = other.out_of_space_;
   }
   return *this;
 }
@@ -86,11 +88,20 @@ bool DirectFile::write_all(const unsigned char* data, std::size_t size) {
   while (size > 0) {
     ssize_t n = linux_io::io_calls().write(fd_, data, size);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n <= 0) {
+      out_of_space_ = n < 0 && errno == ENOSPC;
+      return false;
+    }
     data += n;
     size -= static_cast<std::size_t>(n);
   }
   return true;
+}
+
+std::optional<FileIdentity> DirectFile::identity() const {
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
 bool DirectFile::flush() {
@@ -182,7 +193,18 @@ std::optional<DirectFile> DirectFolder::open_read(const std::string& name) {
   return DirectFile::open_read_at(fd_, name.c_str());
 }
 
-bool DirectFolder::remove_file(const std::string& name) { return ::unlinkat(fd_, name.c_str(), 0) == 0; }
+bool DirectFolder::remove_file(const std::string& name, const FileIdentity& made) {
+  struct stat st {};
+  if (::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  if (FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)} != made) return false;
+  return ::unlinkat(fd_, name.c_str(), 0) == 0;
+}
+
+std::optional<std::uint64_t> DirectFolder::free_bytes() const {
+  struct statvfs st {};
+  if (::fstatvfs(fd_, &st) != 0) return std::nullopt;
+  return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
+}
 
 bool DirectFolder::remove() { return ::unlinkat(parent_fd_, name_.c_str(), AT_REMOVEDIR) == 0; }
 

@@ -2,8 +2,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,27 +55,44 @@ void sync_folder(const fs::path& folder) {
 
 std::string failed(const char* step) { return std::string(step) + ": " + system_error_text(errno); }
 
-// The temporary file beside `path`, filled, flushed and renamed over it; with
-// a mode, the new file must take it. Nothing on success, else why not; the
+// The permissions of the regular file at `path`, or why it cannot be replaced.
+std::optional<std::string> replaceable(const fs::path& path, mode_t& mode) {
+  struct stat old {};
+  if (::lstat(path.c_str(), &old) != 0) return failed("reading the file to replace");
+  if (!S_ISREG(old.st_mode)) return "the file to replace is not a regular file";
+  mode = old.st_mode & 07777;
+  return std::nullopt;
+}
+
+// The new file beside `path`, filled, flushed and renamed over it; with a
+// mode, the new file must take it. Nothing on success, else why not; the
 // temporary file never stays behind.
 std::optional<std::string> write_and_rename(const fs::path& path, std::string_view content,
                                             std::optional<mode_t> mode, bool mode_required) {
-  fs::path temp = temporary_name(path);
-  int fd = open_retrying(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return failed("creating the new file");
-  std::optional<std::string> failure;
-  if (mode && ::fchmod(fd, *mode) != 0 && mode_required) failure = failed("setting the new file's permissions");
-  if (!failure && !write_fully(fd, content)) failure = failed("writing the new file");
-  if (!failure && ::fsync(fd) != 0) failure = failed("flushing the new file");
-  if (::close(fd) != 0 && !failure) failure = failed("closing the new file");
-  if (!failure && ::rename(temp.c_str(), path.c_str()) != 0) failure = failed("putting the new file in place");
-  if (failure) {
-    ::unlink(temp.c_str());
-    return failure;
-  }
-  sync_folder(path.parent_path());
-  return std::nullopt;
+  std::string why;
+  auto staged = StagedFile::create(path, &why);
+  if (!staged) return why;
+  if (!staged->append(content)) return failed("writing the new file");
+  return put_in_place(*staged, mode, mode_required);
 }
+
+bool all_digits(std::string_view s) {
+  return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The process id in a staged file's name ".<name>.<pid>.<n>.tmp", or 0.
+pid_t staged_by(std::string_view entry, std::string_view name) {
+  const std::string prefix = "." + std::string(name) + ".";
+  if (!entry.starts_with(prefix) || !entry.ends_with(".tmp")) return 0;
+  std::string_view middle = entry.substr(prefix.size(), entry.size() - prefix.size() - 4);
+  auto dot = middle.find('.');
+  if (dot == std::string_view::npos || !all_digits(middle.substr(0, dot)) || !all_digits(middle.substr(dot + 1)) ||
+      dot > 9)
+    return 0;
+  return static_cast<pid_t>(std::stol(std::string(middle.substr(0, dot))));
+}
+
+bool running(pid_t pid) { return pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM); }
 
 }  // namespace
 
@@ -110,10 +131,100 @@ bool replace_file(const fs::path& path, std::string_view content) {
 }
 
 std::optional<std::string> replace_existing_file(const fs::path& path, std::string_view content) {
-  struct stat old {};
-  if (::lstat(path.c_str(), &old) != 0) return failed("reading the file to replace");
-  if (!S_ISREG(old.st_mode)) return "the file to replace is not a regular file";
-  return write_and_rename(path, content, mode_t(old.st_mode & 07777), true);
+  mode_t mode = 0;
+  if (auto refused = replaceable(path, mode)) return refused;
+  return write_and_rename(path, content, mode, true);
+}
+
+std::optional<std::string> put_in_place(StagedFile& staged, std::optional<std::uint32_t> mode, bool mode_required) {
+  const int fd = static_cast<int>(staged.handle_);
+  std::optional<std::string> failure;
+  if (mode && ::fchmod(fd, static_cast<mode_t>(*mode)) != 0 && mode_required)
+    failure = failed("setting the new file's permissions");
+  if (!failure && ::fsync(fd) != 0) failure = failed("flushing the new file");
+  staged.handle_ = -1;
+  if (::close(fd) != 0 && !failure) failure = failed("closing the new file");
+  if (!failure && ::rename(staged.temp_.c_str(), staged.path_.c_str()) != 0)
+    failure = failed("putting the new file in place");
+  if (failure) {
+    staged.discard();
+    return failure;
+  }
+  staged.temp_.clear();
+  sync_folder(staged.path_.parent_path());
+  return std::nullopt;
+}
+
+std::optional<StagedFile> StagedFile::create(const fs::path& path, std::string* why) {
+  fs::path temp = temporary_name(path);
+  int fd = open_retrying(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    if (why) *why = failed("creating the new file");
+    return std::nullopt;
+  }
+  return StagedFile(fd, std::move(temp), path);
+}
+
+StagedFile::StagedFile(StagedFile&& other) noexcept
+    : handle_(std::exchange(other.handle_, -1)), temp_(std::move(other.temp_)), path_(std::move(other.path_)) {
+  other.temp_.clear();
+}
+
+StagedFile& StagedFile::operator=(StagedFile&& other) noexcept {
+  if (this != &other) {
+    discard();
+    handle_ = std::exchange(other.handle_, -1);
+    temp_ = std::move(other.temp_);
+    path_ = std::move(other.path_);
+    other.temp_.clear();
+  }
+  return *this;
+}
+
+StagedFile::~StagedFile() { discard(); }
+
+void StagedFile::discard() {
+  if (handle_ >= 0) ::close(static_cast<int>(std::exchange(handle_, -1)));
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+  temp_.clear();
+}
+
+bool StagedFile::append(std::string_view data) { return handle_ >= 0 && write_fully(static_cast<int>(handle_), data); }
+
+bool StagedFile::read_back(const std::function<bool(std::string_view)>& piece) {
+  if (handle_ < 0) return false;
+  std::vector<char> block(1u << 20);
+  off_t at = 0;
+  for (;;) {
+    ssize_t n = ::pread(static_cast<int>(handle_), block.data(), block.size(), at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    if (!piece(std::string_view(block.data(), static_cast<std::size_t>(n)))) return false;
+    at += n;
+  }
+}
+
+std::optional<std::string> StagedFile::replace_existing() {
+  mode_t mode = 0;
+  if (auto refused = replaceable(path_, mode)) {
+    discard();
+    return refused;
+  }
+  return put_in_place(*this, mode, true);
+}
+
+void remove_stale_staged_files(const fs::path& path) {
+  std::error_code ec;
+  const std::string name = path.filename().string();
+  fs::directory_iterator it(path.parent_path().empty() ? fs::path(".") : path.parent_path(), ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const fs::path entry = it->path();
+    pid_t pid = staged_by(entry.filename().string(), name);
+    if (pid <= 0 || running(pid)) continue;
+    struct stat st {};
+    if (::lstat(entry.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(entry.c_str());
+  }
 }
 
 bool write_probe(const fs::path& path) {

@@ -31,8 +31,10 @@ struct Transfer {
   const HttpGet& request;
   CURL* curl;
   std::string body;
+  std::size_t received = 0;
   bool started = false;
   bool too_large = false;
+  bool not_taken = false;
   std::exception_ptr failure;
 
   void start() {
@@ -52,11 +54,19 @@ size_t on_body(char* data, size_t, size_t size, void* self) {
   auto* t = static_cast<Transfer*>(self);
   try {
     t->start();
-    if (t->body.size() + size > t->request.max_bytes) {
+    if (t->received + size > t->request.max_bytes) {
       t->too_large = true;
       return 0;
     }
-    t->body.append(data, size);
+    t->received += size;
+    if (t->request.on_data) {
+      if (!t->request.on_data(std::string_view(data, size))) {
+        t->not_taken = true;
+        return 0;
+      }
+    } else {
+      t->body.append(data, size);
+    }
     if (t->request.on_chunk) t->request.on_chunk(size);
     return size;
   } catch (...) {
@@ -115,6 +125,7 @@ HttpResult http_get(const HttpGet& request) {
   if (t.failure) std::rethrow_exception(t.failure);
   if (t.too_large || code == CURLE_FILESIZE_EXCEEDED)
     return failed("the answer is larger than " + std::to_string(request.max_bytes) + " bytes");
+  if (t.not_taken) return failed("the answer could not be stored");
   if (code != CURLE_OK) return failed(error[0] ? error : curl_easy_strerror(code));
   long status = 0;
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);

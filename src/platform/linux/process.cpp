@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -89,6 +91,48 @@ std::optional<pid_t> spawn(const std::string& path, const std::vector<std::strin
   return pid;
 }
 
+// The process groups of the children still running; after end_children no
+// new one starts.
+class Children {
+ public:
+  std::optional<pid_t> spawn(const std::string& path, const std::vector<std::string>& args, int out_fd,
+                             int err_fd) {
+    std::lock_guard lock(mutex_);
+    if (ended_) return std::nullopt;
+    auto pid = platform::spawn(path, args, out_fd, err_fd, true);
+    if (pid) groups_.insert(*pid);
+    return pid;
+  }
+  // Before the child is reaped, so its group id is never another's.
+  void forget(pid_t pid) {
+    std::lock_guard lock(mutex_);
+    groups_.erase(pid);
+  }
+  void end_all() {
+    std::lock_guard lock(mutex_);
+    ended_ = true;
+    for (pid_t group : groups_) ::kill(-group, SIGKILL);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::set<pid_t> groups_;
+  bool ended_ = false;
+};
+
+Children& children() {
+  static auto* c = new Children;
+  return *c;
+}
+
+// Kills the child's group and reaps it; forgotten first, so its number is
+// never another's when the program ends.
+void kill_and_reap(pid_t pid) {
+  children().forget(pid);
+  ::kill(-pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+}
+
 int poll_ms_until(Clock::time_point t) {
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(t - Clock::now()).count();
   if (ms < 0) return 0;
@@ -139,7 +183,7 @@ std::optional<ChildOutput> run_child(const std::string& program, const std::vect
   if (!path) return std::nullopt;
   Pipe out, err;
   if (!out.open() || !err.open()) return std::nullopt;
-  auto pid = spawn(*path, args, out.write.get(), err.write.get(), true);
+  auto pid = children().spawn(*path, args, out.write.get(), err.write.get());
   if (!pid) return std::nullopt;
   out.write.reset();
   err.write.reset();
@@ -151,8 +195,7 @@ std::optional<ChildOutput> run_child(const std::string& program, const std::vect
   while (out.read.get() >= 0 || err.read.get() >= 0 || !exited) {
     auto now = Clock::now();
     if (!exited && now >= deadline) {
-      ::kill(-*pid, SIGKILL);
-      ::waitpid(*pid, nullptr, 0);
+      kill_and_reap(*pid);
       result.timed_out = true;
       return result;
     }
@@ -161,10 +204,12 @@ std::optional<ChildOutput> run_child(const std::string& program, const std::vect
       int status = 0;
       pid_t r = ::waitpid(*pid, &status, WNOHANG);
       if (r == *pid) {
+        children().forget(*pid);
         exited = true;
         result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         drain_until = Clock::now() + limits.drain_after_exit;
       } else if (r < 0) {
+        children().forget(*pid);
         ::kill(-*pid, SIGKILL);
         return std::nullopt;
       }
@@ -179,6 +224,8 @@ std::optional<ChildOutput> run_child(const std::string& program, const std::vect
   ::kill(-*pid, SIGKILL);
   return result;
 }
+
+void end_children() { children().end_all(); }
 
 bool start_detached(const std::string& program, const std::vector<std::string>& args) {
   auto path = find_program(program);

@@ -25,9 +25,9 @@ export function GuidedCheck(props: GuidedCheckProps) {
   const now = currentStep(position);
   const header = `${translate('flow.step', { i: String(now), n: String(total) })} · ${translate('flow.left', { m: String(minutesLeft(position)) })}`;
   return (
-    <div className="row gap24" style={{ alignItems: 'flex-start' }} data-flow-step={step}>
+    <div className="flow" data-flow-step={step}>
       <FlowSidebar readings={readings} tests={tests} step={step} />
-      <div className="stack gap12 grow" style={{ minWidth: 0 }}>
+      <div className="flow-main stack gap12">
         <div className="row gap8" style={{ justifyContent: 'space-between' }}>
           <span className="muted" data-step-text="">{header}</span>
           <button type="button" className="btn ghost" style={{ minHeight: 0, padding: 0 }} data-stop="" onClick={props.onCancel}>

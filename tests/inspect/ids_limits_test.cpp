@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include "inspect/ids.h"
+#include "json/lenient.h"
+#include "support/fake_programs.h"
+
+namespace tarnel::inspect {
+namespace {
+
+// A flood from every script is cut at each field, not passed on whole.
+TEST(ThisIds, EachFieldIsCappedWhateverTheScriptPrints) {
+  testing::FakePrograms fakes;
+  fakes.script("powershell", "#!/bin/sh\nhead -c 1000000 /dev/zero | tr '\\0' A\n");
+  Json ids = this_ids();
+  ASSERT_TRUE(ids.is_object());
+  EXPECT_EQ(ids["serial"].get<std::string>(), std::string(json::kMaxFieldBytes, 'A'));
+  EXPECT_EQ(ids["model_number"].get<std::string>(), std::string(json::kMaxFieldBytes, 'A'));
+  EXPECT_EQ(ids["wifi_mac"], "");
+  EXPECT_EQ(full_serial().get<std::string>().size(), json::kMaxFieldBytes);
+}
+
+}  // namespace
+}  // namespace tarnel::inspect
