@@ -108,7 +108,7 @@ class Run {
         bad_ += piece->count * kBlockBytes;
         if (!first_bad_) first_bad_ = piece->first << 20;
       }
-      if (piece->count == 1 && piece->first % kBlocksPerFile % 64 == 0) publish_read(start);
+      if (piece->count == 1 && piece->first % 64 == 0) publish_read(start);
     }
     publish_read(start);
     return std::nullopt;
