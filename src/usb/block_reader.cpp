@@ -36,10 +36,10 @@ BlockReader::~BlockReader() {
 
 std::optional<ReadPiece> BlockReader::next() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return waiting_ || done_; });
-  if (waiting_) {
-    // The reader may now fill the buffer of the piece taken before this one.
-    auto piece = *std::exchange(waiting_, std::nullopt);
+  changed_.wait(lock, [&] { return handed_ > taken_ || done_; });
+  if (handed_ > taken_) {
+    // The buffer of the piece taken before this one is free again.
+    auto piece = pieces_[taken_++ % kBuffers];
     lock.unlock();
     changed_.notify_all();
     return piece;
@@ -50,14 +50,15 @@ std::optional<ReadPiece> BlockReader::next() {
 
 bool BlockReader::wait_for_room() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return !waiting_ || stop_; });
+  // In use: the caller's piece (taken_ - 1) and those not yet taken.
+  changed_.wait(lock, [&] { return handed_ - taken_ < kBuffers - 1 || stop_; });
   return !stop_;
 }
 
 void BlockReader::hand_on(const ReadPiece& piece) {
   {
     std::lock_guard lock(mutex_);
-    waiting_ = piece;
+    pieces_[handed_ % kBuffers] = piece;
     ++handed_;
   }
   changed_.notify_all();
@@ -76,8 +77,7 @@ void BlockReader::read_all() {
       }
       for (std::uint64_t b = first; b < first + count; ++b) {
         if (!wait_for_room()) return;
-        // The caller holds at most the piece before, in the other buffer.
-        unsigned char* into = buffers_[handed_ % 2].get();
+        unsigned char* into = buffers_[handed_ % kBuffers].get();
         hand_on({b, 1, read_block(*file, into) ? into : nullptr});
       }
     }

@@ -1,6 +1,7 @@
 #pragma once
-// The read phase's blocks, read in file order on a thread of its own one
-// block ahead of the caller, so checking a block overlaps reading the next.
+// The read phase's blocks, read in file order on a thread of its own a few
+// blocks ahead of the caller, so checking a block overlaps reading the next
+// and a late wake-up of the caller does not hold up the reads.
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -39,19 +40,20 @@ class BlockReader {
 
  private:
   void read_all();
-  // Waits until the caller has taken the piece before; false when told to
-  // stop instead.
+  // Waits until a buffer is free; false when told to stop instead.
   bool wait_for_room();
   void hand_on(const ReadPiece& piece);
 
   VerifyFolder& folder_;
   const std::uint64_t blocks_;
-  // One buffer for the block the caller checks, one for the block read.
-  platform::DirectBuffer buffers_[2];
+  // One buffer for the block the caller checks, the others for blocks read
+  // ahead; piece n sits in buffer n % kBuffers.
+  static constexpr std::uint64_t kBuffers = 4;
+  platform::DirectBuffer buffers_[kBuffers];
+  ReadPiece pieces_[kBuffers];
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::optional<ReadPiece> waiting_;  // read, not yet taken
-  std::uint64_t handed_ = 0;          // pieces read so far
+  std::uint64_t handed_ = 0, taken_ = 0;  // pieces read, and handed to the caller
   bool done_ = false, stop_ = false;
   std::exception_ptr failure_;
   std::thread thread_;
