@@ -5,6 +5,7 @@
 //   navigation: the page's navigation starts (performance.timeOrigin);
 //   first script: DOMContentLoaded starts, by which the page's first (module) script has run;
 //   load: the page's load event has ended;
+//   script part: navigation start to first script, what the page's own files cost;
 //   cards (the program only): the overview's cards are filled, no "Reading device info…" left;
 //        seen by an observer set up after load, so when they were filled before, the time the
 //        observer looked stands in (an upper bound; counted under "late").
@@ -43,7 +44,7 @@ async function once(exe, cards) {
     const pids = processTree(app.pid);
     const hwm = pids.map((p) => statusField(p, 'VmHWM'));
     const exec = app.execAtMs;
-    return { navigation: t.origin - exec, script: t.origin + t.dcl - exec, load: t.origin + t.load - exec,
+    return { navigation: t.origin - exec, script: t.origin + t.dcl - exec, load: t.origin + t.load - exec, part: t.dcl,
       cards: filled ? filled.at - exec : NaN, late: filled?.late ?? false,
       own_kb: hwm[0], tree_kb: hwm.reduce((a, b) => a + b, 0), processes: pids.length };
   } finally {
@@ -64,6 +65,7 @@ const ms = (list, k) => spread(list.map((r) => r[k]), 0);
 console.log(`start-up, ${runs} alternating runs each, ${TARNEL_EXE} against ${bare}; min / median / max`);
 console.log(`  exec -> navigation start  ours ${ms(ours, 'navigation')} ms, bare ${ms(floor, 'navigation')} ms, ratio ${ratio('navigation')}`);
 console.log(`  exec -> first script      ours ${ms(ours, 'script')} ms, bare ${ms(floor, 'script')} ms, ratio ${ratio('script')}`);
+console.log(`  navigation -> first script ours ${ms(ours, 'part')} ms, bare ${ms(floor, 'part')} ms`);
 console.log(`  exec -> load              ours ${ms(ours, 'load')} ms, bare ${ms(floor, 'load')} ms, ratio ${ratio('load')}`);
 console.log(`  exec -> overview cards    ours ${ms(ours, 'cards')} ms (late in ${ours.filter((r) => r.late).length} runs)`);
 console.log(`  peak memory (VmHWM)       median ${(m(ours, 'own_kb') / 1024).toFixed(1)} MiB program, ` +
