@@ -43,6 +43,18 @@ inline double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+// "min / median / max" of ours[i] / theirs[i], the rounds taken pair by pair.
+inline std::string ratio_spread(const std::vector<double>& ours, const std::vector<double>& theirs) {
+  std::vector<double> r;
+  for (std::size_t i = 0; i < std::min(ours.size(), theirs.size()); ++i)
+    if (theirs[i] > 0) r.push_back(ours[i] / theirs[i]);
+  if (r.empty()) return "-";
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f / %.3f / %.3f", *std::min_element(r.begin(), r.end()), median(r),
+                *std::max_element(r.begin(), r.end()));
+  return text;
+}
+
 struct Figures {
   std::vector<double> write_mbs, read_mbs;
 };

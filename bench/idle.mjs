@@ -1,14 +1,16 @@
 // Idle cost of the real window under Xvfb, driven by WebKitWebDriver.
 //   node bench/idle.mjs [seconds] [runs] [--mode=default|plain] [--page=overview|settings]
 //   (TARNEL_EXE picks the executable; default build/release/tarnel)
+// Each run of the program is paired with a run of the bare window (bench/bare_window.c: a tiny
+// page redrawing one figure every 2 s), the floor; the ratio is the program's total over it.
 // For the overview and for a static page (settings), once the page has settled, drawn as the
 // window chooses ("default": composited where there is a GPU, plain without one) and never
 // composited ("plain", as the end-to-end tests run it, WEBKIT_DISABLE_COMPOSITING_MODE). Each run
 // starts the program afresh; the figures are medians over the runs:
 //   cpu: CPU seconds (user + system, from /proc/<pid>/stat) of the program and of each WebKit
 //        process below it over the given time (default 60 s), as a share of one core; the total
-//        is theirs; the programs the program ran and that ended meanwhile (adb, from the
-//        program's cutime + cstime) are shown beside it, outside the total;
+//        is theirs and that of the programs the program ran and that ended meanwhile (adb, from
+//        the program's cutime + cstime), which are also shown on their own;
 //   frames: the page's longest animation-frame gap around each live update (one every 2 s),
 //        that is how long the update's render, layout and paint kept the page busy (WebKit has
 //        no long-task entries, so the gaps between requestAnimationFrame calls stand in for
@@ -17,7 +19,8 @@
 //   load: the machine's one-minute load average (/proc/loadavg) while measuring.
 import { spawnSync } from 'node:child_process';
 import { Tarnel, TARNEL_EXE } from '../tests/host/e2e/harness.mjs';
-import { median, processTree, readProc, sleep } from './proc.mjs';
+import { bareWindow } from './bare.mjs';
+import { median, processTree, readProc, sleep, spread } from './proc.mjs';
 
 const flags = Object.fromEntries(process.argv.slice(2).filter((a) => a.startsWith('--')).map((a) => a.slice(2).split('=')));
 const [secondsArg, runsArg] = process.argv.slice(2).filter((a) => !a.startsWith('--'));
@@ -60,7 +63,7 @@ async function cpuOver(app, ms) {
   for (const [pid, { name, ticks }] of after) {
     const used = ((ticks - (before.get(pid)?.ticks ?? 0)) / TICK / wall) * 100;
     pct[name] = (pct[name] ?? 0) + used;
-    if (pid !== CHILDREN) pct.total += used;
+    pct.total += used;
   }
   return { pct, load: median(loads) };
 }
@@ -91,10 +94,10 @@ async function frames(app) {
 const MODES = { default: {}, plain: { WEBKIT_DISABLE_COMPOSITING_MODE: '1' } };
 const PAGES = ['overview', 'settings'];
 
-async function measure(page, env) {
+async function measure(page, env, exe) {
   const app = new Tarnel();
   try {
-    await app.start({ env: { WEBKIT_DISABLE_COMPOSITING_MODE: null, ...env } });
+    await app.start({ exe, env: { WEBKIT_DISABLE_COMPOSITING_MODE: null, ...env } });
     if (page === 'settings') await app.click('[data-nav="settings"]');
     await sleep(SETTLE_MS);
     const cpu = await cpuOver(app, seconds * 1000);
@@ -107,7 +110,7 @@ async function measure(page, env) {
 
 const fixed = (x, digits = 2) => (Number.isFinite(x) ? x.toFixed(digits) : '–');
 
-function report(mode, page, results) {
+function report(mode, page, results, floor) {
   const names = [...new Set(results.flatMap((r) => Object.keys(r.pct)))].filter((n) => n !== 'total');
   const part = (n) => median(results.map((r) => r.pct[n] ?? 0));
   const longest = results.map((r) => (r.gaps.length ? median(r.gaps) : NaN));
@@ -116,15 +119,23 @@ function report(mode, page, results) {
     `(${names.map((n) => `${n} ${fixed(part(n))}`).join(', ')}); runs ${results.map((r) => fixed(r.pct.total)).join(' ')}`);
   console.log(`  longest frame per update: median ${fixed(median(longest), 0)} ms (runs ${longest.map((g) => fixed(g, 0)).join(' ')}), ` +
     `worst ${fixed(worst, 0)} ms; load ${results.map((r) => fixed(r.load)).join(' ')}`);
+  console.log(`  bare window: cpu ${fixed(median(floor.map((r) => r.pct.total)))} % (runs ` +
+    `${floor.map((r) => fixed(r.pct.total)).join(' ')}); ours / bare, min / median / max: ` +
+    `${spread(results.map((r, i) => r.pct.total / floor[i].pct.total), 2)}`);
 }
 
+const bare = bareWindow();
 console.log(`tarnel idle, ${runs} runs of ${seconds} s per case after ${SETTLE_MS / 1000} s to settle, ${TARNEL_EXE}`);
 for (const [mode, env] of Object.entries(MODES)) {
   if (flags.mode && flags.mode !== mode) continue;
   for (const page of PAGES) {
     if (flags.page && flags.page !== page) continue;
     const results = [];
-    for (let i = 0; i < runs; i++) results.push(await measure(page, env));
-    report(mode, page, results);
+    const floor = [];
+    for (let i = 0; i < runs; i++) {
+      results.push(await measure(page, env, TARNEL_EXE));
+      floor.push(await measure('bare', env, bare));
+    }
+    report(mode, page, results, floor);
   }
 }

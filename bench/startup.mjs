@@ -1,13 +1,20 @@
-// Start-up of the real program under Xvfb, driven by WebKitWebDriver.
+// Start-up of the real program against a bare GTK + WebKitGTK window serving a tiny page from a
+// custom scheme (bench/bare_window.c), under Xvfb, driven by WebKitWebDriver, in alternating runs.
 //   node bench/startup.mjs [runs]      (TARNEL_EXE picks the executable; default build/release/tarnel)
 // Per run, from the exec of the program (stamped by the wrapper the driver starts):
 //   navigation: the page's navigation starts (performance.timeOrigin);
 //   first script: DOMContentLoaded starts, by which the page's first (module) script has run;
-//   load: the page's load event has ended.
+//   load: the page's load event has ended;
+//   script part: navigation start to first script, what the page's own files cost;
+//   cards (the program only): the overview's cards are filled, no "Reading device info…" left;
+//        seen by an observer set up after load, so when they were filled before, the time the
+//        observer looked stands in (an upper bound; counted under "late").
+// Ratios are the program's run over the bare window's run next to it: min / median / max.
 // Memory: peak resident size (VmHWM) of the program's own process and of its whole
 // process tree (with WebKit's web and network processes), read one second after load.
 import { Tarnel, TARNEL_EXE } from '../tests/host/e2e/harness.mjs';
-import { median, processTree, sleep, statusField } from './proc.mjs';
+import { bareWindow } from './bare.mjs';
+import { median, processTree, sleep, spread, statusField } from './proc.mjs';
 
 const runs = Number.parseInt(process.argv[2] ?? '7', 10);
 
@@ -15,29 +22,52 @@ const PAGE_TIMES = `
   const nav = performance.getEntriesByType('navigation')[0];
   return { origin: performance.timeOrigin, dcl: nav.domContentLoadedEventStart, load: nav.loadEventEnd };`;
 
-async function once() {
+const CARDS_FILLED = `
+  const done = arguments[arguments.length - 1];
+  const filled = () => document.querySelector('.content .stack') &&
+    !document.querySelector('.content').textContent.includes('Reading device info');
+  if (filled()) { done({ at: performance.timeOrigin + performance.now(), late: true }); return; }
+  new MutationObserver((_, observer) => {
+    if (!filled()) return;
+    observer.disconnect();
+    done({ at: performance.timeOrigin + performance.now(), late: false });
+  }).observe(document.body, { subtree: true, childList: true, characterData: true });`;
+
+async function once(exe, cards) {
   const app = new Tarnel();
   try {
-    await app.start();
+    await app.start({ exe });
     let t = await app.execute(PAGE_TIMES);
     while (!t.load) { await sleep(50); t = await app.execute(PAGE_TIMES); }
+    const filled = cards ? await app.executeAsync(CARDS_FILLED) : null;
     await sleep(1000);
     const pids = processTree(app.pid);
     const hwm = pids.map((p) => statusField(p, 'VmHWM'));
     const exec = app.execAtMs;
-    return { navigation: t.origin - exec, script: t.origin + t.dcl - exec, load: t.origin + t.load - exec,
+    return { navigation: t.origin - exec, script: t.origin + t.dcl - exec, load: t.origin + t.load - exec, part: t.dcl,
+      cards: filled ? filled.at - exec : NaN, late: filled?.late ?? false,
       own_kb: hwm[0], tree_kb: hwm.reduce((a, b) => a + b, 0), processes: pids.length };
   } finally {
     await app.close();
   }
 }
 
-const results = [];
-for (let i = 0; i < runs; i++) results.push(await once());
-const m = (k) => median(results.map((r) => r[k]));
-console.log(`tarnel start-up, ${runs} runs, ${TARNEL_EXE}`);
-console.log(`  exec -> navigation start  median ${m('navigation').toFixed(0)} ms`);
-console.log(`  exec -> first script      median ${m('script').toFixed(0)} ms  (DOMContentLoaded)`);
-console.log(`  exec -> load              median ${m('load').toFixed(0)} ms`);
-console.log(`  peak memory (VmHWM)       median ${(m('own_kb') / 1024).toFixed(1)} MiB program, ` +
-  `${(m('tree_kb') / 1024).toFixed(1)} MiB with its ${m('processes') - 1} WebKit processes`);
+const bare = bareWindow();
+const ours = [];
+const floor = [];
+for (let i = 0; i < runs; i++) {
+  ours.push(await once(TARNEL_EXE, true));
+  floor.push(await once(bare, false));
+}
+const m = (list, k) => median(list.map((r) => r[k]));
+const ratio = (k) => spread(ours.map((r, i) => r[k] / floor[i][k]));
+const ms = (list, k) => spread(list.map((r) => r[k]), 0);
+console.log(`start-up, ${runs} alternating runs each, ${TARNEL_EXE} against ${bare}; min / median / max`);
+console.log(`  exec -> navigation start  ours ${ms(ours, 'navigation')} ms, bare ${ms(floor, 'navigation')} ms, ratio ${ratio('navigation')}`);
+console.log(`  exec -> first script      ours ${ms(ours, 'script')} ms, bare ${ms(floor, 'script')} ms, ratio ${ratio('script')}`);
+console.log(`  navigation -> first script ours ${ms(ours, 'part')} ms, bare ${ms(floor, 'part')} ms`);
+console.log(`  exec -> load              ours ${ms(ours, 'load')} ms, bare ${ms(floor, 'load')} ms, ratio ${ratio('load')}`);
+console.log(`  exec -> overview cards    ours ${ms(ours, 'cards')} ms (late in ${ours.filter((r) => r.late).length} runs)`);
+console.log(`  peak memory (VmHWM)       median ${(m(ours, 'own_kb') / 1024).toFixed(1)} MiB program, ` +
+  `${(m(ours, 'tree_kb') / 1024).toFixed(1)} MiB with its ${m(ours, 'processes') - 1} WebKit processes; ` +
+  `bare ${(m(floor, 'own_kb') / 1024).toFixed(1)} / ${(m(floor, 'tree_kb') / 1024).toFixed(1)} MiB`);

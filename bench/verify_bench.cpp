@@ -165,6 +165,9 @@ void print_comparison() {
   row("f3write + f3read", g_f3);
   row("fio direct 1M qd1", g_fio_direct);
   row("fio direct+dsync 1M", g_fio_dsync);
+  std::printf("ours / fio direct 1M qd1 round by round, min / median / max: write %s, read %s\n",
+              ratio_spread(g_ours.write_mbs, g_fio_direct.write_mbs).c_str(),
+              ratio_spread(g_ours.read_mbs, g_fio_direct.read_mbs).c_str());
   auto [fill, compare] = pattern_gbs();
   std::printf("pattern, one core, no I/O: computed %.2f GB/s, compared %.2f GB/s\n", fill, compare);
 }

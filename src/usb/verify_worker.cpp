@@ -11,6 +11,7 @@
 #include "platform/direct_io.h"
 #include "platform/path_text.h"
 #include "platform/system_error.h"
+#include "usb/block_reader.h"
 #include "usb/pattern.h"
 
 namespace tarnel::usb {
@@ -26,16 +27,6 @@ double speed(std::uint64_t bytes, Clock::time_point start) {
 
 // 1 GiB files, the last one holding what is left.
 std::uint64_t file_count(std::uint64_t bytes) { return bytes / kGiB + ((bytes & (kGiB - 1)) >> 20 ? 1 : 0); }
-
-bool read_block(VerifyFile& file, unsigned char* into) {
-  std::size_t got = 0;
-  while (got < kBlockBytes) {
-    auto n = file.read_some(into + got, kBlockBytes - got);
-    if (!n || *n == 0) return false;
-    got += *n;
-  }
-  return true;
-}
 
 // Space refused on a volume that still shows room is the device failing (a
 // fake stick); with no room left, another writer filled it.
@@ -62,9 +53,8 @@ class Run {
     } cleanup{*made.value};
     // Declared after the clean-up, so they are freed before the folder goes.
     auto write_buffer = platform::direct_buffer(kBlockBytes);
-    auto read_buffer = platform::direct_buffer(kBlockBytes);
     if (auto stop = write_phase(*made.value, write_buffer.get())) return stop;
-    return read_phase(*made.value, read_buffer.get());
+    return read_phase(*made.value);
   }
 
  private:
@@ -107,28 +97,19 @@ class Run {
     return std::nullopt;
   }
 
-  Outcome read_phase(VerifyFolder& folder, unsigned char* buffer) {
-    const std::uint64_t blocks = written_ >> 20;
+  // Checking a block overlaps reading the next, which the reader does.
+  Outcome read_phase(VerifyFolder& folder) {
     const auto start = Clock::now();
-    for (std::uint64_t k = 0; k < file_count(written_); ++k) {
-      auto file = folder.open_read(verify_file_name(k));
-      if (!file) {
-        bad_ += std::min<std::uint64_t>(blocks - k * kBlocksPerFile, kBlocksPerFile) * kBlockBytes;
-        if (!first_bad_) first_bad_ = k * kGiB;
-        continue;
+    BlockReader reader(folder, written_ >> 20);
+    while (auto piece = reader.next()) {
+      if (cancel_.load(std::memory_order_relaxed)) return "cancelled";
+      if (piece->data && matches_pattern(piece->first, piece->data)) {
+        verified_ += kBlockBytes;
+      } else {
+        bad_ += piece->count * kBlockBytes;
+        if (!first_bad_) first_bad_ = piece->first << 20;
       }
-      for (std::uint64_t i = 0; i < kBlocksPerFile; ++i) {
-        const std::uint64_t b = k * kBlocksPerFile + i;
-        if (b >= blocks) break;
-        if (cancel_.load(std::memory_order_relaxed)) return "cancelled";
-        if (read_block(*file, buffer) && matches_pattern(b, buffer)) {
-          verified_ += kBlockBytes;
-        } else {
-          bad_ += kBlockBytes;
-          if (!first_bad_) first_bad_ = b << 20;
-        }
-        if (i % 64 == 0) publish_read(start);
-      }
+      if (piece->count == 1 && piece->first % 64 == 0) publish_read(start);
     }
     publish_read(start);
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ struct Faults {
   std::optional<std::uint64_t> free_bytes;   // what the volume shows free, when set
   // Just before the clean-up, someone else puts their own file at this name.
   std::optional<std::string> planted;
+  // Bytes, by offset across the files, read back changed.
+  std::vector<std::uint64_t> flipped_at;
+  std::function<void(std::uint64_t block)> on_read;  // called as each block is read back
 };
 
 struct Made {
@@ -64,12 +68,17 @@ class FaultyFiles final : public VerifyFileLayer {
     void flush() override { real_->flush(); }
     std::optional<std::size_t> read_some(unsigned char* data, std::size_t size) override {
       const std::uint64_t block = first_block_ + position_ / kBlockBytes;
+      if (owner_.faults_.on_read) owner_.faults_.on_read(block);
       auto n = real_->read_some(data, size);
       if (n && *n == kBlockBytes && owner_.faults_.wrap_at && block >= *owner_.faults_.wrap_at) {
         const auto& earlier = owner_.stored_[block - *owner_.faults_.wrap_at];
         std::memcpy(data, earlier.data(), kBlockBytes);
       }
-      if (n) position_ += *n;
+      if (!n) return n;
+      const std::uint64_t from = (first_block_ << 20) + position_;
+      for (auto at : owner_.faults_.flipped_at)
+        if (at >= from && at < from + *n) data[at - from] ^= 0x40;
+      position_ += *n;
       return n;
     }
 

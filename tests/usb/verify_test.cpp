@@ -100,6 +100,48 @@ TEST(VerifyWorker, RunsOnARealFolder) {
   }
 }
 
+// The reader runs a block ahead of the check; what it finds must be counted
+// as a check in file order would count it.
+TEST(VerifyWorker, CountsChangedBlocksAndTheFirstInFileOrder) {
+  struct Case {
+    const char* what;
+    std::vector<std::uint64_t> flipped_at;
+    std::uint64_t bad;
+    std::uint64_t first_bad_at;
+  };
+  const std::uint64_t last = 6 * MiB - 1;
+  const Case cases[] = {
+      {"the first byte of the first block", {0}, MiB, 0},
+      {"the last byte of the last block", {last}, MiB, 5 * MiB},
+      {"either side of a block boundary", {3 * MiB - 1, 3 * MiB}, 2 * MiB, 2 * MiB},
+      {"the last block before the first", {last, 4 * MiB + 7}, 2 * MiB, 4 * MiB},
+      {"first, middle and last", {0, 3 * MiB + 5, last}, 3 * MiB, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempTree mount;
+    FaultyFiles files({.flipped_at = c.flipped_at});
+    std::atomic<bool> cancel{false};
+    VerifyBoard board;
+    verify_worker(mount / kVerifyFolderName, 6 * MiB, files, cancel, board);
+    expect_status(board.copy(), {"done", 6 * MiB, 6 * MiB - c.bad, c.bad, c.first_bad_at, {}});
+  }
+}
+
+TEST(VerifyWorker, ACancelWhileReadingBackEndsTheRun) {
+  TempTree mount;
+  std::atomic<bool> cancel{false};
+  FaultyFiles files({.on_read = [&](std::uint64_t block) {
+    if (block == 2) cancel = true;
+  }});
+  VerifyBoard board;
+  verify_worker(mount / kVerifyFolderName, 8 * MiB, files, cancel, board);
+  auto s = board.copy();
+  EXPECT_EQ(s.phase, "cancelled");
+  EXPECT_LT(s.verified_bytes, 8 * MiB);
+  EXPECT_TRUE(entries(mount.root()).empty()) << "the test folder is removed";
+}
+
 TEST(VerifyWorker, AFolderThatCannotBeMadeEndsTheRun) {
   TempTree t;
   std::atomic<bool> cancel{false};

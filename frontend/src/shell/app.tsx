@@ -1,4 +1,4 @@
-import { useEffect, useMemo, useState, type ReactNode } from 'react';
+import { Suspense, useEffect, useMemo, useState, type ReactNode } from 'react';
 import type { StorageScan } from '../bridge/records';
 import { translate } from '../i18n/translate';
 import { useLiveState, type LiveState, type LiveStore } from '../live/live-store';
@@ -12,7 +12,7 @@ import { sidebarBadges, staleAppCount } from './badges';
 import { isMac, isMobile, isPhoneAgent } from './device-flags';
 import { DeviceNotice } from './device-notice';
 import { navGroups } from './nav-tree';
-import { followsLive, pageContent, pagePlace } from './page-view';
+import { followsLive, pageContent, pagePlace, preloadPages } from './page-view';
 import { useRootData } from './root-data';
 import { Sidebar } from './sidebar';
 import { TopBar } from './top-bar';
@@ -22,6 +22,8 @@ import { usePageHistory } from './use-page-history';
 import { useSettings } from './use-settings';
 
 const watching = !isPhoneAgent();
+// The other pages' code loads once the first page has had its start to itself.
+const PRELOAD_AFTER_MS = 1000;
 
 interface LiveContentProps {
   store: LiveStore;
@@ -51,6 +53,10 @@ export function App() {
     refresh();
     checkUpdate().then((offer) => setUpdateVersion(offer?.version ?? null), () => undefined);
   }, [refresh]);
+  useEffect(() => {
+    const timer = setTimeout(preloadPages, PRELOAD_AFTER_MS);
+    return () => clearTimeout(timer);
+  }, []);
   const liveStore = useLive(watching);
   const cable = useCable(watching);
 
@@ -113,11 +119,13 @@ export function App() {
           onSettings={() => nav('settings')}
         />
         <div className="content grow" key={`${settings.lang}-${history.index}`}>
-          <LiveContent
-            store={liveStore}
-            follow={followsLive(history.record, groups)}
-            show={(live) => pageContent(history.record, groups, { ...props, ...live }, ops)}
-          />
+          <Suspense fallback={null}>
+            <LiveContent
+              store={liveStore}
+              follow={followsLive(history.record, groups)}
+              show={(live) => pageContent(history.record, groups, { ...props, ...live }, ops)}
+            />
+          </Suspense>
         </div>
       </main>
       {cable.notice && (

@@ -1,33 +1,38 @@
 import type { ReactNode } from 'react';
-import { AssistantPage } from '../pages/assistant/assistant-page';
-import { BatteryPage } from '../pages/battery/battery-page';
-import { CheckIntro } from '../pages/check/check-intro';
-import { CrashesPage } from '../pages/crashes/crashes-page';
 import { EmptyPage } from '../pages/empty-page';
-import { HistoryPage } from '../pages/history/history-page';
-import { MonitorPage } from '../pages/monitor/monitor-page';
 import { OverviewPage } from '../pages/overview/overview-page';
-import { PhonePage } from '../pages/phones/phone-page';
 import { PAGE_IDS, type PageId } from '../pages/page-id';
 import type { PageProps } from '../pages/page-props';
 import type { AppSettings } from '../pages/settings/settings';
-import { RemotePage } from '../pages/remote/remote-page';
-import { ReportsPage } from '../pages/reports/reports-page';
-import { LockPage } from '../pages/security/lock-page';
-import { SecurityPage } from '../pages/security/security-page';
-import { SettingsPage } from '../pages/settings/settings-page';
-import { GraphicsPage } from '../pages/specs/graphics-page';
-import { SpecsPage } from '../pages/specs/specs-page';
-import { UpgradePage } from '../pages/specs/upgrade-page';
-import { StockPage } from '../pages/stock/stock-page';
-import { AppsPage } from '../pages/storage/apps-page';
-import { LargeFilesPage } from '../pages/storage/large-files-page';
-import { StartupPage } from '../pages/storage/startup-page';
-import { StoragePage } from '../pages/storage/storage-page';
-import { TestsPage } from '../pages/tests/tests-page';
-import { ThermalPage } from '../pages/thermal/thermal-page';
-import { UsbPage } from '../pages/usb/usb-page';
+import { lazyPart, type LazyPart } from './lazy-part';
 import { pageTitleKey } from './nav-tree';
+
+// Each page's code is loaded when first shown, or ahead of that in idle time.
+const lazy = {
+  AssistantPage: lazyPart(() => import('../pages/assistant/assistant-page').then((m) => m.AssistantPage)),
+  BatteryPage: lazyPart(() => import('../pages/battery/battery-page').then((m) => m.BatteryPage)),
+  CheckIntro: lazyPart(() => import('../pages/check/check-intro').then((m) => m.CheckIntro)),
+  CrashesPage: lazyPart(() => import('../pages/crashes/crashes-page').then((m) => m.CrashesPage)),
+  HistoryPage: lazyPart(() => import('../pages/history/history-page').then((m) => m.HistoryPage)),
+  MonitorPage: lazyPart(() => import('../pages/monitor/monitor-page').then((m) => m.MonitorPage)),
+  PhonePage: lazyPart(() => import('../pages/phones/phone-page').then((m) => m.PhonePage)),
+  RemotePage: lazyPart(() => import('../pages/remote/remote-page').then((m) => m.RemotePage)),
+  ReportsPage: lazyPart(() => import('../pages/reports/reports-page').then((m) => m.ReportsPage)),
+  LockPage: lazyPart(() => import('../pages/security/lock-page').then((m) => m.LockPage)),
+  SecurityPage: lazyPart(() => import('../pages/security/security-page').then((m) => m.SecurityPage)),
+  SettingsPage: lazyPart(() => import('../pages/settings/settings-page').then((m) => m.SettingsPage)),
+  GraphicsPage: lazyPart(() => import('../pages/specs/graphics-page').then((m) => m.GraphicsPage)),
+  SpecsPage: lazyPart(() => import('../pages/specs/specs-page').then((m) => m.SpecsPage)),
+  UpgradePage: lazyPart(() => import('../pages/specs/upgrade-page').then((m) => m.UpgradePage)),
+  StockPage: lazyPart(() => import('../pages/stock/stock-page').then((m) => m.StockPage)),
+  AppsPage: lazyPart(() => import('../pages/storage/apps-page').then((m) => m.AppsPage)),
+  LargeFilesPage: lazyPart(() => import('../pages/storage/large-files-page').then((m) => m.LargeFilesPage)),
+  StartupPage: lazyPart(() => import('../pages/storage/startup-page').then((m) => m.StartupPage)),
+  StoragePage: lazyPart(() => import('../pages/storage/storage-page').then((m) => m.StoragePage)),
+  TestsPage: lazyPart(() => import('../pages/tests/tests-page').then((m) => m.TestsPage)),
+  ThermalPage: lazyPart(() => import('../pages/thermal/thermal-page').then((m) => m.ThermalPage)),
+  UsbPage: lazyPart(() => import('../pages/usb/usb-page').then((m) => m.UsbPage)),
+};
 
 export interface SettingsOps {
   settings: AppSettings;
@@ -44,34 +49,37 @@ const empty =
 const PAGES: Record<PageId, PageRender> = {
   ...(Object.fromEntries(PAGE_IDS.map((id) => [id, empty(id)])) as Record<PageId, PageRender>),
   overview: (props, ops) => (props.mobile ? empty('overview')(props, ops) : <OverviewPage {...props} />),
-  battery: (props, ops) => (props.mobile ? empty('battery')(props, ops) : <BatteryPage {...props} />),
-  monitor: (props) => <MonitorPage {...props} />,
-  history: (props) => <HistoryPage device={props.device} />,
-  deep: (props) => <CheckIntro {...props} />,
-  specs: (props) => <SpecsPage {...props} />,
-  assistant: (props) => <AssistantPage {...props} />,
-  graphics: (props) => <GraphicsPage {...props} />,
-  upgrade: (props) => <UpgradePage {...props} />,
-  tests: (props) => <TestsPage {...props} />,
-  security: (props) => <SecurityPage {...props} />,
-  lock: (props) => <LockPage {...props} />,
-  crashes: (props) => <CrashesPage {...props} />,
-  thermal: (props) => <ThermalPage {...props} />,
-  storage: (props) => <StoragePage {...props} />,
-  large: (props) => <LargeFilesPage {...props} />,
-  apps: (props) => <AppsPage {...props} />,
-  startup: (props) => <StartupPage {...props} />,
-  usb: () => <UsbPage />,
-  iosdev: (props) => <PhonePage open={props.open} nav={props.nav} vr={false} />,
-  vrdev: (props) => <PhonePage open={props.open} nav={props.nav} vr />,
-  stock: (props) => <StockPage device={props.device} checks={props.checks} />,
-  remote: (props) => <RemotePage start={props.start} device={props.device} />,
-  reports: (props) => <ReportsPage open={props.open} />,
-  settings: (_props, ops) => <SettingsPage settings={ops.settings} change={ops.change} />,
+  battery: (props, ops) => (props.mobile ? empty('battery')(props, ops) : <lazy.BatteryPage.Part {...props} />),
+  monitor: (props) => <lazy.MonitorPage.Part {...props} />,
+  history: (props) => <lazy.HistoryPage.Part device={props.device} />,
+  deep: (props) => <lazy.CheckIntro.Part {...props} />,
+  specs: (props) => <lazy.SpecsPage.Part {...props} />,
+  assistant: (props) => <lazy.AssistantPage.Part {...props} />,
+  graphics: (props) => <lazy.GraphicsPage.Part {...props} />,
+  upgrade: (props) => <lazy.UpgradePage.Part {...props} />,
+  tests: (props) => <lazy.TestsPage.Part {...props} />,
+  security: (props) => <lazy.SecurityPage.Part {...props} />,
+  lock: (props) => <lazy.LockPage.Part {...props} />,
+  crashes: (props) => <lazy.CrashesPage.Part {...props} />,
+  thermal: (props) => <lazy.ThermalPage.Part {...props} />,
+  storage: (props) => <lazy.StoragePage.Part {...props} />,
+  large: (props) => <lazy.LargeFilesPage.Part {...props} />,
+  apps: (props) => <lazy.AppsPage.Part {...props} />,
+  startup: (props) => <lazy.StartupPage.Part {...props} />,
+  usb: () => <lazy.UsbPage.Part />,
+  iosdev: (props) => <lazy.PhonePage.Part open={props.open} nav={props.nav} vr={false} />,
+  vrdev: (props) => <lazy.PhonePage.Part open={props.open} nav={props.nav} vr />,
+  stock: (props) => <lazy.StockPage.Part device={props.device} checks={props.checks} />,
+  remote: (props) => <lazy.RemotePage.Part start={props.start} device={props.device} />,
+  reports: (props) => <lazy.ReportsPage.Part open={props.open} />,
+  settings: (_props, ops) => <lazy.SettingsPage.Part settings={ops.settings} change={ops.change} />,
 };
 
 /** The pages that show the live samples; the others are not drawn again for each sample. */
 export const LIVE_PAGES: ReadonlySet<PageId> = new Set<PageId>(['overview', 'monitor']);
+
+/** The pages whose code is loaded apart from the start's. */
+export const LAZY_PAGES: readonly LazyPart<never>[] = Object.values(lazy);
 
 export function renderPage(id: PageId, props: PageProps, ops: SettingsOps): ReactNode {
   return PAGES[id](props, ops);

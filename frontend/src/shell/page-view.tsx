@@ -1,16 +1,30 @@
 import type { ReactNode } from 'react';
-import { GuidedCheck } from '../pages/check/guided-check';
 import type { PageId } from '../pages/page-id';
 import type { PageProps } from '../pages/page-props';
-import { ResultPage } from '../pages/result/result-page';
 import type { Report } from '../report/report';
 import { UnreadCard } from '../ui/display/unread-card';
 import { ItemTabs } from './item-tabs';
 import { FOLD_LABELS, pageTitleKey, tabOwner, type NavGroups, type NavItem } from './nav-tree';
 import type { PageRecord } from './page-history';
-import { LIVE_PAGES, renderPage, type SettingsOps } from './page-registry';
+import { lazyPart, preloadWhenIdle } from './lazy-part';
+import { LAZY_PAGES, LIVE_PAGES, renderPage, type SettingsOps } from './page-registry';
 import { recheckOf } from './recheck';
 import { TabStack } from './tab-stack';
+
+const GuidedCheck = lazyPart(() => import('../pages/check/guided-check').then((m) => m.GuidedCheck));
+const ResultPage = lazyPart(() => import('../pages/result/result-page').then((m) => m.ResultPage));
+
+const LATER_PARTS = [...LAZY_PAGES, GuidedCheck, ResultPage];
+
+/** Loads the code of every page but the first, one after another, when the window is idle. */
+export function preloadPages() {
+  preloadWhenIdle(LATER_PARTS);
+}
+
+/** Loads the code of every page at once; each then renders without suspending. */
+export function loadAllPages(): Promise<unknown> {
+  return Promise.all(LATER_PARTS.map((part) => part.preload()));
+}
 
 export interface PagePlace {
   titleKey: string;
@@ -44,7 +58,7 @@ export function pageContent(record: PageRecord, groups: NavGroups, props: PagePr
   if (record.page === 'test') {
     if (!props.device) return props.unread?.device ? <UnreadCard /> : null;
     return (
-      <GuidedCheck
+      <GuidedCheck.Part
         device={props.device}
         deep={props.deep}
         purpose={record.purpose}
@@ -57,7 +71,7 @@ export function pageContent(record: PageRecord, groups: NavGroups, props: PagePr
   if (record.page === 'result') {
     const again = recheckOf(record.report);
     return (
-      <ResultPage
+      <ResultPage.Part
         key={record.report.id}
         report={record.report}
         home={() => props.nav('overview')}

@@ -300,7 +300,11 @@ export class Tarnel {
 
   executeAsync(script, args) { return this.driver.executeAsync(script, args); }
 
-  async click(css) { await this.driver.click(await this.driver.findElement(css)); }
+  // Waits for the element: a page's code may still be loading when it is first opened.
+  async click(css, timeoutMs = 15000) {
+    const element = await until(css, timeoutMs, () => this.driver.findElement(css));
+    await this.driver.click(element);
+  }
 
   // One key pressed and released (a WebDriver key value such as "a" or "\uE00C" for Escape).
   pressKey(value) {

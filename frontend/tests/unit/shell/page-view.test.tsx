@@ -1,14 +1,16 @@
 import { act } from 'react';
-import { describe, expect, it, vi } from 'vitest';
+import { beforeAll, describe, expect, it, vi } from 'vitest';
 import { translate } from '../../../src/i18n/translate';
 import type { PageProps } from '../../../src/pages/page-props';
 import type { Report } from '../../../src/report/report';
 import { navGroups } from '../../../src/shell/nav-tree';
 import type { PageRecord } from '../../../src/shell/page-history';
-import { followsLive, pageContent, pagePlace } from '../../../src/shell/page-view';
+import { followsLive, loadAllPages, pageContent, pagePlace } from '../../../src/shell/page-view';
 import { englishRootPerTest } from '../support/english-root';
 
 const root = englishRootPerTest();
+// The pages' code is loaded apart from the shell's; rendered below as if already loaded.
+beforeAll(() => loadAllPages());
 
 const props = (over: Partial<PageProps> = {}): PageProps =>
   ({ device: null, checks: null, deep: null, win: null, crashes: null, live: null, hist: [], last: null, mac: false, mobile: false, nav: vi.fn(), ...over }) as PageProps;

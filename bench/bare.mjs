@@ -1,0 +1,19 @@
+// The bare window the program is compared with (bench/bare_window.c), built here on first use
+// with the system's compiler, since the benchmark build leaves the window out.
+import { spawnSync } from 'node:child_process';
+import { existsSync, mkdirSync, statSync } from 'node:fs';
+import { resolve } from 'node:path';
+
+const ROOT = resolve(import.meta.dirname, '..');
+const SOURCE = resolve(ROOT, 'bench/bare_window.c');
+export const BARE_EXE = resolve(ROOT, 'build/bench-bare/bare_window');
+
+export function bareWindow() {
+  if (existsSync(BARE_EXE) && statSync(BARE_EXE).mtimeMs >= statSync(SOURCE).mtimeMs) return BARE_EXE;
+  mkdirSync(resolve(BARE_EXE, '..'), { recursive: true });
+  const flags = spawnSync('pkg-config', ['--cflags', '--libs', 'webkit2gtk-4.1', 'gtk+-3.0'], { encoding: 'utf8' });
+  if (flags.status !== 0) throw new Error(`pkg-config: ${flags.stderr}`);
+  const cc = spawnSync('cc', ['-O2', '-o', BARE_EXE, SOURCE, ...flags.stdout.trim().split(/\s+/)], { stdio: 'inherit' });
+  if (cc.status !== 0) throw new Error('the bare window did not build');
+  return BARE_EXE;
+}
