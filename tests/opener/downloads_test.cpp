@@ -33,7 +33,7 @@ class TempHome {
   TempTree tree_;
   ScopedEnv profile_{"USERPROFILE", nullptr};
   ScopedEnv config_{"XDG_CONFIG_HOME", nullptr};
-  ScopedEnv home_{"HOME", tree_.root().c_str()};
+  ScopedEnv home_{"HOME", tree_.root()};
 };
 
 TEST(SaveToDownloads, PicksTheFirstFreeName) {
@@ -106,14 +106,15 @@ TEST(SaveToDownloads, NeedsAProfileAndAnExistingFolder) {
   };
   TempTree profile;
   const fs::path& dir = profile.root();
+  const std::string dir_text = testing::utf8_text(dir);
   const Case cases[] = {
       {"neither variable", nullptr, nullptr, false, false},
       {"both empty", "", "", false, false},
-      {"empty USERPROFILE, HOME set", "", dir.c_str(), true, true},
-      {"HOME wins over USERPROFILE", "/nonexistent", dir.c_str(), true, true},
-      {"empty HOME falls back to USERPROFILE", dir.c_str(), "", true, true},
-      {"only USERPROFILE", dir.c_str(), nullptr, true, true},
-      {"no Downloads folder", nullptr, dir.c_str(), false, false},
+      {"empty USERPROFILE, HOME set", "", dir_text.c_str(), true, true},
+      {"HOME wins over USERPROFILE", "/nonexistent", dir_text.c_str(), true, true},
+      {"empty HOME falls back to USERPROFILE", dir_text.c_str(), "", true, true},
+      {"only USERPROFILE", dir_text.c_str(), nullptr, true, true},
+      {"no Downloads folder", nullptr, dir_text.c_str(), false, false},
   };
   ScopedEnv config("XDG_CONFIG_HOME", nullptr);
   for (const auto& c : cases) {
@@ -125,7 +126,7 @@ TEST(SaveToDownloads, NeedsAProfileAndAnExistingFolder) {
     Json reply = save_to_downloads("a.txt", "x");
     EXPECT_EQ(reply.is_string(), c.saved);
     if (c.saved) {
-      EXPECT_EQ(reply, (dir / "Downloads" / "a.txt").string());
+      EXPECT_EQ(reply, platform::utf8_from_path(dir / "Downloads" / "a.txt"));
     }
     EXPECT_FALSE(fs::exists(dir / "Downloads" / "a.txt") && !c.saved);
   }
