@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Includes run one way: host -> app -> features (inspect, opener, usb, phones, update)
-# -> core -> platform -> json. A file that includes a layer above its own fails.
+# -> core -> platform -> json. A file that includes a layer above its own fails,
+# and so does a feature that includes a feature it is not allowed to.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,7 +17,29 @@ declare -A above=(
   [app]="host"
 )
 
+# Between features, only these arrows: a feature includes another feature's
+# header only when that feature is named here.
+features="inspect opener usb phones update"
+declare -A may_include=(
+  [inspect]="usb"  # the benchmark's disk test writes the speed test's file
+  [opener]=""
+  [usb]=""
+  [phones]=""
+  [update]=""
+)
+
 status=0
+for feature in $features; do
+  [ -d "src/$feature" ] || continue
+  for other in $features; do
+    [ "$other" = "$feature" ] && continue
+    case " ${may_include[$feature]} " in *" $other "*) continue ;; esac
+    if grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"$other/" "src/$feature"; then
+      echo "check-includes: src/$feature may not include src/$other (lines above)" >&2
+      status=1
+    fi
+  done
+done
 for layer in "${!above[@]}"; do
   [ -d "src/$layer" ] || continue
   pattern=$(printf '%s/|' ${above[$layer]})

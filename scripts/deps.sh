@@ -12,7 +12,7 @@ packages=(
   libimobiledevice-dev libusbmuxd-dev libplist-dev usbmuxd adb python3
   # The Windows build and its tests under Wine; the libraries Debian has no Windows build of are
   # built from Debian's source packages (scripts/windows-libs.sh).
-  g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev autoconf automake libtool autoconf-archive
+  g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev bzip2 xz-utils autoconf automake libtool autoconf-archive
   # Camera and microphone in the web view: capture sources (V4L2, PulseAudio, ALSA, PipeWire) and video output.
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa gstreamer1.0-pipewire gstreamer1.0-gl
   # WebGL in the web view under Xvfb: Mesa's software driver through EGL and GLX.

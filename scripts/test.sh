@@ -34,8 +34,14 @@ windows_tests() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot -i >"$build/wineboot.log" 2>&1 || { fail "making the Wine prefix failed, see $build/wineboot.log" wine-prefix; return; }
   fi
+  local pending
+  pending=$(grep -v '^#' tests/windows-pending.txt | awk 'NF { printf "%s%s", sep, $1; sep = "|" }')
+  # Wine's own services start with the first program; started here, they hold
+  # no test's output open.
   wineserver -p
-  ctest --preset windows-test --output-junit "$PWD/$results/ctest-windows.xml" 2>>"$build/wine.log" || status=1
+  wineboot >>"$build/wineboot.log" 2>&1
+  ctest --preset windows-test ${pending:+-E "^windows\.($pending)\$"} \
+    --output-junit "$PWD/$results/ctest-windows.xml" 2>>"$build/wine.log" || status=1
   wineserver -k
   [ -f "$results/ctest-windows.xml" ] || fail "the Windows tests wrote no results" windows-tests
 }

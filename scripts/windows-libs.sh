@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libraries Debian ships no Windows build of from Debian's own
 # source packages, with the mingw-w64 compiler, into build/windows-libs/prefix.
-# A library is built again only when its Debian version changed.
+# A library is built again only when its Debian version or this script changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -63,12 +63,14 @@ build_libplist() { autotools_build "$1" --without-cython; }
 
 build_googletest() { cmake_build "$1" -DBUILD_SHARED_LIBS=OFF -Dgtest_disable_pthreads=OFF; }
 
+recipe=$(sha256sum "$root/scripts/windows-libs.sh" | cut -c1-16)
 for package in libsodium brotli libplist googletest; do
-  want=$(source_version "$package")
-  [ -n "$want" ] || { echo "windows-libs: apt knows no source of $package (run scripts/deps.sh)" >&2; exit 1; }
+  version=$(source_version "$package")
+  [ -n "$version" ] || { echo "windows-libs: apt knows no source of $package (run scripts/deps.sh)" >&2; exit 1; }
+  want="$version $recipe"
   stamp=$out/$package.done
   [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ] && continue
-  echo "windows-libs: building $package $want for Windows"
+  echo "windows-libs: building $package $version for Windows"
   dir=$(fetch "$package")
   log_to "build_$package" "$dir"
   echo "$want" > "$stamp"

@@ -14,6 +14,7 @@
 #include "host/callback_guard.h"
 #include "host/opener.h"
 #include "host/update_source.h"
+#include "platform/process.h"
 
 namespace tarnel::host {
 namespace {
@@ -40,6 +41,8 @@ gboolean exec_program(gpointer data) {
     std::vector<char*> args;
     for (auto& a : r->argv) args.push_back(a.data());
     args.push_back(nullptr);
+    // The new program knows nothing of the old one's children.
+    platform::end_children(platform::AfterEnd::allow_new);
     std::fflush(nullptr);
     execv(r->program.c_str(), args.data());
     std::fprintf(stderr, "unable to restart %s: %s\n", r->program.c_str(), std::strerror(errno));

@@ -10,6 +10,12 @@ namespace tarnel::inspect {
 
 namespace {
 
+// What firmware vendors leave in a field they did not fill in.
+constexpr const char* kFirmwarePlaceholders[] = {
+    "To be filled by O.E.M.", "Default string", "System Serial Number", "Not Specified", "Not Applicable",
+    "None", "N/A", "OEM", "O.E.M.", "0123456789", "1234567890",
+};
+
 // Each script prints one field.
 std::optional<std::string> run_script(const char* script) {
   auto out = core::run_hidden(core::kPowershell, core::powershell_short(script));
@@ -24,24 +30,12 @@ bool is_hex_pair(std::string_view part) {
 
 }  // namespace
 
-void to_json(SortedJson& j, const MachineIds& ids) {
-  j["serial"] = ids.serial;
-  j["imei"] = ids.imei;
-  j["wifi_mac"] = ids.wifi_mac;
-  j["bt_mac"] = ids.bt_mac;
-  j["model_number"] = ids.model_number;
-}
-
-Result<SortedJson> write_ids(const MachineIds& ids) {
-  try {
-    return SortedJson(ids);
-  } catch (const std::exception& e) {
-    return Error{e.what()};
-  }
-}
-
 bool is_oem_placeholder(std::string_view text) {
-  return text::iequals_ascii(text::trim(text), "To be filled by O.E.M.");
+  auto t = text::trim(text);
+  for (const char* placeholder : kFirmwarePlaceholders)
+    if (text::iequals_ascii(t, placeholder)) return true;
+  // Zeros and separators alone: a blanked field, never a real number.
+  return !t.empty() && t.find_first_not_of("0 .-_") == std::string_view::npos;
 }
 
 std::string model_text_from(const std::optional<std::string>& output) {

@@ -1,31 +1,18 @@
 #pragma once
-// The identity of a device: this computer's serial number, model number and
-// Wi-Fi address, and the identifier record that the phone readers fill too.
+// This computer's identity: its serial number, model number and Wi-Fi
+// address, in the identifier record the phone readers fill too.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/result.h"
+#include "core/machine_ids.h"
 #include "json/json.h"
 
 namespace tarnel::inspect {
 
-// Every member is always written; an unknown value is empty, never null.
-struct MachineIds {
-  std::string bt_mac;
-  std::vector<std::string> imei;
-  std::string model_number;
-  std::string serial;
-  std::string wifi_mac;
-};
-// A generic object, so its keys come out in byte order whatever the order
-// they were set in.
-void to_json(SortedJson& j, const MachineIds& ids);
-
-// The object, or the writer's error (which these members cannot cause) as a
-// value for the readers that pass it on.
-Result<SortedJson> write_ids(const MachineIds& ids);
+using core::MachineIds;
+using core::write_ids;
 
 struct PcSerial {
   std::string model;                  // "PC" when the query gives nothing
@@ -39,7 +26,9 @@ inline constexpr const char* kWifiMacScript =
     "(Get-NetAdapter -Physical | Where-Object { $_.MediaType -eq 'Native 802.11' -or $_.Name -match "
     "'Wi-?Fi|Wireless' } | Select-Object -First 1).MacAddress";
 
-// The firmware's "To be filled by O.E.M.", in any letter case, around blanks.
+// A firmware placeholder in place of a value ("To be filled by O.E.M.",
+// "Default string", "System Serial Number" and the like, or zeros alone), in
+// any letter case, around blanks.
 bool is_oem_placeholder(std::string_view text);
 
 // What each query's output means; nothing is the runner giving nothing.

@@ -49,7 +49,7 @@ DeviceInfo collect_device_info(const SummarySources& src) {
   info.ram_gb = memory ? ram_gb(memory->total_bytes) : 0;
   if (auto b = platform::first_battery(src.power_supply)) info.battery = device_battery(*b);
   info.platform = "windows";
-  info.os_name = "Windows";
+  info.os_name = platform::os_short_name(src.roots);
   return info;
 }
 

@@ -1,8 +1,9 @@
 #include "json/text.h"
 
 #include <cstdint>
-#include <locale>
 #include <optional>
+
+#include "json/case_table.h"
 
 namespace tarnel::text {
 namespace {
@@ -89,31 +90,8 @@ void append_utf8(std::string& out, char32_t c) {
   }
 }
 
-// Nothing when the system has no UTF-8 locale: only ASCII is then mapped.
-const std::ctype<wchar_t>* unicode_ctype() {
-  static const std::ctype<wchar_t>* facet = []() -> const std::ctype<wchar_t>* {
-    try {
-      static const std::locale utf8("C.UTF-8");
-      return &std::use_facet<std::ctype<wchar_t>>(utf8);
-    } catch (...) {
-      return nullptr;
-    }
-  }();
-  return facet;
-}
-
-char32_t lower_char(char32_t c) {
-  if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
-  const auto* facet = unicode_ctype();
-  if (!facet) return c;
-  return static_cast<char32_t>(facet->tolower(static_cast<wchar_t>(c)));
-}
-
-char32_t upper_char(char32_t c) {
-  if (c < 0x80) return (c >= 'a' && c <= 'z') ? c - 32 : c;
-  const auto* facet = unicode_ctype();
-  if (!facet) return c;
-  return static_cast<char32_t>(facet->toupper(static_cast<wchar_t>(c)));
+void append_mapping(std::string& out, const CaseMapping& m) {
+  for (std::uint8_t k = 0; k < m.count; ++k) append_utf8(out, m.chars[k]);
 }
 
 // Each well-formed character through `map`; ill-formed bytes kept as they are.
@@ -260,17 +238,22 @@ std::string upper_ascii(std::string_view s) {
 
 std::string lower_unicode(std::string_view utf8) {
   return map_chars(utf8, [](char32_t c, std::string& out) {
-    // The one unconditional mapping that is longer than a single character.
-    if (c == 0x130) {
-      out += "i\xCC\x87";
+    if (c < 0x80) {
+      out += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
     } else {
-      append_utf8(out, lower_char(c));
+      append_mapping(out, lower_mapping(c));
     }
   });
 }
 
 std::string upper_unicode(std::string_view utf8) {
-  return map_chars(utf8, [](char32_t c, std::string& out) { append_utf8(out, upper_char(c)); });
+  return map_chars(utf8, [](char32_t c, std::string& out) {
+    if (c < 0x80) {
+      out += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    } else {
+      append_mapping(out, upper_mapping(c));
+    }
+  });
 }
 
 }  // namespace tarnel::text

@@ -2,6 +2,7 @@
 // Text helpers shared by every reader of program output.
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace tarnel::text {
@@ -30,14 +31,19 @@ std::string echo_prefix(std::string_view s);
 
 // Calls `f` with each line of a text, split at line feeds; a carriage
 // return before a line feed belongs to the break. A final line feed ends
-// the last line, and an empty text has none.
+// the last line, and an empty text has none. An `f` that returns a bool
+// stops the walk by returning false.
 template <class F>
 void for_each_line(std::string_view s, F&& f) {
   while (!s.empty()) {
     auto lf = s.find('\n');
     std::string_view line = s.substr(0, lf);
     if (lf != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
-    f(line);
+    if constexpr (std::is_same_v<std::invoke_result_t<F&, std::string_view>, bool>) {
+      if (!f(line)) break;
+    } else {
+      f(line);
+    }
     if (lf == std::string_view::npos) break;
     s.remove_prefix(lf + 1);
   }
@@ -55,10 +61,10 @@ bool iequals_ascii(std::string_view a, std::string_view b);
 std::string lower_ascii(std::string_view s);
 std::string upper_ascii(std::string_view s);
 
-// The full Unicode lower-case mapping (so "İ" becomes "i" and a combining
-// dot); ill-formed bytes are kept as they are.
+// Unicode's full case mappings without conditions, the same on every
+// platform: "İ" lower-cases to "i" and a combining dot, "ß" upper-cases to
+// "SS". Ill-formed bytes are kept as they are.
 std::string lower_unicode(std::string_view utf8);
-// The simple Unicode upper-case mapping, one character for one.
 std::string upper_unicode(std::string_view utf8);
 
 }  // namespace tarnel::text

@@ -1,6 +1,7 @@
 #include "phones/android.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/mask_serial.h"
 #include "json/numbers.h"
@@ -8,6 +9,7 @@
 #include "json/text.h"
 #include "phones/android_battery.h"
 #include "phones/android_text.h"
+#include "phones/device_bounds.h"
 #include "phones/quest.h"
 
 namespace tarnel::phones {
@@ -96,11 +98,22 @@ std::string wifi_mac_from(std::string_view output) {
   return {};
 }
 
-std::uint32_t count_lines_with(std::string_view text, std::string_view needle) {
+std::uint32_t count_lines_with(std::string_view output, std::string_view needle) {
   std::uint32_t n = 0;
-  for (auto line : lines(text))
+  text::for_each_line(output, [&](std::string_view line) {
     if (line.find(needle) != std::string_view::npos) ++n;
+  });
   return n;
+}
+
+// The first `count` lines; a flood of lines after them costs nothing.
+std::vector<std::string_view> first_lines(std::string_view output, std::size_t count) {
+  std::vector<std::string_view> out;
+  text::for_each_line(output, [&](std::string_view line) {
+    out.push_back(line);
+    return out.size() < count;
+  });
+  return out;
 }
 
 }  // namespace
@@ -129,9 +142,9 @@ std::optional<double> ram_gb_from(std::string_view meminfo) {
 }
 
 StorageSizes storage_from(std::string_view df) {
-  auto rows = lines(df);
+  auto rows = first_lines(df, 2);
   if (rows.size() < 2) return {};
-  auto cols = words(rows[1]);
+  auto cols = text::words(rows[1]);
   if (cols.size() < 4) return {};
   auto gb = [](std::string_view col) -> std::optional<double> {
     auto kib = json::parse_strict_decimal(col);
@@ -144,17 +157,19 @@ StorageSizes storage_from(std::string_view df) {
 std::vector<AndroidDevice> devices_from_listing(std::string_view listing,
                                                 const std::function<AndroidDevice(const std::string&)>& read) {
   std::vector<AndroidDevice> out;
-  auto rows = lines(listing);
-  for (std::size_t i = 1; i < rows.size(); ++i) {
-    auto w = words(rows[i]);
-    if (w.size() < 2 || w[0].starts_with("emulator-")) continue;
-    std::string serial(w[0]);
+  bool header = true;
+  text::for_each_line(listing, [&](std::string_view row) {
+    if (std::exchange(header, false)) return true;
+    auto w = text::words(row);
+    if (w.size() < 2 || w[0].starts_with("emulator-")) return true;
+    std::string serial = device_text(w[0]);
     if (w[1] == "device") {
       out.push_back(read(serial));
     } else {
       out.push_back(serial_only(serial, w[1] == "unauthorized" ? "unauthorized" : "offline"));
     }
-  }
+    return out.size() < kMaxDevices;
+  });
   return out;
 }
 
@@ -165,7 +180,7 @@ AndroidDevice read_android_device(const Shell& shell, const std::string& serial)
   auto model = adb_getprop(shell, "ro.product.model");
   d.model_code = model;
   auto market = adb_getprop(shell, "ro.product.marketname");
-  std::string device_name(text::trim(shell("settings get global device_name")));
+  std::string device_name = device_text(text::trim(shell("settings get global device_name")));
   d.model_name = display_name(manufacturer, model, market, device_name);
 
   auto release = adb_getprop(shell, "ro.build.version.release");
@@ -200,7 +215,7 @@ std::vector<AndroidDevice> read_android_devices(const AdbSearch& search, const A
   auto adb = find_adb(search, limits);
   if (!adb) return {serial_only("", "no_adb")};
   return devices_from_listing(run_adb(*adb, {"devices"}, limits.list_secs), [&](const std::string& serial) {
-    return read_android_device(adb_shell(*adb, serial, limits.shell_secs), serial);
+    return read_android_device(adb_shell(*adb, serial, limits), serial);
   });
 }
 

@@ -1,8 +1,8 @@
 #include "phones/android_battery.h"
 
-#include <cmath>
-#include <limits>
+#include <algorithm>
 
+#include "json/numbers.h"
 #include "json/reply_text.h"
 #include "phones/android_text.h"
 
@@ -11,13 +11,6 @@ namespace {
 
 std::optional<double> number(std::string_view text, std::string_view key) {
   return parse_number(value_after_key(text, key));
-}
-
-// Cut toward zero and clamped to the 32-bit field.
-std::uint32_t clamp_u32(double v) {
-  if (!(v > 0)) return 0;
-  if (v >= 4294967295.0) return std::numeric_limits<std::uint32_t>::max();
-  return static_cast<std::uint32_t>(v);
 }
 
 const char* health_word(const std::optional<std::string>& value) {
@@ -67,11 +60,11 @@ AndroidBattery battery_from(std::string_view b, std::string_view s) {
 
   if (auto t = number(b, "temperature")) out.temp_c = static_cast<float>(*t / 10);
   if (cycle_count && *cycle_count > 0) {
-    out.cycles = clamp_u32(*cycle_count);
+    out.cycles = json::saturate_u32(*cycle_count);
   } else if (usage && *usage > 0) {
-    out.cycles = clamp_u32(json::round_whole(*usage / 100));
+    out.cycles = json::saturate_u32(json::round_whole(*usage / 100));
   }
-  if (design && *design > 0) out.design_mah = clamp_u32(*design);
+  if (design && *design > 0) out.design_mah = json::saturate_u32(*design);
   if (level) out.level_pct = static_cast<float>(*level);
   return out;
 }

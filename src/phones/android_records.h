@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "inspect/ids.h"
+#include "core/machine_ids.h"
 #include "json/json.h"
 
 namespace tarnel::phones {
@@ -50,7 +50,7 @@ struct AndroidDevice {
   std::optional<AndroidBattery> battery;
   std::uint32_t google_accounts = 0;
   std::uint32_t samsung_accounts = 0;
-  inspect::MachineIds ids;
+  core::MachineIds ids;
   std::optional<HeadsetInfo> vr;
 };
 

@@ -6,12 +6,6 @@
 namespace tarnel::phones {
 namespace {
 
-// A single character is white space exactly when trimming leaves nothing.
-bool space_at(std::string_view s, std::size_t i, std::size_t& len) {
-  len = text::char_length(s, i);
-  return text::trim(s.substr(i, len)).empty();
-}
-
 std::string_view skip_colons(std::string_view s) {
   while (!s.empty() && s.front() == ':') s.remove_prefix(1);
   return s;
@@ -35,42 +29,13 @@ std::vector<std::string_view> split_at(std::string_view s, std::string_view sep)
 
 }  // namespace
 
-std::vector<std::string_view> lines(std::string_view text) {
-  std::vector<std::string_view> out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    auto lf = text.find('\n', start);
-    if (lf == std::string_view::npos) {
-      out.push_back(text.substr(start));
-      break;
-    }
-    auto line = text.substr(start, lf - start);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    out.push_back(line);
-    start = lf + 1;
-  }
-  return out;
-}
-
-std::vector<std::string_view> words(std::string_view text) {
-  std::vector<std::string_view> out;
-  std::size_t start = 0, i = 0, len = 0;
-  while (i < text.size()) {
-    if (space_at(text, i, len)) {
-      if (i > start) out.push_back(text.substr(start, i - start));
-      start = i + len;
-    }
-    i += len;
-  }
-  if (text.size() > start) out.push_back(text.substr(start));
-  return out;
-}
-
 std::optional<std::string> value_after_key(std::string_view text, std::string_view key) {
-  for (auto line : lines(text)) {
-    if (auto value = after_key(text::trim(line), key)) return value;
-  }
-  return std::nullopt;
+  std::optional<std::string> found;
+  text::for_each_line(text, [&](std::string_view line) {
+    found = after_key(text::trim(line), key);
+    return !found;
+  });
+  return found;
 }
 
 std::optional<double> parse_number(const std::optional<std::string>& text) {

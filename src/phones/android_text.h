@@ -1,20 +1,13 @@
 #pragma once
 // Reading the texts that Android's shell commands print (getprop, dumpsys,
 // service call, df): the few rules the Android, battery and headset readers
-// share.
+// share. Lines and words are the shared ones of json/text.h.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tarnel::phones {
-
-// The segments between line feeds, a carriage return before a line feed
-// dropped, and no empty segment after a final line feed.
-std::vector<std::string_view> lines(std::string_view text);
-
-// The segments between runs of Unicode white space; none are empty.
-std::vector<std::string_view> words(std::string_view text);
 
 // The rest of the first trimmed line that begins with `key`, with every ":"
 // right after the key skipped, trimmed; nothing when no line begins with it.

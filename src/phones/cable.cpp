@@ -1,8 +1,11 @@
 #include "phones/cable.h"
 
-#include "phones/android_text.h"
+#include <utility>
+
+#include "json/text.h"
 #include "phones/apple_mux.h"
 #include "phones/call_thread.h"
+#include "phones/device_bounds.h"
 
 namespace tarnel::phones {
 
@@ -17,25 +20,32 @@ std::vector<std::string> usb_udids(std::chrono::milliseconds daemon_limit) {
   auto thread = CallThread::start();
   if (!thread) return {};
   auto list = mux_device_list(*thread, daemon_limit);
+  if (!list.entries) return {};
+  return usb_udids_of(*list.entries);
+}
+
+std::vector<std::string> usb_udids_of(const std::vector<MuxEntry>& entries) {
   std::vector<std::string> out;
-  if (!list.entries) return out;
-  for (const auto& e : *list.entries)
+  for (const auto& e : entries) {
+    if (out.size() == kMaxDevices) break;
     if (e.usb) out.push_back(e.udid);
+  }
   return out;
 }
 
 std::vector<AdbEntry> adb_device_lines(std::string_view listing) {
   std::vector<AdbEntry> out;
-  auto rows = lines(listing);
-  for (std::size_t i = 1; i < rows.size(); ++i) {
-    auto w = words(rows[i]);
-    if (w.empty() || w[0].starts_with("emulator-")) continue;
+  bool header = true;
+  text::for_each_line(listing, [&](std::string_view row) {
+    if (std::exchange(header, false)) return true;
+    auto w = text::words(row);
+    if (w.empty() || w[0].starts_with("emulator-")) return true;
     AdbEntry e;
-    e.serial = std::string(w[0]);
+    e.serial = device_text(w[0]);
     e.name = "Android";
     for (auto word : w) {
       if (word.size() < 6 || !word.starts_with("model:")) continue;
-      e.name = std::string(word.substr(6));
+      e.name = device_text(word.substr(6));
       for (char& c : e.name)
         if (c == '_') c = ' ';
       break;
@@ -45,7 +55,8 @@ std::vector<AdbEntry> adb_device_lines(std::string_view listing) {
       e.headset = true;
     }
     out.push_back(std::move(e));
-  }
+    return out.size() < kMaxDevices;
+  });
   return out;
 }
 

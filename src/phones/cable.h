@@ -8,6 +8,7 @@
 
 #include "json/json.h"
 #include "phones/adb.h"
+#include "phones/apple_mux.h"
 
 namespace tarnel::phones {
 
@@ -22,6 +23,8 @@ void to_json(SortedJson& j, const CableDevice& d);
 // The UDIDs of the Apple devices the daemon lists on a USB connection; empty
 // on any failure.
 std::vector<std::string> usb_udids(std::chrono::milliseconds daemon_limit);
+// Of the daemon's list: the USB entries' UDIDs in order, at most kMaxDevices.
+std::vector<std::string> usb_udids_of(const std::vector<MuxEntry>& entries);
 
 struct AdbEntry {
   std::string serial;

@@ -4,6 +4,7 @@
 
 #include "phones/apple_mux.h"
 #include "phones/call_thread.h"
+#include "phones/device_bounds.h"
 #include "phones/ios_device.h"
 #include "phones/sorted_json.h"
 
@@ -18,6 +19,16 @@ IosDevice no_usbmuxd() {
 
 }  // namespace
 
+std::vector<std::string> udids_to_read(const std::vector<MuxEntry>& entries) {
+  std::vector<std::string> out;
+  std::set<std::string> seen;
+  for (const auto& e : entries) {
+    if (out.size() == kMaxDevices) break;
+    if (e.usb && seen.insert(e.udid).second) out.push_back(e.udid);
+  }
+  return out;
+}
+
 std::vector<IosDevice> read_ios_devices(const IosLimits& limits) {
   auto thread = CallThread::start();
   if (!thread) return {};
@@ -25,13 +36,11 @@ std::vector<IosDevice> read_ios_devices(const IosLimits& limits) {
   if (!list.reachable) return {no_usbmuxd()};
   if (!list.entries) return {};
   std::vector<IosDevice> out;
-  std::set<std::string> read;
-  for (const auto& e : *list.entries) {
-    if (!e.usb || !read.insert(e.udid).second) continue;
+  for (const auto& udid : udids_to_read(*list.entries)) {
     // A device that stopped answering keeps its own thread; the next one gets a fresh one.
     if (thread->given_up()) thread = CallThread::start();
     if (!thread) break;
-    out.push_back(read_ios_device(*thread, e.udid, limits));
+    out.push_back(read_ios_device(*thread, udid, limits));
   }
   return out;
 }

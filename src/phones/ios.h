@@ -3,6 +3,7 @@
 // multiplexing daemon with the pairing record it already holds. The reader
 // never pairs: a device that has not trusted this computer is "locked".
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "json/json.h"
@@ -19,6 +20,10 @@ struct IosLimits {
 };
 
 inline constexpr const char* kClientLabel = "Tarnel";
+
+// The UDIDs of the USB entries in the daemon's order, each once, at most
+// kMaxDevices of them.
+std::vector<std::string> udids_to_read(const std::vector<MuxEntry>& entries);
 
 // In the daemon's order, each UDID once; the single "no_usbmuxd" record when
 // the daemon cannot be reached; empty when its list cannot be had.

@@ -130,7 +130,7 @@ std::string lockdown_string(CallThread& t, const SessionPtr& s, const char* key,
 }
 
 std::optional<double> decimal_gb(plist_t dict, const char* key) {
-  auto bytes = plist_integer(plist_item(dict, key));
+  auto bytes = plist_signed_integer(plist_item(dict, key));
   if (!bytes) return std::nullopt;
   return json::round1(static_cast<double>(*bytes) / 1e9);
 }
@@ -166,7 +166,7 @@ IosBattery battery_from(plist_t d) {
     out.cycles = static_cast<std::uint32_t>(static_cast<std::uint64_t>(*cycles));
   if (auto level = plist_integer(item(d, "CurrentCapacity"))) out.level_pct = static_cast<float>(*level);
   out.charging = plist_bool(item(d, "IsCharging")).value_or(false);
-  if (auto t = plist_integer(item(d, "Temperature")))
+  if (auto t = plist_signed_integer(item(d, "Temperature")))
     out.temp_c = static_cast<float>(json::round1(static_cast<double>(*t) / 100));
   return out;
 }

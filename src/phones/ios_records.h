@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "inspect/ids.h"
+#include "core/machine_ids.h"
 #include "json/json.h"
 
 namespace tarnel::phones {
@@ -33,7 +33,7 @@ struct IosDevice {
   std::optional<double> storage_free_gb;
   std::optional<IosBattery> battery;
   std::string detail;
-  inspect::MachineIds ids;
+  core::MachineIds ids;
 };
 
 // "iPadOS 17.5.1" for an iPad product type, "iOS 17.5.1" for any other;

@@ -1,19 +1,17 @@
 #include "phones/plist_read.h"
 
-#include <cstdlib>
+#include <cstring>
 
-#include "json/text.h"
+#include "phones/device_bounds.h"
 
 namespace tarnel::phones {
 
 std::optional<std::string> plist_text(plist_t node) {
   if (!node || plist_get_node_type(node) != PLIST_STRING) return std::nullopt;
-  char* raw = nullptr;
-  plist_get_string_val(node, &raw);
+  // Read in place: a device may send a huge text, and only its start is kept.
+  const char* raw = plist_get_string_ptr(node, nullptr);
   if (!raw) return std::nullopt;
-  std::string out = text::valid_utf8(raw);
-  std::free(raw);
-  return out;
+  return device_text(std::string_view(raw, strnlen(raw, kDeviceTextBytes + 4)));
 }
 
 std::optional<std::int64_t> plist_integer(plist_t node) {
@@ -21,6 +19,16 @@ std::optional<std::int64_t> plist_integer(plist_t node) {
   std::uint64_t v = 0;
   plist_get_uint_val(node, &v);
   return static_cast<std::int64_t>(v);
+}
+
+std::optional<std::int64_t> plist_signed_integer(plist_t node) {
+  auto v = plist_integer(node);
+  if (!v || *v >= 0) return v;
+  // The library keeps whether an integer was read as negative or as unsigned
+  // at or above 2^63; a fresh node holds the same bits as a signed number.
+  Plist same_bits(plist_new_uint(static_cast<std::uint64_t>(*v)));
+  if (!plist_compare_node_value(node, same_bits.get())) return std::nullopt;
+  return v;
 }
 
 std::optional<bool> plist_bool(plist_t node) {

@@ -5,6 +5,7 @@
 #include "json/numbers.h"
 #include "json/text.h"
 #include "phones/android_text.h"
+#include "phones/device_bounds.h"
 
 namespace tarnel::phones {
 
@@ -27,27 +28,28 @@ std::string horizon_from(std::string_view v) {
   if (major.empty()) return {};
   for (char c : major)
     if (c < '0' || c > '9') return {};
-  return "v" + std::string(major);
+  return device_text("v" + std::string(major));
 }
 
 std::vector<HeadsetController> controllers_from(std::string_view listing) {
   std::vector<HeadsetController> found;
-  for (auto line : lines(listing)) {
+  text::for_each_line(listing, [&](std::string_view line) {
     auto side = line_field(line, "Type");
-    if (!side) continue;
+    if (!side) return true;
     HeadsetController c;
     c.side = text::lower_unicode(*side);
-    if (c.side != "left" && c.side != "right") continue;
-    c.serial = line_field(line, "Serial Number").value_or("");
+    if (c.side != "left" && c.side != "right") return true;
+    c.serial = device_text(line_field(line, "Serial Number").value_or(""));
     if (auto battery = line_field(line, "Battery")) {
       std::string_view b = *battery;
       while (b.ends_with('%')) b.remove_suffix(1);
       c.battery_pct = json::parse_strict_decimal_f32(text::trim(b));
     }
-    c.firmware = line_field(line, "Firmware").value_or("");
+    c.firmware = device_text(line_field(line, "Firmware").value_or(""));
     c.connected = line_field(line, "ExternalStatus").value_or("").starts_with("CONNECTED");
     found.push_back(std::move(c));
-  }
+    return found.size() < kMaxControllers;
+  });
   if (found.size() < 2) return found;
   std::stable_sort(found.begin(), found.end(),
                    [](const HeadsetController& a, const HeadsetController& b) { return a.side < b.side; });

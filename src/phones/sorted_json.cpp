@@ -4,8 +4,8 @@
 
 namespace tarnel::phones {
 
-SortedJson ids_object(const inspect::MachineIds& ids) {
-  auto written = inspect::write_ids(ids);
+SortedJson ids_object(const core::MachineIds& ids) {
+  auto written = core::write_ids(ids);
   if (!written) throw std::runtime_error(written.error());
   return *written;
 }

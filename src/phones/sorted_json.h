@@ -2,7 +2,7 @@
 // Values inside the phone records' generic JSON objects.
 #include <optional>
 
-#include "inspect/ids.h"
+#include "core/machine_ids.h"
 #include "json/json.h"
 #include "json/optional.h"
 
@@ -16,6 +16,6 @@ inline SortedJson widened(const std::optional<float>& value) {
 
 // The identifier record's one writer; it cannot fail for these contents, so
 // a failure ends the command's work and the command answers its fallback.
-SortedJson ids_object(const inspect::MachineIds& ids);
+SortedJson ids_object(const core::MachineIds& ids);
 
 }  // namespace tarnel::phones

@@ -13,8 +13,8 @@ enum class SystemPlace { apps, trash, startup, storage, workaccess };
 // with no equivalent on this desktop.
 std::optional<std::string> system_place_address(SystemPlace place);
 
-// Hands an address to the desktop's opener without waiting for it; false
-// when no opener could be started.
+// Hands an address to the desktop's opener; false when no opener could be
+// started or it refused the address.
 bool open_with_desktop(const std::string& address);
 
 // Shows an existing file selected in the file manager, else the folder that

@@ -40,12 +40,22 @@ struct RunLimits {
 std::optional<ChildOutput> run_child(const std::string& program, const std::vector<std::string>& args,
                                      const RunLimits& limits);
 
-// Starts the program without waiting for it; false when it cannot be started.
-// It is the desktop's (an opener, a file manager) and outlives the program.
-bool start_detached(const std::string& program, const std::vector<std::string>& args);
+struct DetachedStart {
+  bool started = false;
+  // Nothing when it was still running at the end of the wait.
+  std::optional<int> exit_code;
+};
 
-// Ends every child of run_child still running, with what it started, and
-// refuses new ones: for the end of the program, so none outlives it.
-void end_children();
+// Starts the program and waits up to `wait` for it to exit, never ending it
+// or what it started: it is the desktop's (an opener, a file manager) and
+// outlives the program.
+DetachedStart start_detached(const std::string& program, const std::vector<std::string>& args,
+                             std::chrono::milliseconds wait = std::chrono::milliseconds(0));
+
+// Ends every child of run_child still running, with what it started: for
+// the end of the program, so none outlives it. Then, unless the program
+// goes on (a restart that may fail), refuses new ones.
+enum class AfterEnd { refuse_new, allow_new };
+void end_children(AfterEnd after = AfterEnd::refuse_new);
 
 }  // namespace tarnel::platform

@@ -157,6 +157,10 @@ std::optional<Disk> system_disk(const SysRoots& roots = {}, const VolumeSizer& s
 // never empty.
 std::string os_long_name(const SysRoots& roots = {});
 
+// The operating system's own name without its version ("Windows";
+// "Debian GNU/Linux" from os-release); never empty.
+std::string os_short_name(const SysRoots& roots = {});
+
 // Whole seconds since the system started; nothing when unreadable.
 std::optional<std::uint64_t> uptime_secs(const SysRoots& roots = {});
 

@@ -207,7 +207,9 @@ TEST(Runners, EveryChildEndsWithTheProgram) {
     std::ifstream in(pids);
     pid_t grandchild = 0;
     in >> grandchild;
-    bool ended = started && out && !out->timed_out && grandchild > 0 && !alive(grandchild);
+    // A killed process takes a moment to be gone.
+    bool ended = started && out && !out->timed_out && grandchild > 0 &&
+                 testing::until([&] { return !alive(grandchild); }, std::chrono::seconds(10));
     bool refused = !platform::run_child("quick", {"x"}, {.deadline = std::chrono::seconds(20)});
     ::_exit(ended && refused ? 0 : 1);
   }

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "fuzz_input.h"
+#include "json/text.h"
 #include "phones/android.h"
 #include "phones/android_battery.h"
 #include "phones/android_text.h"
@@ -42,8 +43,8 @@ void read_texts(std::string_view s) {
   (void)value_after_key(s, "level");
   (void)number_after_key(s, "Capacity");
   (void)parse_number(std::string(s));
-  for (auto line : lines(s)) (void)line_field(line, "Battery");
-  for (auto word : words(s)) FUZZ_CHECK(!word.empty());
+  for (auto line : text::lines(s)) (void)line_field(line, "Battery");
+  for (auto word : text::words(s)) FUZZ_CHECK(!word.empty());
 }
 
 }  // namespace

@@ -10,11 +10,13 @@ namespace {
 // A flood from every script is cut at each field, not passed on whole.
 TEST(ThisIds, EachFieldIsCappedWhateverTheScriptPrints) {
   testing::FakePrograms fakes;
-  fakes.script("powershell", "#!/bin/sh\nhead -c 1000000 /dev/zero | tr '\\0' A\n");
+  testing::FakePrograms::Behaviour flood;
+  flood.flood_bytes = 1000000;
+  fakes.respond("powershell", "", flood);
   Json ids = this_ids();
   ASSERT_TRUE(ids.is_object());
-  EXPECT_EQ(ids["serial"].get<std::string>(), std::string(json::kMaxFieldBytes, 'A'));
-  EXPECT_EQ(ids["model_number"].get<std::string>(), std::string(json::kMaxFieldBytes, 'A'));
+  EXPECT_EQ(ids["serial"].get<std::string>(), std::string(json::kMaxFieldBytes, 'x'));
+  EXPECT_EQ(ids["model_number"].get<std::string>(), std::string(json::kMaxFieldBytes, 'x'));
   EXPECT_EQ(ids["wifi_mac"], "");
   EXPECT_EQ(full_serial().get<std::string>().size(), json::kMaxFieldBytes);
 }

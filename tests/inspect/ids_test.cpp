@@ -20,6 +20,25 @@ TEST(SerialFrom, DropsBlanksAndTheFirmwarePlaceholder) {
       {"To be filled by O.E.M.", std::nullopt},
       {"  to BE FILLED by o.e.m.  \r\n", std::nullopt},
       {"To be filled by O.E.M", "To be filled by O.E.M"},
+      {"Default string", std::nullopt},  // two such PCs would share one stock row
+      {" DEFAULT STRING\r\n", std::nullopt},
+      {"System Serial Number", std::nullopt},
+      {"Not Specified", std::nullopt},
+      {"Not Applicable", std::nullopt},
+      {"None", std::nullopt},
+      {"n/a", std::nullopt},
+      {"OEM", std::nullopt},
+      {"O.E.M.", std::nullopt},
+      {"0123456789", std::nullopt},
+      {"1234567890", std::nullopt},
+      {"00000000", std::nullopt},
+      {"0", std::nullopt},
+      {"0000-0000", std::nullopt},
+      {"...", std::nullopt},
+      {"Default string 2", "Default string 2"},
+      {"00000001", "00000001"},
+      {"0123456789A", "0123456789A"},
+      {"NONE123", "NONE123"},
       {" \t\r\n", std::nullopt},
       {"", std::nullopt},
       {std::nullopt, std::nullopt},
@@ -38,6 +57,7 @@ TEST(ModelTexts, FallbacksDifferPerQuery) {
             "To be filled by O.E.M. To be filled by O.E.M.");
   EXPECT_EQ(model_number_from(std::nullopt), "");
   EXPECT_EQ(model_number_from(" TO BE FILLED BY O.E.M.\r\n"), "");
+  EXPECT_EQ(model_number_from("Default string"), "");
   EXPECT_EQ(model_number_from(" 0A1B_SKU \r\n"), "0A1B_SKU");
 }
 
@@ -64,20 +84,6 @@ TEST(WifiMacFrom, SixHexPairsOnly) {
     SCOPED_TRACE(c.output.value_or("<nothing>"));
     EXPECT_EQ(wifi_mac_from(c.output), c.mac);
   }
-}
-
-TEST(WriteIds, KeysInByteOrderAlwaysPresent) {
-  MachineIds ids;
-  ids.wifi_mac = "A4:C3:F0:1B:2C:EE";
-  ids.serial = "SN1";
-  ids.imei = {"350000000000001", "350000000000002"};
-  auto j = write_ids(ids);
-  ASSERT_TRUE(j);
-  EXPECT_EQ(json::reply_text(Json(*j)),
-            R"({"bt_mac":"","imei":["350000000000001","350000000000002"],"model_number":"","serial":"SN1",)"
-            R"("wifi_mac":"A4:C3:F0:1B:2C:EE"})");
-  EXPECT_EQ(json::reply_text(Json(*write_ids({}))),
-            R"({"bt_mac":"","imei":[],"model_number":"","serial":"","wifi_mac":""})");
 }
 
 TEST(ThisIds, ThroughPowershell) {

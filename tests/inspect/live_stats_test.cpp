@@ -150,6 +150,8 @@ TEST(ElapsedSecs, NeverNegative) {
   EXPECT_DOUBLE_EQ(elapsed_secs(t0 + std::chrono::seconds(1), t0), 0.0);
 }
 
+// A /proc tree stands in for the system: Linux's own.
+#ifndef _WIN32
 TEST(LiveStatsCommand, SamplesTheStateAndAnswersZeroWhenPoisoned) {
   testing::TempTree t;
   t.write("proc/stat", "cpu 0 0 0 100 0 0 0 0\ncpu0 0 0 0 100 0 0 0 0\n");
@@ -175,6 +177,8 @@ TEST(LiveStatsCommand, SamplesTheStateAndAnswersZeroWhenPoisoned) {
             R"({"cpu_pct":0.0,"per_core":[],"mem_used_gb":0.0,"mem_total_gb":0.0,"swap_used_gb":0.0,)"
             R"("net_down_mbps":0.0,"net_up_mbps":0.0,"processes":0,"top":[]})");
 }
+
+#endif
 
 TEST(LiveStatsCommand, AReadThatFailsPoisonsTheState) {
   LiveState state;

@@ -30,13 +30,13 @@ TEST(StressCpu, ClampsTheSecondsAndAnswersOneValuePerSecond) {
   }
 }
 
-TEST(StressCpu, CountsCallsInEverySecond) {
-  // Ticks long enough for every thread to finish calls in each of them, even
-  // on a loaded machine.
-  auto values = run_stress(5, 2, 200ms);
-  ASSERT_TRUE(values);
-  ASSERT_EQ(values->size(), 5u);
-  for (std::size_t i = 0; i < values->size(); ++i) EXPECT_GT((*values)[i], 0u) << "second " << i;
+TEST(LoadThreads, CountsCallsInEverySecond) {
+  // The raw counts, not the stress test's thousands: a loaded machine with
+  // sanitizers may finish fewer than a thousand calls in a short tick, but
+  // never none in one that is long next to a scheduler's slice.
+  LoadRun run(5, 300ms);
+  ASSERT_TRUE(run_load(run, 2));
+  for (std::size_t i = 0; i < run.counter_count; ++i) EXPECT_GT(run.counters[i].load(), 0u) << "second " << i;
 }
 
 TEST(LoadThreads, ZeroReportedProcessorsStillRunsOneThread) {

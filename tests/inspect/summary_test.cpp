@@ -89,6 +89,8 @@ TEST(DeviceBattery, ChargeAndWrittenForm) {
   EXPECT_FLOAT_EQ(charge_pct(36000, 180000), 20.0f);
 }
 
+// A /proc and /sys tree stands in for the system: Linux's own.
+#ifndef _WIN32
 class DeviceInfoCommand : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -101,7 +103,7 @@ class DeviceInfoCommand : public ::testing::Test {
     tree.write("sys/devices/ata/block/sda/queue/rotational", "0\n");
     tree.write("sys/devices/ata/block/sda/sda2/partition", "2\n");
     tree.link("sys/dev/block/8:2", "../../devices/ata/block/sda/sda2");
-    tree.write("etc/os-release", "PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n");
+    tree.write("etc/os-release", "PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nNAME=\"Debian GNU/Linux\"\n");
     for (auto [file, value] : {std::pair{"type", "Battery"}, {"status", "Discharging"}, {"voltage_now", "12000000"},
                                {"energy_now", "10000000"}, {"energy_full", "40000000"},
                                {"energy_full_design", "50000000"}, {"cycle_count", "0"}})
@@ -121,7 +123,7 @@ TEST_F(DeviceInfoCommand, RecordFromEverySource) {
   fakes.respond("powershell", "Manufacturer", "LENOVO 20XW\r\n");
   fakes.respond("powershell", "Win32_BIOS", "PF2ABCDE12\r\n");
   EXPECT_EQ(json::reply_text(Json(collect_device_info(sources))),
-            R"x({"platform":"windows","model":"LENOVO 20XW","serial_masked":"PF2A••••E12","os_name":"Windows",)x"
+            R"x({"platform":"windows","model":"LENOVO 20XW","serial_masked":"PF2A••••E12","os_name":"Debian GNU/Linux",)x"
             R"x("os_version":"Debian GNU/Linux 12 (bookworm)","cpu":"Intel(R) Core(TM) i7-1165G7 @ 2.80GHz",)x"
             R"x("cores":2,"ram_gb":16.0,"disks":[{"name":"sda2","mount":"/","total_gb":512.1,"avail_gb":100.0,)x"
             R"x("kind":"ssd"}],"battery":{"health_pct":80.0,"cycles":null,"design_wh":50.0,"full_wh":40.0,)x"
@@ -143,6 +145,8 @@ TEST_F(DeviceInfoCommand, PlaceholderSerialIsNull) {
   fakes.respond("powershell", "Win32_BIOS", "to be filled by o.e.m.\r\n");
   EXPECT_TRUE(collect_device_info(sources).serial_masked == std::nullopt);
 }
+
+#endif
 
 TEST(DeviceInfoFallback, EmptyRecord) {
   EXPECT_EQ(json::reply_text(device_info_fallback()),

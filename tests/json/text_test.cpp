@@ -63,6 +63,25 @@ TEST(LowerUnicode, MapsEveryScriptsCapitals) {
   }
 }
 
+TEST(UpperUnicode, FullMappingsFromOurOwnTable) {
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"äöü дом ωmega abc", "ÄÖÜ ДОМ ΩMEGA ABC"},
+      {"ßeta straße", "SSETA STRASSE"},        // one letter becomes two
+      {"ﬁne ŉ", "FINE \xCA\xBCN"},              // ligature and apostrophe-n
+      {"ΐ", "\xCE\x99\xCC\x88\xCC\x81"},        // three characters
+      {"ǆ ǅ", "Ǆ Ǆ"},
+      {"\xF0\x90\x90\xA8", "\xF0\x90\x90\x80"},  // above U+FFFF, four bytes each way
+      {"a\xFF" "b\xE2\x82", "A\xFF" "B\xE2\x82"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.in);
+    EXPECT_EQ(upper_unicode(c.in), c.out);
+  }
+}
+
 TEST(CharLength, OneCharacterOrOneIllFormedPart) {
   EXPECT_EQ(char_length("a", 0), 1u);
   EXPECT_EQ(char_length("\xC3\xA9", 0), 2u);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "json/reply_text.h"
+#include "phones/device_bounds.h"
 #include "phones/fake_adb.h"
 #include "support/fake_programs.h"
 #include "support/scoped_env.h"
@@ -43,6 +44,8 @@ TEST(AndroidDisplayName, ChoosesAndCombines) {
       {"", "XQ-DQ54", "", "", "XQ-DQ54"},
       {"Sony", "XQ-DQ54", "", "Xperia 1 V", "Xperia 1 V (XQ-DQ54)"},
       {"", "", "", "", ""},
+      {"ßeta", "X1", "", "", "SSeta X1"},  // the first character by full upper-casing
+      {"ärger", "A1", "", "", "Ärger A1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -127,7 +130,8 @@ TEST(AndroidDevices, SerialOnlyAndNoAdbRecordsAsText) {
 
 TEST(AndroidDevices, ReadsEveryReadyDeviceThroughAdb) {
   FakeAdb adb;
-  auto list = read_android_devices(adb.search());
+  // Room for a fresh python3 per query on a loaded machine.
+  auto list = read_android_devices(adb.search(), {.list_secs = 30, .shell_secs = 30, .device_secs = 600});
   ASSERT_EQ(list.size(), 3u) << "the emulator is skipped";
 
   EXPECT_EQ(text_of(list[0]),
@@ -190,13 +194,86 @@ TEST(AndroidDevices, HungAdbIsCutOff) {
   FakeAdb listing_hangs("phones/fixtures/adb", "devices");
   EXPECT_TRUE(read_android_devices(listing_hangs.search(), {1, 1}).empty());
 
+  // Each good query is a fresh python3: it gets room even on a loaded machine.
   FakeAdb query_hangs("phones/fixtures/adb-one", "getprop ro.product.model");
-  auto list = read_android_devices(query_hangs.search(), {5, 1});
+  auto list = read_android_devices(query_hangs.search(), {.list_secs = 30, .shell_secs = 5, .device_secs = 600});
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].status, "ok");
   EXPECT_EQ(list[0].model_code, "") << "the hung query reads as nothing";
   EXPECT_EQ(list[0].model_name, "Galaxy S24 ()");
   EXPECT_EQ(list[0].android, "Android 14 (API 34)") << "the reading goes on after it";
+  EXPECT_EQ(list[0].ids.serial, "R58W12ABCDE");
+}
+
+TEST(AndroidDevices, PhoneWhoseEveryQueryHangsIsCutOffAsAWhole) {
+  FakeAdb adb("phones/fixtures/adb-one", "*");
+  auto list = read_android_devices(adb.search(), {.list_secs = 30, .shell_secs = 1, .device_secs = 3});
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].status, "ok") << "the record carries what was read: nothing";
+  EXPECT_EQ(list[0].model_name, "");
+  std::size_t shell_calls = adb.calls().size() - 1;
+  // Each hung query lasts its whole second, so three seconds allow four at most.
+  EXPECT_LE(shell_calls, 4u) << "one limit for the whole device, not one per query";
+  EXPECT_GE(shell_calls, 1u);
+}
+
+TEST(AndroidDevices, QueryTimeComesOutOfTheDevicesTime) {
+  using std::chrono::milliseconds;
+  struct Case {
+    milliseconds left;
+    std::uint64_t shell_secs;
+    std::optional<std::uint64_t> secs;
+  };
+  const Case cases[] = {
+      {milliseconds(30000), 10, 10}, {milliseconds(2500), 10, 3}, {milliseconds(1000), 10, 1},
+      {milliseconds(1), 10, 1},      {milliseconds(0), 10, std::nullopt}, {milliseconds(-5), 10, std::nullopt},
+      {milliseconds(4000), 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.left.count());
+    EXPECT_EQ(query_secs(c.left, c.shell_secs), c.secs);
+  }
+}
+
+TEST(AndroidDevices, FloodingPhoneGivesShortTexts) {
+  const std::string flood(200000, 'x');
+  std::string controllers;
+  for (int i = 0; i < 100; ++i)
+    controllers += "Paired device: Type: Left, Serial Number: " + std::to_string(i) + flood.substr(0, 3000) +
+                   ", Firmware: " + flood.substr(0, 3000) + "\n";
+  auto shell = [&](const std::string& command) -> std::string {
+    if (command == "getprop ro.product.manufacturer") return "Oculus";
+    if (command.find("versionName") != std::string::npos) return "versionName=" + std::string(200000, '7');
+    if (command.find("Paired device") != std::string::npos) return controllers;
+    return flood;
+  };
+  auto d = read_android_device(shell, "SERIAL");
+  for (const std::string* field : {&d.model_code, &d.security_patch, &d.ids.serial, &d.ids.model_number})
+    EXPECT_EQ(field->size(), kDeviceTextBytes);
+  // A text made of two device texts and a few words of our own.
+  for (const std::string* field : {&d.model_name, &d.android}) EXPECT_LE(field->size(), 2 * kDeviceTextBytes + 32);
+  ASSERT_TRUE(d.vr);
+  EXPECT_LE(d.vr->horizon.size(), kDeviceTextBytes);
+  EXPECT_LE(d.vr->controllers.size(), kMaxControllers);
+  for (const auto& c : d.vr->controllers) {
+    EXPECT_LE(c.serial.size(), kDeviceTextBytes);
+    EXPECT_LE(c.firmware.size(), kDeviceTextBytes);
+  }
+  EXPECT_LT(text_of(d).size(), 64u * 1024) << "one phone's record stays small";
+}
+
+TEST(AndroidListing, ManyDevicesAreCutToTheDeviceCount) {
+  std::string listing = "List of devices attached\n";
+  for (int i = 0; i < 1000; ++i) listing += "ZY" + std::to_string(i) + "\tunauthorized\n";
+  listing += std::string(5000, 'S') + "\tunauthorized\n";
+  auto read = [](const std::string& serial) { return serial_only(serial, "ok"); };
+  auto list = devices_from_listing(listing, read);
+  ASSERT_EQ(list.size(), kMaxDevices);
+  EXPECT_EQ(list.back().serial, "ZY" + std::to_string(kMaxDevices - 1));
+
+  auto one = devices_from_listing("List\n" + std::string(5000, 'S') + "\toffline\n", read);
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_EQ(one[0].serial.size(), kDeviceTextBytes) << "a serial is a device text too";
 }
 
 TEST(FindAdb, CandidatesInOrder) {
@@ -211,6 +288,26 @@ TEST(FindAdb, CandidatesInOrder) {
   EXPECT_EQ(adb_candidates(search).back(), "/c/Users/anna/AppData/Local/Android/Sdk/platform-tools/adb.exe");
 }
 
+TEST(FindAdb, WindowsPathsCountWhenAbsolute) {
+  std::map<std::string, std::string> env = {{"ANDROID_HOME", "D:\\sdk"},
+                                            {"ANDROID_SDK_ROOT", "\\\\build\\tools\\android\\"},
+                                            {"HOME", "\\Users\\anna"},
+                                            {"LOCALAPPDATA", "C:\\Users\\anna\\AppData\\Local"}};
+  auto search = search_in(env, {});
+  search.style = platform::PathStyle::windows;
+  EXPECT_EQ(adb_candidates(search),
+            (std::vector<std::string>{"D:\\sdk\\platform-tools/adb", "\\\\build\\tools\\android\\platform-tools/adb",
+                                      "C:\\Users\\anna\\AppData\\Local\\Android/Sdk/platform-tools/adb.exe"}))
+      << "a folder of the current drive is no absolute path";
+  env = {{"ANDROID_HOME", "D:sdk"}, {"LOCALAPPDATA", "relative"}};
+  EXPECT_TRUE(adb_candidates(search).empty());
+
+  env = {{"ANDROID_HOME", "D:\\sdk"}, {"HOME", "/home/anna"}};
+  search.style = platform::PathStyle::posix;
+  EXPECT_EQ(adb_candidates(search), (std::vector<std::string>{"/home/anna/Library/Android/sdk/platform-tools/adb"}))
+      << "here a drive letter is a relative name";
+}
+
 TEST(FindAdb, FirstEntryThenTheCommandPath) {
   testing::TempTree tree;
   tree.write("b/platform-tools/adb", "");
@@ -223,9 +320,10 @@ TEST(FindAdb, FirstEntryThenTheCommandPath) {
   env = {{"ANDROID_HOME", (tree / "missing").string()}};
   testing::FakePrograms path;
   EXPECT_EQ(find_adb(search), std::nullopt) << "no adb on the command path";
-  path.script("adb", "#!/bin/sh\nexit 1\n");
+  path.respond("adb", "version", "", 1);
   EXPECT_EQ(find_adb(search), std::nullopt) << "adb version fails";
-  path.script("adb", "#!/bin/sh\n[ \"$1\" = version ] && echo 'Android Debug Bridge' && exit 0\nexit 1\n");
+  testing::FakePrograms working;
+  working.respond("adb", "version", "Android Debug Bridge\n");
   EXPECT_EQ(find_adb(search), "adb");
 }
 

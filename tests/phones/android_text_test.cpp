@@ -4,14 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include "json/text.h"
+
 namespace tarnel::phones {
 namespace {
 
 using O = std::optional<std::string>;
 using N = std::optional<double>;
 
+// The shared line and word rules are the ones these readers rely on.
 TEST(AndroidText, LinesAndWords) {
   using V = std::vector<std::string_view>;
+  using text::lines;
+  using text::words;
   EXPECT_EQ(lines("a\r\nb\n\nc"), (V{"a", "b", "", "c"}));
   EXPECT_EQ(lines("a\n"), (V{"a"})) << "no empty segment after a final line feed";
   EXPECT_EQ(lines("a\rb\r"), (V{"a\rb\r"})) << "a carriage return counts only before a line feed";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "json/reply_text.h"
+#include "phones/device_bounds.h"
 #include "phones/fake_adb.h"
 #include "phones/fake_usbmuxd.h"
 #include "support/fake_programs.h"
@@ -81,6 +82,22 @@ TEST(CablePeek, AdbListingLines) {
     EXPECT_EQ(entries[0].headset, c.entry[2] == "vr");
   }
   EXPECT_TRUE(adb_device_lines("R5CX device model:SM_S938B\n").empty()) << "the first line is the header";
+}
+
+TEST(CablePeek, ListingsAreCutToTheDeviceCount) {
+  std::string listing = "List of devices attached\n";
+  for (int i = 0; i < 1000; ++i) listing += "ZY" + std::to_string(i) + " unauthorized\n";
+  EXPECT_EQ(adb_device_lines(listing).size(), kMaxDevices);
+  auto long_words = adb_device_lines("List\n" + std::string(5000, 'S') + " device model:" + std::string(5000, 'M'));
+  ASSERT_EQ(long_words.size(), 1u);
+  EXPECT_EQ(long_words[0].serial.size(), kDeviceTextBytes);
+  EXPECT_EQ(long_words[0].name.size(), kDeviceTextBytes);
+
+  std::vector<MuxEntry> mux;
+  for (int i = 0; i < 100; ++i) mux.push_back({"UDID-" + std::to_string(i), i != 1, std::uint32_t(i)});
+  auto udids = usb_udids_of(mux);
+  ASSERT_EQ(udids.size(), kMaxDevices);
+  EXPECT_EQ(udids[1], "UDID-2") << "a network device is no entry";
 }
 
 TEST(CablePeek, CommandUsesTheRealEnvironment) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "json/reply_text.h"
+#include "phones/device_bounds.h"
 #include "phones/fake_usbmuxd.h"
 #include "support/scoped_env.h"
 #include "support/temp_tree.h"
@@ -159,6 +160,55 @@ TEST(IosDevices, PhoneThatStopsAnsweringDoesNotHoldTheOthers) {
   EXPECT_EQ(list[0].name, "");
   EXPECT_EQ(list[0].battery, std::nullopt);
   EXPECT_EQ(list[1].name, "Fine");
+}
+
+TEST(IosDevices, FloodingPhoneGivesShortTexts) {
+  std::string flood(200000, 'x');
+  Config values = {{"DeviceName", flood}, {"ProductType", flood}, {"SerialNumber", flood},
+                   {"InternationalMobileEquipmentIdentity", flood}, {"WiFiAddress", flood},
+                   {"ModelNumber", flood}, {"RegionInfo", flood}};
+  FakeUsbmuxd fake(Config{{"devices", {{{"udid", "FLOOD"}, {"id", 1}, {"values", values}}}}});
+  ASSERT_TRUE(fake.started());
+  auto list = read_ios_devices();
+  ASSERT_EQ(list.size(), 1u);
+  const auto& d = list[0];
+  EXPECT_EQ(d.status, "ok");
+  EXPECT_EQ(d.name, flood.substr(0, kDeviceTextBytes));
+  for (const std::string* field : {&d.product_type, &d.ids.serial, &d.ids.imei.at(0), &d.ids.wifi_mac})
+    EXPECT_EQ(field->size(), kDeviceTextBytes);
+  EXPECT_EQ(d.ids.model_number.size(), 2 * kDeviceTextBytes) << "model number and region, each cut";
+  EXPECT_LT(text_of(d).size(), 16u * 1024);
+}
+
+TEST(IosDevices, IntegersFromTwoToTheSixtyThreeDoNotFitSigned) {
+  // Written as the unsigned numbers they are; -550 hundredths is a cold battery.
+  FakeUsbmuxd fake(Config::parse(R"({"devices": [
+      {"udid": "HUGE", "id": 1, "disk_usage": {"TotalDiskCapacity": 9223372036854775808,
+                                               "AmountDataAvailable": 18446744073709551615},
+       "battery": {"Temperature": 9223372036854775809}},
+      {"udid": "EDGE", "id": 2, "disk_usage": {"TotalDiskCapacity": 9223372036854775807,
+                                               "AmountDataAvailable": -1000000000},
+       "battery": {"Temperature": -550}}]})"));
+  ASSERT_TRUE(fake.started());
+  auto list = read_ios_devices();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].storage_gb, std::nullopt);
+  EXPECT_EQ(list[0].storage_free_gb, std::nullopt);
+  ASSERT_TRUE(list[0].battery);
+  EXPECT_EQ(list[0].battery->temp_c, std::nullopt);
+  EXPECT_EQ(list[1].storage_gb, 9223372036.9);
+  EXPECT_EQ(list[1].storage_free_gb, -1.0);
+  ASSERT_TRUE(list[1].battery);
+  EXPECT_EQ(list[1].battery->temp_c, -5.5f);
+}
+
+TEST(IosDevices, ManyDevicesAreCutToTheDeviceCount) {
+  std::vector<MuxEntry> mux = {{"NET", false, 1}, {"A", true, 2}, {"A", true, 3}};
+  for (int i = 0; i < 100; ++i) mux.push_back({"U" + std::to_string(i), true, std::uint32_t(10 + i)});
+  auto udids = udids_to_read(mux);
+  ASSERT_EQ(udids.size(), kMaxDevices);
+  EXPECT_EQ(udids[0], "A");
+  EXPECT_EQ(udids[1], "U0") << "each UDID once, network devices skipped";
 }
 
 TEST(IosDevices, CommandAnswersTheListInByteOrder) {

@@ -241,25 +241,29 @@ TEST(ReadDisks, KeepsBlockDevicesWithTheirFacts) {
   EXPECT_EQ(sys->device, "/dev/sda2");
 }
 
-TEST(OsLongName, PrefersPrettyNameThenKernel) {
+TEST(OsNames, LongPrefersPrettyNameThenKernel_ShortTheNameField) {
   struct Case {
     const char* name;
     const char* os_release;
     const char* kernel;
-    const char* expected;
+    const char* expected_long;
+    const char* expected_short;
   };
   const Case cases[] = {
-      {"quoted", "NAME=x\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n", "6.1.0", "Debian GNU/Linux 12 (bookworm)"},
-      {"unquoted", "PRETTY_NAME=Arch\n", nullptr, "Arch"},
-      {"empty pretty name", "PRETTY_NAME=\"\"\n", "6.1.0-13-amd64\n", "Linux 6.1.0-13-amd64"},
-      {"nothing readable", nullptr, nullptr, "Linux"},
+      {"quoted", "NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n", "6.1.0",
+       "Debian GNU/Linux 12 (bookworm)", "Debian GNU/Linux"},
+      {"unquoted", "PRETTY_NAME=Arch\n", nullptr, "Arch", "Linux"},
+      {"a longer field is not the name", "CPE_NAME=x\nNAME=Fedora\n", nullptr, "Linux", "Fedora"},
+      {"empty names", "PRETTY_NAME=\"\"\nNAME=\"\"\n", "6.1.0-13-amd64\n", "Linux 6.1.0-13-amd64", "Linux"},
+      {"nothing readable", nullptr, nullptr, "Linux", "Linux"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TempTree t;
     if (c.os_release) t.write("etc/os-release", c.os_release);
     if (c.kernel) t.write("proc/sys/kernel/osrelease", c.kernel);
-    EXPECT_EQ(os_long_name(roots_in(t)), c.expected);
+    EXPECT_EQ(os_long_name(roots_in(t)), c.expected_long);
+    EXPECT_EQ(os_short_name(roots_in(t)), c.expected_short);
   }
 }
 

@@ -1,7 +1,10 @@
 #include "update/updater.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <memory>
@@ -181,6 +184,8 @@ TEST_F(UpdaterTest, TheDownloadIsKeptBesideTheProgramUntilInstalled) {
   EXPECT_EQ(std::distance(fs::directory_iterator(tree / "bin"), fs::directory_iterator()), 1);
 }
 
+// Folder modes as the refusal: Linux's own.
+#ifndef _WIN32
 TEST_F(UpdaterTest, AFolderThatCannotTakeTheDownloadFailsItAndLeavesTheProgram) {
   publish("0.4.0");
   auto u = updater();
@@ -193,6 +198,7 @@ TEST_F(UpdaterTest, AFolderThatCannotTakeTheDownloadFailsItAndLeavesTheProgram) 
   EXPECT_NE(done.error().find("could not be stored"), std::string::npos) << done.error();
   EXPECT_TRUE(untouched());
 }
+#endif
 
 TEST_F(UpdaterTest, AManifestBeginningWithAByteOrderMarkIsRead) {
   publish("0.4.0");

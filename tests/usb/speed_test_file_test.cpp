@@ -8,7 +8,9 @@
 #include <iterator>
 #include <vector>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include "support/temp_tree.h"
 
@@ -67,6 +69,8 @@ TEST(SpeedTestFile, RoundsTheSizeUpToWholeChunks) {
   }
 }
 
+// A read-only folder attribute does not stop new files on Windows.
+#ifndef _WIN32
 TEST(SpeedTestFile, ATargetThatCannotBeWrittenGivesNothingAndLeavesNoFile) {
   TempTree disk;
   fs::create_symlink(disk.root() / "elsewhere", disk.root() / "link.tmp");
@@ -92,6 +96,7 @@ TEST(SpeedTestFile, ATargetThatCannotBeWrittenGivesNothingAndLeavesNoFile) {
   }
   EXPECT_FALSE(fs::exists(disk.root() / "elsewhere")) << "nothing is written through the link";
 }
+#endif
 
 }  // namespace
 }  // namespace tarnel::usb

@@ -1,9 +1,12 @@
 #include "usb/stock.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <fstream>
@@ -148,6 +151,8 @@ TEST(AddStockRow, LeavesAFileItCannotTakeAsItIs) {
   }
 }
 
+// A file size limit of the process has no Windows counterpart.
+#ifndef _WIN32
 TEST(AddStockRow, AFailedWriteLeavesTheOldFileAsItWas) {
   TempTree t;
   const std::string old = std::string(kBom) + "H\r\n=\"S0\",a\r\n";
@@ -172,6 +177,7 @@ TEST(AddStockRow, AFailedWriteLeavesTheOldFileAsItWas) {
   EXPECT_EQ(read(t / "Tarnel-kiem-kho.csv"), old);
   EXPECT_EQ(std::distance(fs::directory_iterator(t.root()), {}), 1) << "the temporary file is removed";
 }
+#endif
 
 TEST(AddStockRow, AdditionsAtTheSameTimeAreAllKept) {
   TempTree t;
@@ -187,6 +193,8 @@ TEST(AddStockRow, AdditionsAtTheSameTimeAreAllKept) {
   for (int i = 0; i < 8; ++i) EXPECT_NE(text.find("=\"S" + std::to_string(i) + "\"\r\n"), std::string::npos) << i;
 }
 
+// Started by fork, so Linux only; the Windows lock has its own test across processes.
+#ifndef _WIN32
 // Two programs at once: the lock must hold across processes, not only threads.
 TEST(AddStockRow, AdditionsFromSeveralProgramsAreAllKept) {
   TempTree t;
@@ -219,6 +227,7 @@ TEST(AddStockRow, AdditionsFromSeveralProgramsAreAllKept) {
     }
   EXPECT_EQ(std::distance(fs::directory_iterator(t.root()), {}), 1) << "no lock or temporary file is left";
 }
+#endif
 
 // The serial cells as the page writes them.
 TEST(AddStockRow, AKeyMatchesItsOwnRowWhateverItHolds) {

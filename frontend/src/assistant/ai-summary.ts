@@ -1,6 +1,7 @@
 import type { CrashSummary, DeepInfo, DeviceInfo, HardwareDetails, InventoryRow, WinExtra } from '../bridge/records';
 import { loadBatteryTests, type BatteryTestResult } from '../report/battery-tests';
 import type { Report } from '../report/report';
+import { reportModel } from '../share/render-report';
 
 /** The report as the assistant sees it: keys, raw values and counts; never an identifier. */
 export type AiSummary = ReturnType<typeof aiSummary>;
@@ -16,7 +17,7 @@ function detailLines(details: HardwareDetails): Record<string, string[]> {
 function device(d: DeviceInfo, deep: DeepInfo | undefined) {
   return {
     platform: d.platform,
-    model: deep?.model_name ?? d.model,
+    model: reportModel({ deep, device: d }),
     os: d.os_version,
     cpu: d.cpu,
     cores: d.cores,

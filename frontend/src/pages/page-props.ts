@@ -26,8 +26,14 @@ export interface RootData {
   startup: StartupItem[] | null;
 }
 
+export type RootKey = keyof RootData;
+
+/** Root data whose command has answered without data; the rest is either loaded or still on its way. */
+export type Unread = Partial<Record<RootKey, boolean>>;
+
 /** What the shell hands to every page. */
 export interface PageProps extends RootData {
+  unread: Unread;
   scan: StorageScan | null;
   live: LiveStats | null;
   hist: LiveSample[];

@@ -4,14 +4,21 @@ import { translate } from '../i18n/translate';
 import { Icon } from '../ui/icon';
 import { Panel, PanelRow } from './panel-parts';
 
+// The update source that lists apps; when it did not answer, no app update was looked for.
+const APP_SOURCE = 'winget';
+
+/** "Couldn't check" in the neutral colour, for a row whose source did not answer. */
+const Unchecked = () => <span className="muted" data-unchecked="">{translate('sw.unavailable')}</span>;
+
 function AppsValue({ updates }: { updates: SoftwareUpdates }) {
   const [open, setOpen] = useState(false);
   const apps = updates.apps ?? [];
   const cli = updates.cli_packages ?? 0;
+  const asked = apps.length > 0 || (updates.sources ?? []).includes(APP_SOURCE);
   return (
     <span className="stack gap4">
       {apps.length === 0 ? (
-        translate('sw.appsNone')
+        asked ? translate('sw.appsNone') : <Unchecked />
       ) : (
         <button type="button" className="btn ghost" aria-expanded={open} onClick={() => setOpen(!open)} style={{ minHeight: 0, padding: 0, justifyContent: 'flex-start' }}>
           {translate('sw.appsSome', { n: String(apps.length) })}
@@ -42,7 +49,7 @@ export function SoftwarePanel({ updates, mac }: { updates: SoftwareUpdates | nul
   const sources = updates.sources ?? [];
   const os = sources.includes(mac ? 'softwareupdate' : 'windowsupdate');
   const pending = (updates.os_updates ?? []).length;
-  const osText = !os ? translate('sw.unavailable') : pending > 0 ? translate('sw.osSome', { n: String(pending) }) : translate('sw.osNone');
+  const osText = !os ? <Unchecked /> : pending > 0 ? translate('sw.osSome', { n: String(pending) }) : translate('sw.osNone');
   const how = translate(mac ? 'sw.howMac' : 'sw.howWin');
   return (
     <Panel id="software" title={translate('sw.title')}>

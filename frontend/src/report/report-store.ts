@@ -4,12 +4,29 @@ import { readStoredList, writeStoredList } from './stored-list';
 export const REPORTS_KEY = 'tarnel.reports.v1';
 const MAX_REPORTS = 50;
 
+const listeners = new Set<() => void>();
+// The list with the stored text it was read from, so a change by any writer of the key is seen.
+let cached: { text: string | null; list: readonly Report[] } | null = null;
+
+function changed(): void {
+  for (const listener of listeners) listener();
+}
+
+function storedText(): string | null {
+  try {
+    return localStorage.getItem(REPORTS_KEY);
+  } catch {
+    return null;
+  }
+}
+
 export function loadReports(): Report[] {
   return readStoredList(REPORTS_KEY) as Report[];
 }
 
 function writeReports(list: Report[]): void {
   writeStoredList(REPORTS_KEY, list);
+  changed();
 }
 
 /** Adds or updates a report; either way it becomes the newest. */
@@ -28,4 +45,25 @@ export function clearReports(): void {
   } catch {
     // Ignored like every other storage failure.
   }
+  changed();
+}
+
+/** The stored list, the same array until the stored text changes; not to be changed by its readers. */
+export function storedReports(): readonly Report[] {
+  const text = storedText();
+  if (cached?.text !== text) cached = { text, list: loadReports() };
+  return cached.list;
+}
+
+/** The first stored report, the same object until the store changes. */
+export function newestReport(): Report | null {
+  return storedReports()[0] ?? null;
+}
+
+/** Calls `listener` after every save, delete and clear; returns the unsubscribe. */
+export function watchReports(listener: () => void): () => void {
+  listeners.add(listener);
+  return () => {
+    listeners.delete(listener);
+  };
 }

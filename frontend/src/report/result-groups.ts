@@ -100,9 +100,12 @@ function batteryLine(report: GroupInput, mac: boolean, groups: ResultGroups): vo
   });
 }
 
+// An inventory that could not run answers an empty health text: the disk was not checked.
+const DISK_HEALTHS: readonly string[] = ['ok', 'warn', 'fail'];
+
 function diskLine(report: GroupInput, groups: ResultGroups): void {
   if (report.device.android) return;
-  const health = report.details.disk_health;
+  const health = DISK_HEALTHS.includes(report.details.disk_health) ? report.details.disk_health : 'unknown';
   const detail = report.details.disk_health_detail;
   const line: ResultItem = {
     key: 'disk',
@@ -120,6 +123,11 @@ function driverLine(report: GroupInput, mac: boolean, groups: ResultGroups): voi
   if (mac || report.device.android || platform === 'ios' || platform === 'android') return;
   const issues = report.details.driver_issues ?? [];
   const base = { key: 'driver', name: translate('item.driver'), src: 'auto' } as const;
+  // An inventory without sections never ran, so its empty issue list says nothing about the drivers.
+  if ((report.details.sections ?? []).length === 0) {
+    groups.notChecked.push({ key: 'driver', name: base.name, ...NA, text: translate('st.notChecked') });
+    return;
+  }
   if (issues.length === 0) {
     groups.hw.push({ ...base, ...OK, text: translate('st.pass') });
     return;

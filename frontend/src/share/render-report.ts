@@ -1,6 +1,7 @@
 import { currentLang, formatDate, rowText, translate, type Lang } from '../i18n/translate';
 import type { Report } from '../report/report';
 import { resultGroups, type ResultItem } from '../report/result-groups';
+import { sellLine } from '../report/sell-checklist';
 import { summaryLine } from '../score/summary-line';
 import { batterySection } from './battery-section';
 import { deductionLine } from './deduction-line';
@@ -60,12 +61,8 @@ function renderGroups(report: Report): RenderedGroup[] {
     { title: translate('grp.hw'), items: lines.hw.map(renderItem) },
     { title: translate('grp.notChecked'), items: lines.notChecked.map(renderItem) },
   ];
-  if (report.sell) {
-    const done = report.sell.done.length;
-    const total = report.sell.total;
-    const name = translate('sell.doneOf', { d: String(done), n: String(total) });
-    groups.push({ title: translate('sell.grp'), items: [{ name, text: '', tone: done >= total ? 'ok' : 'na' }] });
-  }
+  const sell = sellLine(report);
+  if (sell) groups.push({ title: translate('sell.grp'), items: [renderItem(sell)] });
   return groups.filter((g) => g.items.length > 0);
 }
 

@@ -5,8 +5,9 @@ import { useLiveState, type LiveState, type LiveStore } from '../live/live-store
 import type { PageId } from '../pages/page-id';
 import type { PageProps } from '../pages/page-props';
 import { checkUpdate } from '../pages/settings/update-check';
-import { loadReports, saveReport } from '../report/report-store';
+import { saveReport } from '../report/report-store';
 import type { Report } from '../report/report';
+import { useLastReport } from '../report/use-reports';
 import { sidebarBadges, staleAppCount } from './badges';
 import { isMac, isMobile, isPhoneAgent } from './device-flags';
 import { DeviceNotice } from './device-notice';
@@ -40,9 +41,9 @@ function LiveContent({ store, follow, show }: LiveContentProps) {
 export function App() {
   const { settings, change } = useSettings();
   const history = usePageHistory();
-  const { data, refresh, setApps } = useRootData();
+  const { data, unread, refresh, progress, setApps } = useRootData();
   const [scan, setScan] = useState<StorageScan | null>(null);
-  const [last, setLast] = useState<Report | null>(() => loadReports()[0] ?? null);
+  const last = useLastReport();
   const [updateVersion, setUpdateVersion] = useState<string | null>(null);
   const [menuOpen, setMenuOpen] = useState(false);
   const [startedAt] = useState(() => Date.now() / 1000);
@@ -62,6 +63,7 @@ export function App() {
   };
   const props: Omit<PageProps, keyof LiveState> = {
     ...data,
+    unread,
     scan,
     last,
     mac,
@@ -80,7 +82,6 @@ export function App() {
     change,
     finish: (report: Report) => {
       saveReport(report);
-      setLast(report);
       props.open(report);
     },
   };
@@ -108,6 +109,7 @@ export function App() {
           onBack={history.back}
           onForward={history.forward}
           onRefresh={refresh}
+          refreshing={progress}
           onSettings={() => nav('settings')}
         />
         <div className="content grow" key={`${settings.lang}-${history.index}`}>

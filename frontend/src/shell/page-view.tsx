@@ -4,10 +4,12 @@ import type { PageId } from '../pages/page-id';
 import type { PageProps } from '../pages/page-props';
 import { ResultPage } from '../pages/result/result-page';
 import type { Report } from '../report/report';
+import { UnreadCard } from '../ui/display/unread-card';
 import { ItemTabs } from './item-tabs';
 import { FOLD_LABELS, pageTitleKey, tabOwner, type NavGroups, type NavItem } from './nav-tree';
 import type { PageRecord } from './page-history';
 import { LIVE_PAGES, renderPage, type SettingsOps } from './page-registry';
+import { recheckOf } from './recheck';
 import { TabStack } from './tab-stack';
 
 export interface PagePlace {
@@ -40,7 +42,7 @@ export function followsLive(record: PageRecord, groups: NavGroups): boolean {
 /** What the content area shows for one history record. */
 export function pageContent(record: PageRecord, groups: NavGroups, props: PageProps, ops: ContentOps): ReactNode {
   if (record.page === 'test') {
-    if (!props.device) return null;
+    if (!props.device) return props.unread?.device ? <UnreadCard /> : null;
     return (
       <GuidedCheck
         device={props.device}
@@ -53,13 +55,13 @@ export function pageContent(record: PageRecord, groups: NavGroups, props: PagePr
     );
   }
   if (record.page === 'result') {
-    const again = record.report.purpose === 'quick' ? 'deep' : record.report.purpose;
+    const again = recheckOf(record.report);
     return (
       <ResultPage
         key={record.report.id}
         report={record.report}
         home={() => props.nav('overview')}
-        recheck={() => props.start(again)}
+        recheck={() => ('page' in again ? props.nav(again.page) : props.start(again.purpose))}
         ask={() => props.nav('assistant')}
       />
     );

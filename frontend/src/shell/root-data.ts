@@ -1,4 +1,4 @@
-import { useCallback, useState } from 'react';
+import { useCallback, useRef, useState } from 'react';
 import {
   deepInfo,
   deviceInfo,
@@ -9,8 +9,8 @@ import {
   systemCrashes,
   winExtra,
 } from '../bridge/commands';
-import type { InstalledApp } from '../bridge/records';
-import type { RootData } from '../pages/page-props';
+import type { HardwareDetails, InstalledApp } from '../bridge/records';
+import type { RootData, RootKey, Unread } from '../pages/page-props';
 
 export const EMPTY_ROOT: RootData = {
   device: null,
@@ -23,7 +23,7 @@ export const EMPTY_ROOT: RootData = {
   startup: null,
 };
 
-type Loader<K extends keyof RootData> = [K, () => Promise<RootData[K]>, RootData[K]];
+type Loader<K extends RootKey> = [K, () => Promise<RootData[K]>, RootData[K]];
 
 // In start-up order; the third entry is what a failure leaves.
 const LOADERS = [
@@ -35,10 +35,23 @@ const LOADERS = [
   ['crashes', systemCrashes, null],
   ['apps', listApps, []],
   ['startup', startupItems, []],
-] as Loader<keyof RootData>[];
+] as Loader<RootKey>[];
+
+/**
+ * True for an answer that holds nothing: a failure, null, or what the readers answer when they could not
+ * read (an empty list, an inventory without sections). An empty list cannot be told from a reading that
+ * failed, so it is never shown as a fact.
+ */
+export function answeredWithoutData(key: RootKey, value: RootData[RootKey]): boolean {
+  if (value == null) return true;
+  if (Array.isArray(value)) return value.length === 0;
+  return key === 'details' && ((value as HardwareDetails).sections ?? []).length === 0;
+}
+
+type Store = <K extends RootKey>(key: K, value: RootData[K]) => void;
 
 /** Starts the eight root commands together; each answer is stored as it arrives. */
-export function loadRootData(store: <K extends keyof RootData>(key: K, value: RootData[K]) => void): void {
+export function loadRootData(store: Store): void {
   for (const [key, load, empty] of LOADERS) {
     load().then(
       (value) => store(key, value ?? empty),
@@ -47,11 +60,41 @@ export function loadRootData(store: <K extends keyof RootData>(key: K, value: Ro
   }
 }
 
+/** How far a refresh has come: answers in and commands asked; null while none runs. */
+export interface RefreshProgress {
+  done: number;
+  total: number;
+}
+
+interface RootState {
+  data: RootData;
+  unread: Unread;
+}
+
+/** Stores one answer; null while a command runs again is "not loaded", never "unread". */
+function stored<K extends RootKey>(state: RootState, key: K, value: RootData[K], answered: boolean): RootState {
+  const unread = { ...state.unread, [key]: answered && answeredWithoutData(key, value) };
+  return { data: { ...state.data, [key]: value }, unread };
+}
+
 export function useRootData() {
-  const [data, setData] = useState<RootData>(EMPTY_ROOT);
+  const [state, setState] = useState<RootState>({ data: EMPTY_ROOT, unread: {} });
+  const [progress, setProgress] = useState<RefreshProgress | null>(null);
+  const latest = useRef(0);
   const refresh = useCallback(() => {
-    loadRootData((key, value) => setData((d) => ({ ...d, [key]: value })));
+    const run = ++latest.current;
+    const total = LOADERS.length;
+    let done = 0;
+    setProgress({ done, total });
+    loadRootData((key, value) => {
+      setState((s) => stored(s, key, value, true));
+      done += 1;
+      if (run === latest.current) setProgress(done < total ? { done, total } : null);
+    });
   }, []);
-  const setApps = useCallback((apps: InstalledApp[] | null) => setData((d) => ({ ...d, apps })), []);
-  return { data, refresh, setApps };
+  const setApps = useCallback(
+    (apps: InstalledApp[] | null) => setState((s) => stored(s, 'apps', apps, apps !== null)),
+    [],
+  );
+  return { data: state.data, unread: state.unread, refresh, progress, setApps };
 }

@@ -1,5 +1,7 @@
 import { translate } from '../i18n/translate';
+import { ProgressBar } from '../report/progress-bar';
 import { Icon } from '../ui/icon';
+import type { RefreshProgress } from './root-data';
 
 interface TopBarProps {
   title: string;
@@ -11,12 +13,14 @@ interface TopBarProps {
   onBack: () => void;
   onForward: () => void;
   onRefresh: () => void;
+  /** Set while the root data reloads. */
+  refreshing: RefreshProgress | null;
   onSettings: () => void;
 }
 
-function BarButton({ icon, label, onClick, disabled }: { icon: string; label: string; onClick: () => void; disabled?: boolean }) {
+function BarButton({ icon, label, onClick, disabled, busy }: { icon: string; label: string; onClick: () => void; disabled?: boolean; busy?: boolean }) {
   return (
-    <button type="button" aria-label={label} title={label} disabled={disabled} onClick={onClick}>
+    <button type="button" aria-label={label} title={label} disabled={disabled} aria-busy={busy || undefined} onClick={onClick}>
       <Icon name={icon} size={18} />
     </button>
   );
@@ -40,8 +44,13 @@ export function TopBar(p: TopBarProps) {
           {translate('upd.pill', { v: p.updateVersion })}
         </button>
       )}
+      {p.refreshing && (
+        <div style={{ width: 64 }} data-refresh-progress="">
+          <ProgressBar value={p.refreshing.done / p.refreshing.total} label={translate('nav.refresh')} />
+        </div>
+      )}
       <div className="navb row">
-        <BarButton icon="refresh" label={translate('nav.refresh')} onClick={p.onRefresh} />
+        <BarButton icon="refresh" label={translate('nav.refresh')} onClick={p.onRefresh} disabled={!!p.refreshing} busy={!!p.refreshing} />
         <BarButton icon="gear" label={translate('nav.settings')} onClick={p.onSettings} />
       </div>
     </header>

@@ -61,6 +61,25 @@ describe('history page', () => {
     expect(await page.locator('#part-history').innerText()).not.toContain('Check monthly');
   });
 
+  it("keeps each device's history apart: an iPhone's battery never shows as this computer's", async () => {
+    const phone = { ...report('P', 120, 100, 85.4), device: { platform: 'ios', model: 'iPhone 14 Pro', serial_masked: 'F2LX••••DEF', os_name: 'iOS',
+      os_version: 'iOS 17.5.1', cpu: '', cores: 0, ram_gb: 0, disks: [], battery: { health_pct: 85.4, cycles: 412, grade: 'good' } } };
+    const page = await openHistory([phone, report('C', 100, 85, 90.5), report('A', 0, 70, 95)]);
+    const history = page.locator('#part-history');
+    await history.getByRole('radio', { name: /ThinkPad/ }).waitFor();
+    expect(await history.getByRole('radio', { name: /ThinkPad/ }).getAttribute('aria-checked')).toBe('true');
+    expect(await history.innerText()).toContain('2 checks · stored on this device');
+    expect(await card(page, 'health').locator('[data-big]').innerText()).toBe('91%');
+    expect(await card(page, 'latest').innerText()).toContain('90.5% · 400 cycles');
+    expect(await history.innerText()).not.toContain('85.4');
+    expect(await linePoints(page, 'health')).toEqual([2]);
+
+    await history.getByRole('radio', { name: 'iPhone 14 Pro · F2LX••••DEF' }).click();
+    await card(page, 'latest').getByText('85.4% · 412 cycles').waitFor();
+    expect(await history.innerText()).toContain('1 checks · stored on this device');
+    expect(await card(page, 'score').locator('[data-big]').innerText()).toBe('100/100');
+  });
+
   it('with one report asks for monthly checks and draws no line', async () => {
     const page = await openHistory([report('A', 0, 70, 95)]);
     expect(await page.locator('#part-history').innerText()).toContain('Check monthly to see how the battery declines.');

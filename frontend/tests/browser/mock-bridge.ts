@@ -23,6 +23,10 @@ export interface BridgeCall {
   args: unknown;
 }
 
+/** The user agent of the Windows web view, for pages that offer what only Windows has. */
+export const WINDOWS_AGENT =
+  'Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/131.0.0.0 Safari/537.36 Edg/131.0.0.0';
+
 const FIXTURES = fileURLToPath(new URL('../fixtures/windows/', import.meta.url));
 
 /** The Windows fixture answers, one JSON file per command. */

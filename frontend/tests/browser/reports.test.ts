@@ -3,6 +3,7 @@ import type { Page } from 'playwright-core';
 import { fixtureReport } from '../support/fixture-report';
 import { checkedPagesPerFile } from './harness';
 import { mockBridge } from './mock-bridge';
+import { openWithReports } from './seeded-reports';
 
 const h = checkedPagesPerFile();
 
@@ -16,13 +17,7 @@ const model = REPORTS[0].device.model;
 async function open(stored: unknown): Promise<Page> {
   const page = await h.newPage();
   await mockBridge(page);
-  await page.addInitScript((list) => {
-    if (!sessionStorage.getItem('seeded')) localStorage.setItem('tarnel.reports.v1', JSON.stringify(list));
-    sessionStorage.setItem('seeded', '1');
-  }, stored);
-  await page.goto(h.url() + '/');
-  await page.locator('.topbar .ttl').filter({ hasText: /^Overview$/ }).waitFor();
-  return page;
+  return openWithReports(page, h.url(), stored);
 }
 
 const rows = (page: Page) => page.locator('[data-report]');

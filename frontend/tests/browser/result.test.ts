@@ -117,6 +117,15 @@ describe('the result page', () => {
     expect(await page.locator('[data-channel]').evaluateAll((bs) => bs.map((b) => (b as HTMLElement).dataset.channel))).toEqual(['zalo', 'whatsapp', 'email']);
   });
 
+  it('shows the selling checklist of a fresh "ready to sell" report, with the steps still open', async () => {
+    const checks = windowsReport().checks.map((c) => (c.id === 'mdm' ? { ...c, status: 'detected', detail: 'Intune|user@corp' } : c));
+    const page = await openResult(windowsReport({ purpose: 'sell', checks }));
+    const sell = page.locator('[data-group="sell"]');
+    expect(await sell.locator('.grp').textContent()).toBe('Selling checklist');
+    expect(await sell.locator('[data-line="sell"]').innerText()).toContain('1/2 steps done');
+    expect(await sell.locator('[data-line="sell"]').innerText()).toContain('MDM / Intune');
+  });
+
   it('opens the maker’s warranty page and hides the side column and the warranty line when printing', async () => {
     const page = await openResult(windowsReport());
     await page.getByRole('button', { name: 'Check warranty' }).click();

@@ -92,9 +92,11 @@ describe('specs, graphics and upgrade pages', () => {
     expect(await page.locator('[data-ram-stick="0"]').innerText()).toBe('8 GB · Samsung · 3200 MT/s\nController0-ChannelA · running at 2933 MT/s · M471A1');
   });
 
-  it('shows only a loading card while the Windows facts are missing', async () => {
-    const page = await openSpecs({ answers: { ...windowsAnswers(), win_extra: null } });
+  it('shows only a waiting card while the Windows facts are read, and the unread card once they answered null', async () => {
+    const page = await openSpecs({ answers: { ...windowsAnswers(), win_extra: null }, delays: { win_extra: 1500 } });
     await expect.poll(() => page.locator('[data-waiting]').count()).toBe(2);
+    await expect.poll(() => page.locator('[data-unread]').count()).toBe(2);
+    expect(await page.locator('[data-waiting]').count()).toBe(0);
     expect(await page.locator('[data-summary]').count()).toBe(0);
   });
 });

@@ -39,7 +39,7 @@ describe('inventory page', () => {
   it('adds this computer, writes its row to the stick file and lists it', async () => {
     const page = await openStock();
     await page.locator('[data-stock-usb]', { hasText: 'E:/Tarnel-kiem-kho.csv' }).waitFor();
-    expect(await page.locator('[data-this-computer]').innerText()).toContain('Windows Windows 11 Pro 23H2 · 12th Gen Intel(R) Core(TM) i7-1260P · RAM 16 GB · 511.1 GB · Battery 86.4%');
+    expect(await page.locator('[data-this-computer]').innerText()).toContain('Windows 11 Pro 23H2 · 12th Gen Intel(R) Core(TM) i7-1260P · RAM 16 GB · 511.1 GB · Battery 86.4%');
     await page.locator('[data-id-row="Serial"] svg[data-barcode]').waitFor();
     expect(await page.locator('[data-stock-list]').innerText()).toContain('No devices yet.');
 
@@ -49,7 +49,7 @@ describe('inventory page', () => {
     expect(args.key).toBe('PF3KX27QZ');
     expect(csvCells(args.header).data).toEqual([HEADER]);
     const [row] = csvCells(args.row).data;
-    expect(row.slice(1)).toEqual(['LENOVO ThinkPad T14 Gen 3', '="PF3KX27QZ"', '', '', 'A4:C3:F0:5E:12:9B', '', '511', '86', 'Windows Windows 11 Pro 23H2', 'LENOVO_MT_21AH_BU_Think_FM_ThinkPad T14 Gen 3']);
+    expect(row.slice(1)).toEqual(['LENOVO ThinkPad T14 Gen 3', '="PF3KX27QZ"', '', '', 'A4:C3:F0:5E:12:9B', '', '511', '86', 'Windows 11 Pro 23H2', 'LENOVO_MT_21AH_BU_Think_FM_ThinkPad T14 Gen 3']);
     expect(row[0]).toMatch(/^\d{4}-\d\d-\d\d \d\d:\d\d$/);
     expect(args.row).toContain('"PF3KX27QZ"');
 

@@ -1,16 +1,17 @@
 import { describe, expect, it } from 'vitest';
-import type { Locator, Page } from 'playwright-core';
+import type { BrowserContextOptions, Locator, Page } from 'playwright-core';
 import { checkedPagesPerFile } from './harness';
-import { bridgeCalls, mockBridge, windowsAnswers, type MockBridgeOptions } from './mock-bridge';
+import { bridgeCalls, mockBridge, WINDOWS_AGENT, windowsAnswers, type MockBridgeOptions } from './mock-bridge';
 
 const h = checkedPagesPerFile();
 const fixtures = windowsAnswers();
 const SCAN = fixtures.storage_scan as { large_files: { path: string }[] };
 const APPS = fixtures.list_apps as { id: string; name: string }[];
 
+
 /** The Windows answers through the fake bridge, in English; `nav` picks the sidebar item. */
-async function open(nav: 'storage' | 'crashes', options?: MockBridgeOptions): Promise<Page> {
-  const page = await h.newPage({ locale: 'en-US' });
+async function open(nav: 'storage' | 'crashes', options?: MockBridgeOptions, context: BrowserContextOptions = {}): Promise<Page> {
+  const page = await h.newPage({ locale: 'en-US', ...context });
   if (options) await mockBridge(page, options);
   await page.goto(h.url());
   await page.locator(`[data-nav="${nav}"]`).click();
@@ -54,7 +55,7 @@ describe('storage page', () => {
   });
 
   it('opens the system\'s storage settings and the trash, nothing else', async () => {
-    const page = await open('storage', {});
+    const page = await open('storage', {}, { userAgent: WINDOWS_AGENT });
     await part(page, 'storage').locator('[data-open="storage"]').click();
     await part(page, 'storage').locator('[data-open="trash"]').click();
     await expect.poll(() => calls(page, 'open_system')).toEqual([{ target: 'storage' }, { target: 'trash' }]);
@@ -143,7 +144,7 @@ describe('apps page', () => {
     await expect.poll(() => calls(page, 'open_system')).toEqual([{ target: 'apps' }]);
   });
 
-  it('keeps the selection across a refresh and shows "No apps." when a refresh fails', async () => {
+  it('keeps the selection across a refresh and says it could not check when a refresh fails', async () => {
     const fewer = APPS.filter((a) => a.id !== '7-Zip');
     const page = await open('storage', { sequences: { list_apps: [APPS, fewer, { reject: 'failed' }] } });
     await unfold(page, 'apps', 'apps');
@@ -153,8 +154,9 @@ describe('apps page', () => {
     await expect.poll(() => order(page).then((ids) => ids.length)).toBe(5);
     expect(await apps.locator('[data-detail]').getAttribute('data-detail')).toBe('{1A2B}');
     await apps.locator('[data-refresh]').click();
-    await apps.locator('[data-apps="none"]').waitFor();
-    expect(await apps.locator('[data-apps="none"]').innerText()).toBe('No apps.');
+    await apps.locator('[data-apps="unread"]').waitFor();
+    expect(await apps.locator('[data-apps="unread"]').innerText()).toBe("This couldn't be read on this computer.");
+    expect(await apps.locator('[data-apps="none"]').count()).toBe(0);
     expect(await apps.locator('[data-detail]').innerText()).toContain('Select an app');
     expect((await calls(page, 'list_apps')).length).toBe(3);
   });
@@ -185,12 +187,14 @@ describe('startup page', () => {
   it.each([
     { name: 'an empty answer', options: { answers: { startup_items: [] } } },
     { name: 'a failed call', options: { reject: { startup_items: 'failed' } } },
-  ])('shows the empty card for $name', async ({ options }) => {
+  ])('says it could not check, not that there is nothing, for $name', async ({ options }) => {
     const page = await open('crashes', options);
     await unfold(page, 'startup', 'startup');
     const startup = part(page, 'startup');
-    await startup.locator('[data-startup="none"]').waitFor();
-    expect(await startup.locator('[data-startup="none"]').innerText()).toBe('No startup items found.');
+    await startup.locator('[data-unread]').waitFor();
+    expect(await startup.locator('[data-unread]').innerText()).toBe("This couldn't be read on this computer.");
+    expect(await startup.locator('[data-startup="none"]').count()).toBe(0);
+    expect(await startup.locator('.pghead').innerText()).toContain("Couldn't check");
     expect(await startup.locator('[data-item]').count()).toBe(0);
     expect(await startup.innerText()).toContain('Slows down boot.');
   });

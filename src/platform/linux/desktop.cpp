@@ -44,8 +44,14 @@ std::optional<std::string> system_place_address(SystemPlace place) {
   return std::nullopt;
 }
 
+// The opener hands the address on and exits: waiting for that keeps the
+// addresses in the order they were given and tells a refusal (no handler).
+// One that takes longer is left to finish on its own.
 bool open_with_desktop(const std::string& address) {
-  return start_detached("gio", {"open", address}) || start_detached("xdg-open", {address});
+  constexpr auto kHandOver = std::chrono::seconds(5);
+  auto opened = start_detached("gio", {"open", address}, kHandOver);
+  if (!opened.started) opened = start_detached("xdg-open", {address}, kHandOver);
+  return opened.started && opened.exit_code.value_or(0) == 0;
 }
 
 bool show_in_file_manager(const std::string& absolute_path) {

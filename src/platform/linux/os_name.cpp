@@ -17,18 +17,29 @@ static std::string unquote(std::string_view v) {
   return out;
 }
 
-std::string os_long_name(const SysRoots& roots) {
+static std::string os_release_value(const SysRoots& roots, std::string_view field) {
   auto text = read_text(roots.etc / "os-release");
-  std::string pretty;
+  std::string value;
   if (text) {
     text::for_each_line(*text, [&](std::string_view line) {
-      if (line.rfind("PRETTY_NAME=", 0) == 0) pretty = unquote(line.substr(12));
+      if (line.size() > field.size() && line.substr(0, field.size()) == field && line[field.size()] == '=')
+        value = unquote(line.substr(field.size() + 1));
     });
   }
+  return value;
+}
+
+std::string os_long_name(const SysRoots& roots) {
+  auto pretty = os_release_value(roots, "PRETTY_NAME");
   if (!pretty.empty()) return pretty;
   auto release = read_line(roots.proc / "sys" / "kernel" / "osrelease");
   if (release && !release->empty()) return "Linux " + *release;
   return "Linux";
+}
+
+std::string os_short_name(const SysRoots& roots) {
+  auto name = os_release_value(roots, "NAME");
+  return name.empty() ? "Linux" : name;
 }
 
 }  // namespace tarnel::platform

@@ -108,9 +108,9 @@ class Children {
     std::lock_guard lock(mutex_);
     groups_.erase(pid);
   }
-  void end_all() {
+  void end_all(AfterEnd after) {
     std::lock_guard lock(mutex_);
-    ended_ = true;
+    if (after == AfterEnd::refuse_new) ended_ = true;
     for (pid_t group : groups_) ::kill(-group, SIGKILL);
   }
 
@@ -225,17 +225,26 @@ std::optional<ChildOutput> run_child(const std::string& program, const std::vect
   return result;
 }
 
-void end_children() { children().end_all(); }
+void end_children(AfterEnd after) { children().end_all(after); }
 
-bool start_detached(const std::string& program, const std::vector<std::string>& args) {
+DetachedStart start_detached(const std::string& program, const std::vector<std::string>& args,
+                             std::chrono::milliseconds wait) {
   auto path = find_program(program);
-  if (!path) return false;
+  if (!path) return {};
   auto pid = spawn(*path, args, -1, -1, true);
-  if (!pid) return false;
-  // Reap it in the background so no zombie is left behind.
+  if (!pid) return {};
+  const auto until = Clock::now() + wait;
+  for (;;) {
+    int status = 0;
+    pid_t r = ::waitpid(*pid, &status, WNOHANG);
+    if (r == *pid) return {true, WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)};
+    if (r < 0 || Clock::now() >= until) break;
+    ::usleep(10000);
+  }
+  // Reaped in the background so no zombie is left behind.
   pid_t child = *pid;
   std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
-  return true;
+  return {true, std::nullopt};
 }
 
 }  // namespace tarnel::platform

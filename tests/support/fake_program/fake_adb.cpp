@@ -46,7 +46,9 @@ void log_call(const std::vector<std::string>& args) {
 bool hangs(const std::vector<std::string>& args) {
   const char* hang = std::getenv("FAKE_ADB_HANG");
   if (!hang || !*hang) return false;
-  return (!args.empty() && args.back() == hang) || args == words(hang);
+  // "*" hangs every shell query ("-s SERIAL shell COMMAND").
+  bool every_shell = std::string_view(hang) == "*" && args.size() == 4 && args[2] == "shell";
+  return every_shell || (!args.empty() && args.back() == hang) || args == words(hang);
 }
 
 void shell_answer(const fs::path& folder, const std::string& command) {

@@ -31,6 +31,8 @@ export const vi: TextTable = {
   "st.needsAdmin": "Cần quyền quản trị",
   "st.skipped": "Đã bỏ qua",
   "st.unknown": "Chưa đọc được",
+  "st.notChecked": "Chưa kiểm tra được",
+  "st.unreadHere": "Không đọc được thông tin này trên máy tính này.",
 };
 
 export const en: TextTable = {
@@ -83,4 +85,6 @@ export const en: TextTable = {
   "st.set": "Set",
   "st.skipped": "Skipped",
   "st.unknown": "Couldn't read",
+  "st.notChecked": "Couldn't check",
+  "st.unreadHere": "This couldn't be read on this computer.",
 };

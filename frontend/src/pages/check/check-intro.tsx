@@ -1,7 +1,5 @@
-import { useState } from 'react';
 import type { DeviceInfo } from '../../bridge/records';
 import { translate } from '../../i18n/translate';
-import { loadReports } from '../../report/report-store';
 import type { Report } from '../../report/report';
 import { PageHeader } from '../../ui/display/page-header';
 import { Icon } from '../../ui/icon';
@@ -13,6 +11,8 @@ interface CheckIntroProps {
   mac: boolean;
   mobile: boolean;
   start: (purpose: string, reqCode?: string | null) => void;
+  /** The newest stored report. */
+  last: Report | null;
   open: (report: Report) => void;
 }
 
@@ -24,8 +24,7 @@ const LINES = [
 ] as const;
 
 /** The page `deep`: what a check covers and how long it takes, and the last report. */
-export function CheckIntro({ device, start, open }: CheckIntroProps) {
-  const [last] = useState<Report | null>(() => loadReports()[0] ?? null);
+export function CheckIntro({ device, start, last, open }: CheckIntroProps) {
   const n = { n: String(INTRO_MINUTES) };
   return (
     <div className="stack gap16">

@@ -8,8 +8,21 @@ interface CardProps {
   word: string;
 }
 
+const UNREAD = <span className="muted" data-count="unread">–</span>;
+
 export function CountsCard({ crashes, word }: CardProps) {
   const { system, power, hw, app } = crashes;
+  // The counts of a log that could not be read are defaults, not facts.
+  if (!crashes.ok) {
+    return (
+      <InfoCard icon="warn" title={translate('cr.counts')} colour="#b91c1c">
+        {[word, translate('cr.power'), translate('cr.hw'), translate('cr.app')].map((label, i) => (
+          <InfoRow key={label} label={label} value={UNREAD} strong={i === 0} />
+        ))}
+        <div className="cap">{translate('cr.noteWin')}</div>
+      </InfoCard>
+    );
+  }
   return (
     <InfoCard icon="warn" title={translate('cr.counts')} colour="#b91c1c">
       <InfoRow label={word} value={system} strong />
@@ -26,7 +39,7 @@ export function CountsCard({ crashes, word }: CardProps) {
 export function RecentCard({ crashes, word }: CardProps) {
   return (
     <InfoCard icon="clock" title={translate('cr.recent')} colour="#475569">
-      {crashes.recent.length === 0 && <div className="cap">{translate('cr.noRecent')}</div>}
+      {crashes.recent.length === 0 && <div className="cap">{translate(crashes.ok ? 'cr.noRecent' : 'st.notChecked')}</div>}
       {crashes.recent.map((e, i) => (
         <InfoRow
           key={`${e.at_ms}-${i}`}

@@ -4,6 +4,8 @@ import { formatDate, translate } from '../../i18n/translate';
 import { crashLevel, type CrashLevel } from '../../report/crash-level';
 import { IconSquare } from '../../ui/display/icon-square';
 import { PageHeader } from '../../ui/display/page-header';
+import { UnreadCard } from '../../ui/display/unread-card';
+import type { Unread } from '../page-props';
 import { CountsCard, RecentCard, TopAppsCard } from './crash-cards';
 
 const DAY_MS = 86_400_000;
@@ -13,9 +15,37 @@ const SQUARES: Record<CrashLevel, [string, string]> = { ok: ['check', '#16a34a']
 /** True when the system log starts inside the window, so older crashes cannot be seen. */
 const logStartsLate = (c: CrashSummary, now: number) => !!c.since_ms && c.since_ms > now - c.days * DAY_MS;
 
-export function CrashesPage({ crashes }: { crashes: CrashSummary | null; mac: boolean }) {
+interface CrashesPageProps {
+  crashes: CrashSummary | null;
+  mac: boolean;
+  unread?: Unread;
+}
+
+// A log that could not be read gives no level: its counts are only the reader's defaults.
+function Verdict({ crashes, now }: { crashes: CrashSummary; now: number }) {
+  const level = crashes.ok ? crashLevel(crashes) : null;
+  const [icon, colour]: [string, string | null] = level ? SQUARES[level] : ['na', null];
+  const title = !crashes.ok
+    ? translate('cr.unread')
+    : crashes.system
+      ? translate('cr.crashedN', { n: String(crashes.system), what: translate('cr.bsod') })
+      : translate('cr.none');
+  const since = logStartsLate(crashes, now) ? ` · ${translate('cr.since', { d: formatDate(crashes.since_ms!) })}` : '';
+  return (
+    <section className="card row gap16" data-level={level ?? 'unread'}>
+      <IconSquare name={icon} colour={colour} size={44} iconSize={24} radius={12} />
+      <div className="stack">
+        <span style={{ fontWeight: 700, fontSize: 18 }} data-verdict="">{title}</span>
+        <span className="cap">{translate(level ? `cr.lv.${level}` : 'st.notChecked')}{since}</span>
+      </div>
+    </section>
+  );
+}
+
+export function CrashesPage({ crashes, unread }: CrashesPageProps) {
   const [now] = useState(Date.now);
   if (!crashes) {
+    if (unread?.crashes) return <UnreadCard />;
     return (
       <div className="card soft row gap8" data-crashes-loading="">
         <span className="scan-dot" />
@@ -24,24 +54,10 @@ export function CrashesPage({ crashes }: { crashes: CrashSummary | null; mac: bo
     );
   }
   const word = translate('cr.bsod');
-  const level = crashLevel(crashes);
-  const [icon, colour] = SQUARES[level];
-  const title = !crashes.ok
-    ? translate('cr.unread')
-    : crashes.system
-      ? translate('cr.crashedN', { n: String(crashes.system), what: word })
-      : translate('cr.none');
-  const since = logStartsLate(crashes, now) ? ` · ${translate('cr.since', { d: formatDate(crashes.since_ms!) })}` : '';
   return (
     <div className="stack gap16">
       <PageHeader eyebrow={translate('cr.eyebrow', { d: String(crashes.days) })} title={translate('nav.crashes')} />
-      <section className="card row gap16" data-level={level}>
-        <IconSquare name={icon} colour={colour} size={44} iconSize={24} radius={12} />
-        <div className="stack">
-          <span style={{ fontWeight: 700, fontSize: 18 }} data-verdict="">{title}</span>
-          <span className="cap">{translate(`cr.lv.${level}`)}{since}</span>
-        </div>
-      </section>
+      <Verdict crashes={crashes} now={now} />
       <div style={GRID}>
         <CountsCard crashes={crashes} word={word} />
         <RecentCard crashes={crashes} word={word} />

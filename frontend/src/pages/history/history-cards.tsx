@@ -59,7 +59,7 @@ export function LatestCard({ latest, device }: { latest: Report | null; device: 
       {latest ? (
         <>
           <InfoRow label={translate('hist.date')} value={formatDate(latest.createdAt)} />
-          {battery && <InfoRow label={translate('item.battery')} value={`${formatNumber(battery.health_pct)}%${cycles}`} />}
+          {battery && <InfoRow label={translate('item.battery')} value={`${formatNumber(battery.health_pct, 1)}%${cycles}`} />}
           <InfoRow label={translate('hist.score')} value={`${latest.grade} · ${latest.score}/100`} />
         </>
       ) : (

@@ -5,8 +5,15 @@ import { BarMeter } from '../../ui/display/bar-meter';
 import { StatCard } from '../../ui/display/stat-card';
 import { toneColour } from '../../ui/display/status-line';
 import { batteryTone } from './card-tones';
+import { pendingText } from './pending-text';
 
-export const BatteryStatCard = memo(function BatteryStatCard({ device, deep }: { device: DeviceInfo | null; deep: DeepInfo | null }) {
+interface BatteryStatCardProps {
+  device: DeviceInfo | null;
+  deep: DeepInfo | null;
+  unread?: boolean;
+}
+
+export const BatteryStatCard = memo(function BatteryStatCard({ device, deep, unread }: BatteryStatCardProps) {
   const battery = device?.battery ?? null;
   const tone = batteryTone(battery?.grade);
   const charging = deep?.power?.charging ? translate('pw.charging') : null;
@@ -19,7 +26,7 @@ export const BatteryStatCard = memo(function BatteryStatCard({ device, deep }: {
       icon="battery"
       colour="#22c55e"
       label={translate('item.battery')}
-      big={!device ? '…' : battery ? `${formatNumber(battery.health_pct)}%` : translate('bat.none')}
+      big={!device ? pendingText(unread) : battery ? `${formatNumber(battery.health_pct)}%` : translate('bat.none')}
       tone={device ? tone : null}
       status={device ? translate(battery ? `ov3.bat.${battery.grade}` : 'ov3.bat.none') : null}
       sub={sub.filter(Boolean).join(' · ') || null}

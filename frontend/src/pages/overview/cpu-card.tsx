@@ -4,14 +4,16 @@ import type { LiveSample } from '../../live/live-history';
 import { LineChart } from '../../ui/display/line-chart';
 import { StatCard } from '../../ui/display/stat-card';
 import { cpuTone } from './card-tones';
+import { pendingText } from './pending-text';
 
 interface CpuCardProps {
   device: DeviceInfo | null;
   live: LiveStats | null;
   hist: LiveSample[];
+  unread?: boolean;
 }
 
-export function CpuCard({ device, live, hist }: CpuCardProps) {
+export function CpuCard({ device, live, hist, unread }: CpuCardProps) {
   const tone = cpuTone(live?.cpu_pct);
   return (
     <StatCard
@@ -19,7 +21,7 @@ export function CpuCard({ device, live, hist }: CpuCardProps) {
       icon="cpu"
       colour="#2563eb"
       label={translate('ov3.cpu')}
-      big={device ? device.cpu : '…'}
+      big={device ? device.cpu : pendingText(unread)}
       right={live ? `${formatNumber(live.cpu_pct)}%` : null}
       tone={tone}
       status={translate(`ov3.cpu.${tone}`)}

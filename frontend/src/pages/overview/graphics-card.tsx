@@ -3,11 +3,13 @@ import type { HardwareDetails, WinExtra } from '../../bridge/records';
 import { rowText, translate } from '../../i18n/translate';
 import { Icon } from '../../ui/icon';
 import { StatCard } from '../../ui/display/stat-card';
+import { pendingText } from './pending-text';
 
 interface GraphicsCardProps {
   win: WinExtra | null;
   details: HardwareDetails | null;
   mac: boolean;
+  unread?: boolean;
 }
 
 const section = (details: HardwareDetails | null, id: string) => details?.sections.find((s) => s.id === id)?.rows ?? [];
@@ -25,7 +27,7 @@ export function adapterLines({ win, details, mac }: GraphicsCardProps): string[]
 
 export const GraphicsCard = memo(function GraphicsCard(props: GraphicsCardProps) {
   const lines = adapterLines(props);
-  const big = lines[0] ?? (props.details ? '–' : '…');
+  const big = lines[0] ?? pendingText(props.details !== null || props.unread);
   return (
     <StatCard testId="gpu" icon="gpu" colour="#16a34a" label={translate('ov3.gpu')} big={big} sub={lines.slice(1).join(' · ') || null}>
       {section(props.details, 'display').map((row, i) => (

@@ -4,14 +4,16 @@ import type { LiveSample } from '../../live/live-history';
 import { LineChart } from '../../ui/display/line-chart';
 import { StatCard } from '../../ui/display/stat-card';
 import { memoryShare, memoryTone } from './card-tones';
+import { pendingText } from './pending-text';
 
 interface MemoryCardProps {
   device: DeviceInfo | null;
   live: LiveStats | null;
   hist: LiveSample[];
+  unread?: boolean;
 }
 
-export function MemoryCard({ device, live, hist }: MemoryCardProps) {
+export function MemoryCard({ device, live, hist, unread }: MemoryCardProps) {
   const share = memoryShare(live);
   const tone = memoryTone(share);
   const p = share != null ? formatNumber(share) : null;
@@ -21,7 +23,7 @@ export function MemoryCard({ device, live, hist }: MemoryCardProps) {
       icon="memory"
       colour="#c026d3"
       label={translate('ov3.ram')}
-      big={device ? `${formatNumber(device.ram_gb)} GB` : '…'}
+      big={device ? `${formatNumber(device.ram_gb)} GB` : pendingText(unread)}
       right={p != null ? `${p}%` : null}
       tone={tone}
       status={translate(`ov3.ram.${tone}`)}

@@ -1,6 +1,6 @@
 import { useMemo } from 'react';
 import { translate } from '../../i18n/translate';
-import type { PageProps } from '../page-props';
+import type { PageProps, Unread } from '../page-props';
 import { NetworkCard } from '../../speed/network-card';
 import { PageHeader } from '../../ui/display/page-header';
 import { BatteryStatCard } from './battery-stat-card';
@@ -16,12 +16,12 @@ import { VerdictCard } from './verdict-card';
 type OverviewProps = Pick<
   PageProps,
   'device' | 'deep' | 'details' | 'checks' | 'win' | 'live' | 'hist' | 'last' | 'mac' | 'nav' | 'open'
->;
+> & { unread?: Unread };
 
 const GRID = { display: 'grid', gridTemplateColumns: 'repeat(auto-fill, minmax(280px, 1fr))', gap: 14 } as const;
 
 export function OverviewPage(props: OverviewProps) {
-  const { device, deep, details, checks, win, live, hist, last } = props;
+  const { device, deep, details, checks, win, live, hist, last, unread = {} } = props;
   const eyebrow = [deep?.model_name || device?.model, device?.os_version].filter(Boolean).join(' · ');
   // Scored once per arrival of its data, not on every live sample.
   const verdict = useMemo(() => liveVerdict({ device, details, checks, win }), [device, details, checks, win]);
@@ -29,13 +29,13 @@ export function OverviewPage(props: OverviewProps) {
   return (
     <div className="stack" style={{ gap: 18 }}>
       <PageHeader eyebrow={eyebrow} title={translate('ov3.title')} />
-      <VerdictCard verdict={verdict} device={device} last={last} nav={props.nav} open={props.open} />
+      <VerdictCard verdict={verdict} device={device} last={last} nav={props.nav} open={props.open} unread={!!(unread.device || unread.details)} />
       <div style={GRID}>
-        <CpuCard device={device} live={live} hist={hist} />
-        <MemoryCard device={device} live={live} hist={hist} />
-        <BatteryStatCard device={device} deep={deep} />
-        <StorageCard device={device} details={details} />
-        <GraphicsCard win={win} details={details} mac={props.mac} />
+        <CpuCard device={device} live={live} hist={hist} unread={unread.device} />
+        <MemoryCard device={device} live={live} hist={hist} unread={unread.device} />
+        <BatteryStatCard device={device} deep={deep} unread={unread.device} />
+        <StorageCard device={device} details={details} unread={unread.device} />
+        <GraphicsCard win={win} details={details} mac={props.mac} unread={unread.details} />
         <NetworkCard live={live} hist={hist} deep={deep} fromReport={fromReport} />
         <FanCard />
       </div>

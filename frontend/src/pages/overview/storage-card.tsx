@@ -6,8 +6,15 @@ import { formatBytes } from '../../ui/display/format-bytes';
 import { StatCard } from '../../ui/display/stat-card';
 import { toneColour } from '../../ui/display/status-line';
 import { storageTone } from './card-tones';
+import { pendingText } from './pending-text';
 
-export const StorageCard = memo(function StorageCard({ device, details }: { device: DeviceInfo | null; details: HardwareDetails | null }) {
+interface StorageCardProps {
+  device: DeviceInfo | null;
+  details: HardwareDetails | null;
+  unread?: boolean;
+}
+
+export const StorageCard = memo(function StorageCard({ device, details, unread }: StorageCardProps) {
   const disk = device?.disks[0];
   const health = details?.disk_health;
   const tone = storageTone(disk, health);
@@ -20,7 +27,7 @@ export const StorageCard = memo(function StorageCard({ device, details }: { devi
       icon="disk"
       colour="#0d9488"
       label={translate('ov3.disk')}
-      big={hasFree ? translate('ov3.diskFree', { n: formatBytes(disk.avail_gb * 1e9) }) : '…'}
+      big={hasFree ? translate('ov3.diskFree', { n: formatBytes(disk.avail_gb * 1e9) }) : pendingText(unread || device !== null)}
       tone={disk ? tone : null}
       status={disk ? translate(`ov3.disk.${tone}`) : null}
       sub={disk ? `${disk.kind.toUpperCase()} ${formatBytes(disk.total_gb * 1e9)}${smart}` : null}

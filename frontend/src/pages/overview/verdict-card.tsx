@@ -14,21 +14,25 @@ interface VerdictCardProps {
   last: Report | null;
   nav: (page: PageId) => void;
   open: (report: Report) => void;
+  /** The data the verdict needs answered without any: it will not come. */
+  unread?: boolean;
 }
 
 const upperFirst = (text: string) => text.charAt(0).toUpperCase() + text.slice(1);
 
-export const VerdictCard = memo(function VerdictCard({ verdict, device, last, nav, open }: VerdictCardProps) {
+export const VerdictCard = memo(function VerdictCard({ verdict, device, last, nav, open, unread = false }: VerdictCardProps) {
   const { tone, result } = verdict;
   const top = result?.deductions.slice(0, 3) ?? [];
+  // Without the data there is no verdict: a neutral mark, and nothing said to be fine.
+  const failed = !result && unread;
   return (
-    <section className={`card verdict row gap16${tone !== 'ok' ? ' warn' : ''}`} style={{ padding: 22, flexWrap: 'wrap' }} data-card="verdict">
-      <span style={{ width: 56, height: 56, borderRadius: 14, background: toneColour(tone), color: '#fff', display: 'grid', placeItems: 'center', flex: 'none' }}>
-        <Icon name={tone === 'ok' ? 'check' : 'warn'} size={30} />
+    <section className={`card verdict row gap16${tone !== 'ok' ? ' warn' : ''}`} data-unread-verdict={failed || undefined} style={{ padding: 22, flexWrap: 'wrap' }} data-card="verdict">
+      <span style={{ width: 56, height: 56, borderRadius: 14, background: failed ? 'var(--muted)' : toneColour(tone), color: '#fff', display: 'grid', placeItems: 'center', flex: 'none' }}>
+        <Icon name={failed ? 'na' : tone === 'ok' ? 'check' : 'warn'} size={30} />
       </span>
       <div className="grow stack gap4" style={{ minWidth: 220 }}>
         <h2 style={{ fontSize: 26, fontWeight: 700, letterSpacing: '-0.02em' }}>
-          {translate(result ? HEADLINES[tone] : 'app.loading')}
+          {translate(result ? HEADLINES[tone] : failed ? 'st.unreadHere' : 'app.loading')}
         </h2>
         {top.length > 0 ? (
           top.map((d, i) => (
@@ -37,7 +41,7 @@ export const VerdictCard = memo(function VerdictCard({ verdict, device, last, na
             </div>
           ))
         ) : (
-          <div className="muted" style={{ fontSize: 15 }}>{translate('ov3.allGood')}</div>
+          !failed && <div className="muted" style={{ fontSize: 15 }}>{translate('ov3.allGood')}</div>
         )}
       </div>
       <div className="stack gap8" style={{ alignItems: 'flex-end' }}>

@@ -1,17 +1,13 @@
-import { useState } from 'react';
 import { translate } from '../../i18n/translate';
 import type { Report } from '../../report/report';
-import { deleteReport, loadReports } from '../../report/report-store';
+import { deleteReport } from '../../report/report-store';
+import { useStoredReports } from '../../report/use-reports';
 import { PageHeader } from '../../ui/display/page-header';
 import { ReportRow } from './report-row';
 
 /** The reports stored on this machine, newest first. */
 export function ReportsPage({ open }: { open: (report: Report) => void }) {
-  const [reports, setReports] = useState<Report[]>(loadReports);
-  const remove = (id: string) => {
-    deleteReport(id);
-    setReports(loadReports());
-  };
+  const reports = useStoredReports();
   return (
     <div className="stack gap16">
       <PageHeader
@@ -25,7 +21,7 @@ export function ReportsPage({ open }: { open: (report: Report) => void }) {
       ) : (
         <div className="stack gap8">
           {reports.map((r) => (
-            <ReportRow key={r.id} report={r} open={() => open(r)} remove={() => remove(r.id)} />
+            <ReportRow key={r.id} report={r} open={() => open(r)} remove={() => deleteReport(r.id)} />
           ))}
         </div>
       )}

@@ -46,7 +46,7 @@ export function PerformancePanel({ report }: { report: Report }) {
         <div className="stack gap4" data-line="disk">
           <div className="row gap8">
             <span style={{ fontWeight: 600 }}>{translate('item.disk')}</span>
-            <span className="chip">{translate(`tier.${diskTier(read)}`)}</span>
+            <span className="chip">{translate(`tier.${diskTier(read, report.device.disks?.[0]?.kind)}`)}</span>
           </div>
           <SpeedBar label={translate('perf.diskRead')} mbs={read} />
           <SpeedBar label={translate('perf.diskWrite')} mbs={write} />

@@ -1,5 +1,6 @@
 import { translate } from '../../i18n/translate';
 import type { Report } from '../../report/report';
+import { sellLine } from '../../report/sell-checklist';
 import { resultGroups } from '../../report/result-groups';
 import { ResultLine, type LineView } from './result-line';
 
@@ -15,21 +16,16 @@ function Group({ id, title, lines }: { id: string; title: string; lines: LineVie
   );
 }
 
-function sellLine(sell: NonNullable<Report['sell']>): LineView {
-  const done = sell.done.length >= sell.total;
-  const name = translate('sell.doneOf', { d: String(sell.done.length), n: String(sell.total) });
-  return { key: 'sell', name, tone: done ? 'ok' : 'na', icon: done ? 'check' : 'na', text: '' };
-}
-
-/** The lock, hardware and not-checked groups, and an older report's selling checklist. */
+/** The lock, hardware and not-checked groups, and the selling checklist. */
 export function ResultGroupsView({ report }: { report: Report }) {
   const groups = resultGroups(report);
+  const sell = sellLine(report);
   return (
     <>
       <Group id="lock" title={translate('grp.lock')} lines={groups.lock} />
       <Group id="hw" title={translate('grp.hw')} lines={groups.hw} />
       <Group id="notChecked" title={translate('grp.notChecked')} lines={groups.notChecked} />
-      {report.sell && <Group id="sell" title={translate('sell.grp')} lines={[sellLine(report.sell)]} />}
+      {sell && <Group id="sell" title={translate('sell.grp')} lines={[sell]} />}
     </>
   );
 }

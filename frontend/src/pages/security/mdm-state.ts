@@ -6,10 +6,14 @@ export type MdmState = 'reading' | 'managed' | 'bypassed' | 'unknown' | 'clean';
 const UNREAD = new Set(['unknown', 'needs_admin']);
 const KNOWN = new Set(['detected', 'not_detected', 'on', 'off', 'warn', ...UNREAD]);
 
-/** The lock page's management state. A check the reader could not make is unknown, never clean. */
+/**
+ * The lock page's management state. A check the reader could not make is unknown, never clean; so is a
+ * check missing from an answered list, which will not come later.
+ */
 export function mdmState(checks: SecurityCheck[] | null): MdmState {
-  const status = checks?.find((c) => c.id === 'mdm')?.status;
-  if (status === undefined) return 'reading';
+  if (checks === null) return 'reading';
+  const status = checks.find((c) => c.id === 'mdm')?.status;
+  if (status === undefined) return 'unknown';
   if (status === 'detected') return 'managed';
   if (status === 'warn') return 'bypassed';
   if (UNREAD.has(status) || !KNOWN.has(status)) return 'unknown';

@@ -4,6 +4,7 @@ import { IconSquare } from '../../ui/display/icon-square';
 import { PageHeader } from '../../ui/display/page-header';
 import { Icon } from '../../ui/icon';
 import { CheckRow } from './check-row';
+import { mdmState } from './mdm-state';
 
 interface SecurityPageProps {
   checks: SecurityCheck[] | null;
@@ -21,19 +22,36 @@ function tampered(checks: SecurityCheck[], mac: boolean): boolean {
   return (mac && status('sip') === 'off') || status('mdm') === 'warn';
 }
 
+type Banner = { title: string; sub: string; icon: string; colour: string | null };
+
+const BANNERS: Record<'reading' | 'tampered' | 'unchecked' | 'clean', Banner> = {
+  reading: { title: 'app.loading', sub: 'secp.noTamperSubWin', icon: 'shield', colour: '#16a34a' },
+  tampered: { title: 'secp.tamper', sub: 'secp.tamperSub', icon: 'warn', colour: '#dc2626' },
+  unchecked: { title: 'st.notChecked', sub: 'st.unreadHere', icon: 'na', colour: null },
+  clean: { title: 'secp.noTamper', sub: 'secp.noTamperSubWin', icon: 'shield', colour: '#16a34a' },
+};
+
+// "No signs of tampering" rests on the management check: when it could not be made, nothing was checked.
+function bannerOf(checks: SecurityCheck[] | null, mac: boolean): keyof typeof BANNERS {
+  if (checks === null) return 'reading';
+  if (tampered(checks, mac)) return 'tampered';
+  return mdmState(checks) === 'unknown' ? 'unchecked' : 'clean';
+}
+
 export function SecurityPage({ checks, device, mac, nav, merged = false }: SecurityPageProps) {
-  const bad = checks !== null && tampered(checks, mac);
+  const state = bannerOf(checks, mac);
+  const bad = state === 'tampered';
+  const banner = BANNERS[state];
   const find = (id: string) => checks?.find((c) => c.id === id);
   const row = (id: string) => <CheckRow key={id} id={id} check={find(id)} mac={mac} />;
-  const title = checks === null ? 'app.loading' : bad ? 'secp.tamper' : 'secp.noTamper';
   return (
     <div className="stack gap16">
       <PageHeader eyebrow={translate('secp.eyebrow')} title={translate('secp.title')} />
-      <section className="card row gap16" style={{ padding: 18, flexWrap: 'wrap' }} data-tampered={bad}>
-        <IconSquare name={bad ? 'warn' : 'shield'} colour={bad ? '#dc2626' : '#16a34a'} size={44} iconSize={24} radius={12} />
+      <section className="card row gap16" style={{ padding: 18, flexWrap: 'wrap' }} data-tampered={bad} data-banner={state}>
+        <IconSquare name={banner.icon} colour={banner.colour} size={44} iconSize={24} radius={12} />
         <div className="stack grow">
-          <span style={{ fontWeight: 700, fontSize: 18 }}>{translate(title)}</span>
-          <span className="cap">{translate(bad ? 'secp.tamperSub' : 'secp.noTamperSubWin')}</span>
+          <span style={{ fontWeight: 700, fontSize: 18 }}>{translate(banner.title)}</span>
+          <span className="cap">{translate(banner.sub)}</span>
         </div>
         {bad && (
           <button type="button" className="btn" onClick={() => nav('lock')}>

@@ -1,4 +1,5 @@
 import { openSystem } from '../../bridge/commands';
+import { offersSystemPlace } from '../../bridge/system-places';
 import { translate } from '../../i18n/translate';
 
 const TIPS = ['lw.tipWin1', 'lw.tipWin2', 'lw.tipWin3', 'lw.tipWin4', 'lw.tipWin5'];
@@ -10,9 +11,11 @@ export function TipsCard() {
       {TIPS.map((key) => (
         <div key={key}>• {translate(key)}</div>
       ))}
-      <button type="button" className="btn" style={{ alignSelf: 'flex-start' }} onClick={() => void openSystem('workaccess').catch(() => undefined)}>
-        {translate('lw.openWork')}
-      </button>
+      {offersSystemPlace('workaccess') && (
+        <button type="button" className="btn" style={{ alignSelf: 'flex-start' }} onClick={() => void openSystem('workaccess').catch(() => undefined)}>
+          {translate('lw.openWork')}
+        </button>
+      )}
     </section>
   );
 }

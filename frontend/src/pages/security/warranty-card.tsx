@@ -23,10 +23,12 @@ export function WarrantyCard({ device, link }: { device: DeviceInfo | null; link
         <span className="cap">{translate('lw.warrantySub')}</span>
         {device?.serial_masked && <span style={{ fontFamily: 'monospace' }}>Serial: {device.serial_masked}</span>}
       </div>
-      <button type="button" className="btn" onClick={copy} data-copied={copied}>
-        <Icon name="copy" size={16} />
-        {translate(copied ? 'share.copied' : 'lw.copySerial')}
-      </button>
+      {device?.serial_masked && (
+        <button type="button" className="btn" onClick={copy} data-copied={copied}>
+          <Icon name="copy" size={16} />
+          {translate(copied ? 'share.copied' : 'lw.copySerial')}
+        </button>
+      )}
       {link && (
         <button type="button" className="btn primary" onClick={() => void openUrl(link)}>
           {translate('lw.openWarranty')}

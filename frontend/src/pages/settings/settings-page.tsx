@@ -2,36 +2,13 @@ import type { AppSettings, Theme } from './settings';
 import type { Lang } from '../../i18n/lang';
 import { translate } from '../../i18n/translate';
 import { PageHeader } from '../../ui/display/page-header';
+import { RadioRow, type Choice } from '../../ui/display/radio-row';
 import { DataCard } from './data-card';
 import { UpdateBox } from './update-box';
 
 interface SettingsPageProps {
   settings: AppSettings;
   change: (next: AppSettings) => void;
-}
-
-interface Choice<T> {
-  value: T;
-  label: string;
-}
-
-function RadioRow<T extends string>({ choices, value, pick }: { choices: Choice<T>[]; value: T; pick: (v: T) => void }) {
-  return (
-    <div className="row gap8" role="radiogroup" style={{ flexWrap: 'wrap' }}>
-      {choices.map((c) => (
-        <button
-          key={c.value}
-          type="button"
-          role="radio"
-          aria-checked={c.value === value}
-          className={`btn${c.value === value ? ' pill-sel' : ''}`}
-          onClick={() => pick(c.value)}
-        >
-          {c.label}
-        </button>
-      ))}
-    </div>
-  );
 }
 
 const LANGS: Choice<Lang>[] = [

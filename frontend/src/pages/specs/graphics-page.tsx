@@ -1,5 +1,6 @@
 import { useContext } from 'react';
 import type { GpuInfo, HardwareDetails, WinExtra } from '../../bridge/records';
+import type { Unread } from '../page-props';
 import { hardwareRowsText } from './section-card';
 import { formatNumber, translate } from '../../i18n/translate';
 import { vramText } from '../../hardware/spec-numbers';
@@ -44,9 +45,15 @@ function AdapterCard({ gpu }: { gpu: GpuInfo }) {
   );
 }
 
-export function GraphicsPage({ win, details }: { win: WinExtra | null; details: HardwareDetails | null }) {
+interface GraphicsPageProps {
+  win: WinExtra | null;
+  details: HardwareDetails | null;
+  unread?: Unread;
+}
+
+export function GraphicsPage({ win, details, unread }: GraphicsPageProps) {
   const compact = useContext(compactContext);
-  if (!win) return <LoadingCard />;
+  if (!win) return <LoadingCard unread={unread?.win} />;
   const display = details?.sections.find((s) => s.id === 'display');
   return (
     <div className="stack gap16">

@@ -1,12 +1,14 @@
 import { useEffect, useState } from 'react';
 import { cpuzInfo, softwareUpdates } from '../../bridge/commands';
 import type { CpuzInfo, DeepInfo, DeviceInfo, HardwareDetails, SoftwareUpdates, WinExtra } from '../../bridge/records';
+import type { Unread } from '../page-props';
 import { cpuBoardRows, type SpecRow } from '../../hardware/cpu-board-rows';
 import { phoneSpecRows } from '../../hardware/phone-spec-rows';
 import { translate } from '../../i18n/translate';
 import { SoftwarePanel } from '../software-panel';
 import { ConnectivityCard } from '../../ui/display/connectivity-card';
 import { PageHeader } from '../../ui/display/page-header';
+import { UnreadCard } from '../../ui/display/unread-card';
 import { WaitingCard } from '../../ui/display/waiting-card';
 import { InsightsCard } from './insights-card';
 import { SectionCard, shownRows } from './section-card';
@@ -18,6 +20,7 @@ interface SpecsPageProps {
   details: HardwareDetails | null;
   win: WinExtra | null;
   mac: boolean;
+  unread?: Unread;
 }
 
 type SoftwareCheck = 'idle' | 'asking' | SoftwareUpdates;
@@ -42,7 +45,7 @@ function useCpuz(): CpuzInfo | null {
   return cpuz;
 }
 
-export function SpecsPage({ device, deep, details, win, mac }: SpecsPageProps) {
+export function SpecsPage({ device, deep, details, win, mac, unread }: SpecsPageProps) {
   const cpuz = useCpuz();
   const [software, setSoftware] = useState<SoftwareCheck>('idle');
   const phone = isPhone(device);
@@ -62,7 +65,8 @@ export function SpecsPage({ device, deep, details, win, mac }: SpecsPageProps) {
   return (
     <div className="stack gap16">
       <PageHeader eyebrow={translate('det.sub')} title={translate('det.title')} />
-      {!details && !phone && <WaitingCard>{translate('home.readingSpecs')}</WaitingCard>}
+      {!phone && unread?.details && <UnreadCard />}
+      {!phone && !details && !unread?.details && <WaitingCard>{translate('home.readingSpecs')}</WaitingCard>}
       <div className="masonry">
         {device && (
           <SoftwareCard device={device} deep={deep} details={details} win={win} mac={mac} onCheck={software === 'idle' ? check : null} />

@@ -8,6 +8,7 @@ import { InfoCard } from '../../ui/display/info-card';
 import { InfoRow } from '../../ui/display/info-row';
 import { PageHeader } from '../../ui/display/page-header';
 import { LoadingCard } from '../../ui/display/waiting-card';
+import type { Unread } from '../page-props';
 import { InsightsCard } from './insights-card';
 import { RamCard } from './ram-card';
 import { ReadinessRow } from './readiness-row';
@@ -19,6 +20,7 @@ interface UpgradePageProps {
   deep: DeepInfo | null;
   details: HardwareDetails | null;
   mac: boolean;
+  unread?: Unread;
 }
 
 function channelNote(f: RamFacts): string {
@@ -69,9 +71,9 @@ function BiosCard({ win }: { win: WinExtra }) {
   );
 }
 
-export function UpgradePage({ win, device, deep, details }: UpgradePageProps) {
+export function UpgradePage({ win, device, deep, details, unread }: UpgradePageProps) {
   const compact = useContext(compactContext);
-  if (!win) return <LoadingCard />;
+  if (!win) return <LoadingCard unread={unread?.win} />;
   const facts = ramFacts(win.ram, win.ram_slots);
   const plan = win.power_plan ? [translate('up.plan', { p: win.power_plan })] : [];
   return (

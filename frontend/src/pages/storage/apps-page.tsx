@@ -9,10 +9,12 @@ import { sortApps, type AppSort } from './app-order';
 import { AppRow } from './app-row';
 import { totalBytes } from './byte-total';
 import { refreshApps } from './refresh-apps';
+import type { Unread } from '../page-props';
 
 interface AppsPageProps {
   apps: InstalledApp[] | null;
   setApps: (apps: InstalledApp[] | null) => void;
+  unread?: Unread;
 }
 
 function Loading() {
@@ -24,17 +26,21 @@ function Loading() {
   );
 }
 
-export function AppsPage({ apps, setApps }: AppsPageProps) {
+function eyebrowText(apps: InstalledApp[] | null, unread: boolean): string {
+  if (!apps) return translate('sto.loadingApps');
+  if (unread) return translate('st.notChecked');
+  return translate('sto.appsSub', { n: String(apps.length), size: formatBytes(totalBytes(apps)) });
+}
+
+export function AppsPage({ apps, setApps, unread }: AppsPageProps) {
   const [sort, setSort] = useState<AppSort>('size');
   const [selectedId, setSelectedId] = useState<string | null>(null);
   const selected = apps?.find((a) => a.id === selectedId) ?? null;
-  const eyebrow = apps
-    ? translate('sto.appsSub', { n: String(apps.length), size: formatBytes(totalBytes(apps)) })
-    : translate('sto.loadingApps');
+  const failed = apps !== null && !!unread?.apps;
   return (
     <div className="stack gap16">
       <PageHeader
-        eyebrow={eyebrow}
+        eyebrow={eyebrowText(apps, failed)}
         title={translate('nav.apps')}
         right={
           <button type="button" className="btn" onClick={() => void refreshApps(setApps)} data-refresh="">
@@ -59,7 +65,8 @@ export function AppsPage({ apps, setApps }: AppsPageProps) {
       <div className="row gap16" style={{ alignItems: 'flex-start', flexWrap: 'wrap' }}>
         <section className="card mlist" style={{ flex: '1 1 340px', minWidth: 0 }} data-apps="">
           {apps === null && <Loading />}
-          {apps?.length === 0 && <div className="mrow muted" data-apps="none">{translate('sto.noApps')}</div>}
+          {failed && <div className="mrow muted" data-apps="unread">{translate('st.unreadHere')}</div>}
+          {!failed && apps?.length === 0 && <div className="mrow muted" data-apps="none">{translate('sto.noApps')}</div>}
           {apps &&
             sortApps(apps, sort).map((app) => (
               <AppRow key={app.id} app={app} selected={app.id === selected?.id} select={setSelectedId} />

@@ -2,12 +2,20 @@ import { openSystem } from '../../bridge/commands';
 import type { StartupItem } from '../../bridge/records';
 import { translate } from '../../i18n/translate';
 import { PageHeader } from '../../ui/display/page-header';
+import { UnreadCard } from '../../ui/display/unread-card';
 import { Icon } from '../../ui/icon';
+import type { Unread } from '../page-props';
 
 const DOT = { width: 8, height: 8, borderRadius: '50%', background: '#22c55e', flex: 'none' } as const;
 
-export function StartupPage({ startup }: { startup: StartupItem[] | null }) {
-  const eyebrow = startup ? translate('su.eyebrow', { n: String(startup.length) }) : translate('app.loading');
+function eyebrowText(startup: StartupItem[] | null, unread: boolean): string {
+  if (!startup) return translate('app.loading');
+  return unread ? translate('st.notChecked') : translate('su.eyebrow', { n: String(startup.length) });
+}
+
+export function StartupPage({ startup, unread }: { startup: StartupItem[] | null; unread?: Unread }) {
+  const failed = startup !== null && !!unread?.startup;
+  const eyebrow = eyebrowText(startup, failed);
   return (
     <div className="stack gap16">
       <PageHeader
@@ -30,7 +38,8 @@ export function StartupPage({ startup }: { startup: StartupItem[] | null }) {
           </div>
         ))}
       </section>
-      {startup?.length === 0 && <div className="card soft" data-startup="none">{translate('sto.noStartup')}</div>}
+      {failed && <UnreadCard />}
+      {!failed && startup?.length === 0 && <div className="card soft" data-startup="none">{translate('sto.noStartup')}</div>}
       <div className="card row gap8">
         <Icon name="info" size={18} style={{ color: 'var(--info)', flex: 'none' }} />
         <span>{translate('sto.startupSub')}</span>

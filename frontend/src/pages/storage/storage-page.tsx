@@ -1,4 +1,5 @@
 import { openSystem } from '../../bridge/commands';
+import { offersSystemPlace } from '../../bridge/system-places';
 import type { DeviceInfo, HardwareDetails, StorageScan } from '../../bridge/records';
 import { translate } from '../../i18n/translate';
 import { DiskCard } from '../../ui/display/disk-card';
@@ -47,9 +48,11 @@ export function StoragePage({ scan, setScan, device, details }: StoragePageProps
         <UsageCard scan={scan} busy={busy} />
         <section className="card stack gap8" style={{ alignSelf: 'start' }} data-card="tools">
           <span style={{ fontWeight: 600 }}>{translate('sto.tools')}</span>
-          <button type="button" className="btn block" onClick={() => open('storage')} data-open="storage">
-            {translate('sto.openWin')}
-          </button>
+          {offersSystemPlace('storage') && (
+            <button type="button" className="btn block" onClick={() => open('storage')} data-open="storage">
+              {translate('sto.openWin')}
+            </button>
+          )}
           <button type="button" className="btn block" onClick={() => open('trash')} data-open="trash">
             <Icon name="trash" size={16} />
             {translate('sto.openTrash')}

@@ -1,5 +1,6 @@
 import type { ReactNode } from 'react';
 import { translate } from '../../i18n/translate';
+import { UnreadCard } from './unread-card';
 
 /** A soft caption card with a pulsing dot: something is being read. */
 export function WaitingCard({ children }: { children: ReactNode }) {
@@ -11,6 +12,7 @@ export function WaitingCard({ children }: { children: ReactNode }) {
   );
 }
 
-export function LoadingCard() {
-  return <WaitingCard>{translate('app.loading')}</WaitingCard>;
+/** Waits for the device's data; once it has answered without any, says so instead. */
+export function LoadingCard({ unread = false }: { unread?: boolean }) {
+  return unread ? <UnreadCard /> : <WaitingCard>{translate('app.loading')}</WaitingCard>;
 }

@@ -45,6 +45,16 @@ describe('aiSummary', () => {
     expect(aiSummary(fixtureReport(over))[field]).toBeNull();
   });
 
+  it.each([
+    ['a model name', 'ThinkPad T14 Gen 3', 'ThinkPad T14 Gen 3'],
+    ['an empty model name', '', 'LENOVO 21AH'],
+    ['no model name', null, 'LENOVO 21AH'],
+  ])('with %s names the model as the rendered report does', (_name, model_name, expected) => {
+    const r = fixtureReport();
+    const report = fixtureReport({ device: { ...r.device, model: 'LENOVO 21AH' }, deep: { ...r.deep!, model_name } });
+    expect(aiSummary(report).device.model).toBe(expected);
+  });
+
   it('summarises a sparse phone report exactly', () => {
     const phone = fixtureReport({
       createdAt: '2026-12-02T08:00:00.000Z', purpose: 'buy', score: 88, grade: 'B', alerts: [],

@@ -19,12 +19,29 @@ describe('CrashesPage', () => {
     expect(q('[data-level]')).toBeNull();
   });
 
+  it('says the summary could not be read once the command answered without one', () => {
+    root.render(<CrashesPage crashes={null} mac={false} unread={{ crashes: true }} />);
+    expect(q('[data-unread]')?.textContent).toBe("This couldn't be read on this computer.");
+    expect(q('[data-crashes-loading]')).toBeNull();
+  });
+
+  it('an unread log gives no level, no green tick and no counts as facts', () => {
+    root.render(<CrashesPage crashes={summary({ ok: false, power: null, hw: null })} mac={false} />);
+    expect(q('[data-level]')?.dataset.level).toBe('unread');
+    expect(q('[data-level] .cap')?.textContent).toBe("Couldn't check");
+    expect(q('[data-level] .ico-sq')?.style.background).toBe('var(--mist)');
+    expect(text()).not.toContain('Normal');
+    const counts = [...root.host().querySelectorAll('[data-count="unread"]')].map((e) => e.textContent);
+    expect(counts).toEqual(['–', '–', '–', '–']);
+    expect(text()).not.toContain('None');
+  });
+
   it.each([
     { name: 'five blue screens', over: { system: 5 }, level: 'bad', title: 'Blue screen (BSOD): 5 times' },
     { name: 'one blue screen, four shutdowns', over: { system: 1, power: 4 }, level: 'ok', title: 'Blue screen (BSOD): 1 times' },
     { name: 'one blue screen, five shutdowns', over: { system: 1, power: 5 }, level: 'warn', title: 'Blue screen (BSOD): 1 times' },
     { name: 'one hardware error', over: { hw: 1 }, level: 'bad', title: 'No crashes found' },
-    { name: 'log not read', over: { ok: false, system: 7 }, level: 'bad', title: "Couldn't read the error log" },
+    { name: 'log not read', over: { ok: false, system: 7 }, level: 'unread', title: "Couldn't read the error log" },
   ])('$name', ({ over, level, title }) => {
     root.render(<CrashesPage crashes={summary(over)} mac={false} />);
     expect(q('[data-level]')?.dataset.level).toBe(level);

@@ -68,6 +68,10 @@ describe('diskTier', () => {
   it.each([[0, 'hdd'], [249, 'hdd'], [250, 'sata'], [699, 'sata'], [700, 'nvme3'], [3999, 'nvme3'], [4000, 'nvme4']])(
     '%s MB/s is %s', (mbs, tier) => expect(diskTier(mbs)).toBe(tier),
   );
+
+  it.each([[3200, 'ssd', 'nvme3'], [3200, 'hdd', 'hdd'], [5000, 'hdd', 'hdd'], [120, 'ssd', 'hdd']])(
+    '%s MB/s on a disk of kind %s is %s', (mbs, kind, tier) => expect(diskTier(mbs, kind)).toBe(tier),
+  );
 });
 
 describe('line chart geometry', () => {

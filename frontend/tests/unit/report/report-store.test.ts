@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { newReportId, reportIdAt } from '../../../src/report/report-id';
-import { clearReports, deleteReport, loadReports, REPORTS_KEY, saveReport } from '../../../src/report/report-store';
+import { clearReports, deleteReport, loadReports, newestReport, REPORTS_KEY, saveReport, watchReports } from '../../../src/report/report-store';
 import type { Report } from '../../../src/report/report';
 
 const report = (id: string, score = 100) => ({ id, score }) as Report;
@@ -72,6 +72,32 @@ describe('report store', () => {
     saveReport(report('A'));
     clearReports();
     expect(localStorage.getItem(REPORTS_KEY)).toBeNull();
+  });
+});
+
+describe('the newest report', () => {
+  beforeEach(() => localStorage.clear());
+
+  it('follows every save, delete and clear, and tells the watchers each time', () => {
+    const seen: (string | null)[] = [];
+    const stop = watchReports(() => seen.push(newestReport()?.id ?? null));
+    saveReport(report('A'));
+    saveReport(report('B'));
+    saveReport(report('A', 50));
+    deleteReport('A');
+    clearReports();
+    stop();
+    saveReport(report('C'));
+    expect(seen).toEqual(['A', 'B', 'A', 'B', null]);
+    expect(newestReport()?.id).toBe('C');
+  });
+
+  it('stays the same object until the stored list changes, also when written by another hand', () => {
+    saveReport(report('A'));
+    const first = newestReport();
+    expect(newestReport()).toBe(first);
+    localStorage.setItem(REPORTS_KEY, JSON.stringify([report('Z')]));
+    expect(newestReport()?.id).toBe('Z');
   });
 });
 

@@ -35,7 +35,7 @@ const windows: DeviceInfo = {
   cpu: '', cores: 4, ram_gb: 8, disks: [], battery: null,
 };
 const details: HardwareDetails = {
-  sections: [], disk_health: 'ok', disk_health_detail: '', driver_issues: [], has_camera: true, has_mic: true, has_speaker: true,
+  sections: [{ id: 'system', rows: [{ key: 'd.model', value: 'Acme' }] }], disk_health: 'ok', disk_health_detail: '', driver_issues: [], has_camera: true, has_mic: true, has_speaker: true,
 };
 const battery = { health_pct: 86.4, cycles: 120, design_wh: 50, full_wh: 43, charge_pct: 90, os_reported_pct: 91, grade: 'good' };
 const check = (id: string, status: string, detail = '') => ({ id, status, detail, source: 'auto' });
@@ -77,11 +77,14 @@ describe('resultGroups', () => {
     { name: 'disk unknown', input: { details: { ...details, disk_health: 'unknown' } }, key: 'disk', expected: () => ['notChecked', 'disk', 'na', t('disk.unknown')] },
     { name: 'disk warn', input: { details: { ...details, disk_health: 'warn', disk_health_detail: 'Pred fail' } }, key: 'disk', expected: () => ['hw', 'disk', 'warn', t('disk.warn'), 'SMART: Pred fail'] },
     { name: 'disk fail', input: { details: { ...details, disk_health: 'fail' } }, key: 'disk', expected: () => ['hw', 'disk', 'warn', t('disk.fail')] },
+    // The empty record of an inventory that could not run.
+    { name: 'disk health left empty', input: { details: { ...details, sections: [], disk_health: '' } }, key: 'disk', expected: () => ['notChecked', 'disk', 'na', t('disk.unknown')] },
     {
       name: 'five driver issues list three', input: { details: { ...details, driver_issues: ['a', 'b', 'c', 'd', 'e'] } }, key: 'driver',
       expected: () => ['hw', 'driver', 'warn', `5 ${t('flow.fail').toLowerCase()}`, 'a, b, c'],
     },
     { name: 'no driver issues', input: {}, key: 'driver', expected: () => ['hw', 'driver', 'ok', t('st.pass')] },
+    { name: 'an inventory that never ran checked no driver', input: { details: { ...details, sections: [] } }, key: 'driver', expected: () => ['notChecked', 'driver', 'na', t('st.notChecked')] },
     { name: 'no driver line on a Mac', input: { device: { ...windows, platform: 'macos' } }, key: 'driver', expected: () => undefined },
     { name: 'failed crash scan gives no line', input: { crashes: crashes(9, 1, 9, false) }, key: 'crashes', expected: () => undefined },
     {

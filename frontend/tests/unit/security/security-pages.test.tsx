@@ -47,6 +47,19 @@ describe('SecurityPage', () => {
     expect(rowValue('os')?.text).toBe('Windows 11 Pro 23H2');
   });
 
+  it.each([
+    { name: 'checks still on their way', checks: null, banner: 'reading', title: 'Reading device info…' },
+    { name: 'management not detected', checks: [check('mdm', 'not_detected')], banner: 'clean', title: 'No signs of tampering' },
+    // Nothing was checked, so nothing reads as clean.
+    { name: 'management unknown', checks: [check('mdm', 'unknown'), check('defender', 'unknown')], banner: 'unchecked', title: "Couldn't check" },
+    { name: 'checks answered without data', checks: [], banner: 'unchecked', title: "Couldn't check" },
+  ])('banner: $name', ({ checks, banner, title }) => {
+    root.render(<SecurityPage checks={checks} device={null} mac={false} nav={() => undefined} merged />);
+    expect(q('[data-banner]')?.dataset.banner).toBe(banner);
+    expect(q('[data-banner] .stack > span:first-child')?.textContent).toBe(title);
+    if (banner === 'unchecked') expect(q('[data-banner] .ico-sq')?.style.background).toBe('var(--mist)');
+  });
+
   it('reads as tampered when management is blocked, and leads to the lock page', () => {
     const nav = vi.fn();
     root.render(<SecurityPage checks={[check('mdm', 'warn')]} device={null} mac={false} nav={nav} merged />);
@@ -59,7 +72,9 @@ describe('SecurityPage', () => {
 describe('LockPage device management', () => {
   it.each([
     { name: 'checks not read', checks: null, state: 'reading', text: 'Reading…', tone: 'ok' },
-    { name: 'mdm missing', checks: [check('bitlocker', 'on')], state: 'reading', text: 'Reading…', tone: 'ok' },
+    // The checks have answered: a check missing from them will not come, so it reads as not checked.
+    { name: 'mdm missing', checks: [check('bitlocker', 'on')], state: 'unknown', text: "Couldn't read", tone: 'na' },
+    { name: 'checks answered without data', checks: [], state: 'unknown', text: "Couldn't read", tone: 'na' },
     { name: 'detected', checks: [check('mdm', 'detected')], state: 'managed', text: 'Managed by a company', tone: 'err' },
     { name: 'blocked', checks: [check('mdm', 'warn')], state: 'bypassed', text: 'Company device (DEP/MDM) — enrollment blocked', tone: 'err' },
     { name: 'not detected', checks: [check('mdm', 'not_detected')], state: 'clean', text: 'No signs of management', tone: 'ok' },
@@ -73,6 +88,21 @@ describe('LockPage device management', () => {
     expect(q('[data-mdm] [data-tone]')?.textContent).toBe(text);
     expect(q('[data-mdm] [data-tone]')?.dataset.tone).toBe(tone);
     if (state === 'unknown') expect(root.host().textContent).not.toContain('No company record');
+  });
+
+  it('offers "Copy serial" only when the computer has a serial', () => {
+    const device = (serial_masked: string | null) => ({ serial_masked }) as never;
+    root.render(<LockPage checks={[]} device={device('PF3K••••7QZ')} deep={null} win={null} mac={false} />);
+    expect(q('[data-warranty]')?.textContent).toContain('Copy serial');
+    root.render(<LockPage checks={[]} device={device(null)} deep={null} win={null} mac={false} />);
+    expect(q('[data-warranty]')?.textContent).not.toContain('Copy serial');
+  });
+
+  it('offers "Open Access work or school" only where that page exists', () => {
+    root.render(<LockPage checks={[]} device={null} deep={null} win={null} mac={false} />);
+    // The test window names no Windows in its user agent.
+    expect(q('[data-tips]')?.textContent).not.toContain('Open Access work or school');
+    expect(q('[data-tips]')?.textContent).toContain('Buying used? Remember');
   });
 
   it('offers the warranty lookup only for a known maker', () => {

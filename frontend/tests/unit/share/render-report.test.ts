@@ -36,7 +36,7 @@ const noDetails: HardwareDetails = {
   has_mic: false,
   has_speaker: false,
 };
-// Every optional part missing: no battery, serial, deep information, measurements, software or link.
+// Every optional part missing: no battery, serial, inventory, deep information, measurements, software or link.
 const bare: Report = {
   id: 'TN-BARE',
   createdAt: '2026-12-01T18:05:00.000Z',
@@ -74,12 +74,12 @@ describe('renderReport', () => {
         scoreNote: 'No points deducted · Scale: A from 90, B from 75, C from 60, below 60 is D.',
         alerts: [],
         groups: [
-          { title: 'Hardware', items: [{ name: 'Drivers', text: 'Passed', tone: 'ok', src: 'Automatic' }] },
           {
             title: 'Not checked (no points deducted)',
             items: [
               { name: 'Battery', text: 'No battery', tone: 'na' },
               { name: 'Storage', text: "Couldn't read", tone: 'na', src: 'Automatic' },
+              { name: 'Drivers', text: "Couldn't check", tone: 'na' },
             ],
           },
         ],
@@ -100,12 +100,12 @@ describe('renderReport', () => {
         scoreNote: 'Không bị trừ điểm · Thang: A từ 90, B từ 75, C từ 60, dưới 60 là D.',
         alerts: [],
         groups: [
-          { title: 'Phần cứng', items: [{ name: 'Driver', text: 'Đạt', tone: 'ok', src: 'Tự động' }] },
           {
             title: 'Không kiểm tra được (không trừ điểm)',
             items: [
               { name: 'Pin', text: 'Máy không có pin', tone: 'na' },
               { name: 'Ổ cứng', text: 'Chưa đọc được', tone: 'na', src: 'Tự động' },
+              { name: 'Driver', text: 'Chưa kiểm tra được', tone: 'na' },
             ],
           },
         ],
@@ -116,6 +116,13 @@ describe('renderReport', () => {
   ])('renders a report with every optional part missing in %s', (lang, expected) => {
     setLang(lang);
     expect(JSON.stringify(renderReport(bare))).toBe(JSON.stringify(expected));
+  });
+
+  it('sends the selling checklist of a fresh "ready to sell" report after the other groups', () => {
+    setLang('en');
+    const checks = [{ id: 'entra_ad', status: 'detected', detail: '', source: 'auto' }, { id: 'mdm', status: 'not_detected', detail: '', source: 'auto' }];
+    const groups = renderReport({ ...bare, purpose: 'sell', checks }).groups;
+    expect(groups.at(-1)).toEqual({ title: 'Selling checklist', items: [{ name: '1/2 steps done', sub: 'Entra ID / domain', text: '', tone: 'na' }] });
   });
 
   it('sends no network row for a failed speed test', () => {

@@ -100,6 +100,23 @@ describe('page view', () => {
     expect(show({ page: 'test', purpose: 'deep' }).host.childElementCount).toBe(0);
   });
 
+  it.each([
+    { platform: 'windows', os_name: 'Windows', nav: null, start: 'deep' },
+    { platform: 'ios', os_name: 'iOS', nav: 'iosdev', start: null },
+  ])('check again on a $platform report: page $nav, check $start', ({ platform, os_name, nav, start }) => {
+    const spies = { nav: vi.fn(), start: vi.fn() };
+    const shown = { ...report, device: { ...report.device, platform, os_name } } as Report;
+    const view = show({ page: 'result', report: shown }, spies);
+    act(() => view.host.querySelector<HTMLElement>('[data-action="recheck"]')!.click());
+    expect(spies.nav.mock.calls).toEqual(nav ? [[nav]] : []);
+    expect(spies.start.mock.calls).toEqual(start ? [[start]] : []);
+  });
+
+  it('says so when the device answered without data, as it will not come', () => {
+    const view = show({ page: 'test', purpose: 'deep' }, { unread: { device: true } });
+    expect(view.host.querySelector('[data-unread]')?.textContent).toBe("This couldn't be read on this computer.");
+  });
+
   it('shows a finished report by its score', () => {
     const view = show({ page: 'result', report });
     expect(view.host.querySelector('[data-report] [data-score]')?.textContent).toBe('80');

@@ -22,3 +22,20 @@ describe('pages before the shell has their lists', () => {
     expect(q('[data-detail]')?.textContent).toContain('Select an app');
   });
 });
+
+describe('pages whose list answered without data', () => {
+  it('the startup page says it could not check, not that there is nothing', () => {
+    root.render(<StartupPage startup={[]} unread={{ startup: true }} />);
+    expect(q('.pghead')?.textContent).toContain("Couldn't check");
+    expect(q('[data-unread]')?.textContent).toBe("This couldn't be read on this computer.");
+    expect(q('[data-startup="none"]')).toBeNull();
+  });
+
+  it('the apps page says it could not check, with no count or size', () => {
+    root.render(<AppsPage apps={[]} setApps={vi.fn()} unread={{ apps: true }} />);
+    expect(q('.pghead')?.textContent).toContain("Couldn't check");
+    expect(q('.pghead')?.textContent).not.toContain('0 apps');
+    expect(q('[data-apps="unread"]')?.textContent).toBe("This couldn't be read on this computer.");
+    expect(q('[data-apps="none"]')).toBeNull();
+  });
+});
