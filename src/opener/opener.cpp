@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "json/text.h"
 #include "platform/desktop.h"
 #include "platform/known_folders.h"
 #include "platform/path_text.h"
@@ -31,12 +32,21 @@ bool has_component(const fs::path& p, const fs::path& name) {
   return false;
 }
 
+// A drive letter names the same drive in either case ("c:" and "C:").
+bool same_component(const fs::path& a, const fs::path& b, bool root_name) {
+  if (!root_name) return a == b;
+  return text::lower_ascii(platform::utf8_from_path(a)) == text::lower_ascii(platform::utf8_from_path(b));
+}
+
 bool lies_under(const fs::path& path, const fs::path& folder) {
   auto p = path.begin();
+  const bool has_root_name = folder.has_root_name();
+  bool first = true;
   for (const auto& c : folder) {
     if (c.empty()) continue;  // the trailing "" of a folder written with a final slash
-    if (p == path.end() || *p != c) return false;
+    if (p == path.end() || !same_component(*p, c, first && has_root_name)) return false;
     ++p;
+    first = false;
   }
   return true;
 }

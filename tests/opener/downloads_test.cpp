@@ -33,7 +33,7 @@ class TempHome {
   TempTree tree_;
   ScopedEnv profile_{"USERPROFILE", nullptr};
   ScopedEnv config_{"XDG_CONFIG_HOME", nullptr};
-  ScopedEnv home_{"HOME", tree_.root().c_str()};
+  ScopedEnv home_{"HOME", tree_.root()};
 };
 
 TEST(SaveToDownloads, PicksTheFirstFreeName) {
@@ -106,7 +106,7 @@ TEST(SaveToDownloads, NeedsAProfileAndAnExistingFolder) {
   };
   TempTree profile;
   const fs::path& dir = profile.root();
-  const std::string dir_text = dir.string();
+  const std::string dir_text = testing::utf8_text(dir);
   const Case cases[] = {
       {"neither variable", nullptr, nullptr, false, false},
       {"both empty", "", "", false, false},
@@ -126,7 +126,7 @@ TEST(SaveToDownloads, NeedsAProfileAndAnExistingFolder) {
     Json reply = save_to_downloads("a.txt", "x");
     EXPECT_EQ(reply.is_string(), c.saved);
     if (c.saved) {
-      EXPECT_EQ(reply, (dir / "Downloads" / "a.txt").string());
+      EXPECT_EQ(reply, platform::utf8_from_path(dir / "Downloads" / "a.txt"));
     }
     EXPECT_FALSE(fs::exists(dir / "Downloads" / "a.txt") && !c.saved);
   }

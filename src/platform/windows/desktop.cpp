@@ -60,7 +60,7 @@ bool open_with_desktop(const std::string& address) {
 // Explorer selects the file itself when it exists, and shows the folder
 // that holds it otherwise.
 bool show_in_file_manager(const std::string& absolute_path) {
-  return start_detached(windows_folder() + "\\explorer.exe", {"/select," + absolute_path});
+  return start_detached(windows_folder() + "\\explorer.exe", {"/select," + absolute_path}).started;
 }
 
 }  // namespace tarnel::platform

@@ -2,6 +2,7 @@
 
 #include <winhttp.h>
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 #include <variant>
@@ -88,7 +89,8 @@ struct Answer {
 };
 
 // Sends one request; redirects are not followed here but checked by the caller.
-std::variant<Answer, std::string> send(HINTERNET session, const Cracked& url, const HttpGet& r) {
+std::variant<Answer, std::string> send(HINTERNET session, const Cracked& url, const HttpGet& r,
+                                       Clock::time_point deadline) {
   Answer a;
   a.connection.reset(::WinHttpConnect(session, url.host.c_str(), url.port, 0));
   if (!a.connection) return error_text("connecting");
@@ -97,7 +99,9 @@ std::variant<Answer, std::string> send(HINTERNET session, const Cracked& url, co
   if (!a.request) return error_text("opening the request");
   DWORD no_redirects = WINHTTP_DISABLE_REDIRECTS;
   ::WinHttpSetOption(a.request.get(), WINHTTP_OPTION_DISABLE_FEATURE, &no_redirects, sizeof no_redirects);
-  int connect = ms(r.connect_limit), stall = ms(r.stall_limit);
+  // No wait may outlast what is left of the whole transfer.
+  int left = ms(deadline - Clock::now());
+  int connect = std::min(ms(r.connect_limit), left), stall = std::min(ms(r.stall_limit), left);
   ::WinHttpSetTimeouts(a.request.get(), connect, connect, stall, stall);
   if (!::WinHttpSendRequest(a.request.get(), WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0, 0))
     return error_text("sending the request");
@@ -129,7 +133,7 @@ HttpResult http_get(const HttpGet& request) {
   Internet session = open_session();
   if (!session) return failed(error_text("setting up the transfer"));
   for (int redirects = 0;; ++redirects) {
-    auto sent = send(session.get(), *url, request);
+    auto sent = send(session.get(), *url, request, deadline);
     if (auto* why = std::get_if<std::string>(&sent)) return failed(*why);
     auto& answer = std::get<Answer>(sent);
     if (is_redirect(answer.status)) {

@@ -13,6 +13,8 @@ std::string os_long_name(const SysRoots&) {
                             windows::registry_text(HKEY_LOCAL_MACHINE, key, "CurrentBuildNumber"));
 }
 
+std::string os_short_name(const SysRoots&) { return "Windows"; }
+
 std::optional<std::uint64_t> uptime_secs(const SysRoots&) { return ::GetTickCount64() / 1000; }
 
 }  // namespace tarnel::platform

@@ -142,9 +142,9 @@ class Children {
     std::lock_guard lock(mutex_);
     jobs_.erase(job);
   }
-  void end_all() {
+  void end_all(AfterEnd after) {
     std::lock_guard lock(mutex_);
-    ended_ = true;
+    if (after == AfterEnd::refuse_new) ended_ = true;
     for (HANDLE job : jobs_) ::TerminateJobObject(job, 1);
   }
 
@@ -301,12 +301,22 @@ std::optional<ChildOutput> run_child(const std::string& program, const std::vect
   return result;
 }
 
-void end_children() { children().end_all(); }
+void end_children(AfterEnd after) { children().end_all(after); }
 
-bool start_detached(const std::string& program, const std::vector<std::string>& args) {
+// Outside any job of ours and inheriting nothing: the desktop's, not ours.
+DetachedStart start_detached(const std::string& program, const std::vector<std::string>& args,
+                             std::chrono::milliseconds wait) {
   auto path = find_program(program);
-  if (!path) return false;
-  return create(*path, args, {}, nullptr, nullptr, nullptr, 0).has_value();
+  if (!path) return {};
+  auto started = create(*path, args, {}, nullptr, nullptr, nullptr, 0);
+  if (!started) return {};
+  DetachedStart out{true, std::nullopt};
+  DWORD ms = wait.count() <= 0 ? 0 : wait.count() > 0x7fffffff ? 0x7fffffff : static_cast<DWORD>(wait.count());
+  if (::WaitForSingleObject(started->process.get(), ms) == WAIT_OBJECT_0) {
+    DWORD code = 0;
+    if (::GetExitCodeProcess(started->process.get(), &code)) out.exit_code = static_cast<int>(code);
+  }
+  return out;
 }
 
 }  // namespace tarnel::platform

@@ -48,8 +48,14 @@ TEST(Win32NonAsciiNames, ASavedReportKeepsItsNameAndIsNeverOverwritten) {
   EXPECT_EQ(second, folder + "\\Müller € (2).txt");
   EXPECT_EQ(testing::read_file(path_from_utf8(first.get<std::string>())), "first");
   EXPECT_EQ(testing::read_file(path_from_utf8(second.get<std::string>())), "second");
-  // The answered path is one the reveal command takes.
-  EXPECT_EQ(opener::revealable_path(first.get<std::string>()), first.get<std::string>());
+  // The answered path is one the reveal command takes, in any spelling of its drive and separators.
+  const std::string path = first.get<std::string>();
+  EXPECT_EQ(opener::revealable_path(path), path);
+  std::string spelled = path;
+  spelled[0] = static_cast<char>(spelled[0] | 0x20);
+  for (auto& c : spelled)
+    if (c == '\\') c = '/';
+  EXPECT_TRUE(opener::revealable_path(spelled));
 }
 
 TEST(Win32NonAsciiNames, ALargeFileIsReportedByItsOwnName) {

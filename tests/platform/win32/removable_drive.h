@@ -18,13 +18,18 @@ namespace tarnel::testing {
 
 class RemovableDrive {
  public:
-  explicit RemovableDrive(UINT type = DRIVE_REMOVABLE) : letter_(free_letter()) {
+  explicit RemovableDrive(UINT type = DRIVE_REMOVABLE) {
+    // Tests run side by side in several processes: one takes a letter at a time.
+    ::WaitForSingleObject(choosing_, INFINITE);
+    letter_ = free_letter();
     if (!letter_) return;
     auto unix_path = unix_name(folder_.root());
     if (unix_path && define(*letter_, type, *unix_path)) defined_ = true;
   }
   ~RemovableDrive() {
     if (defined_) define(*letter_, DRIVE_NO_ROOT_DIR, "");
+    ::ReleaseMutex(choosing_);
+    ::CloseHandle(choosing_);
   }
   RemovableDrive(const RemovableDrive&) = delete;
   RemovableDrive& operator=(const RemovableDrive&) = delete;
@@ -92,6 +97,7 @@ class RemovableDrive {
     return ok != 0;
   }
 
+  HANDLE choosing_ = ::CreateMutexW(nullptr, FALSE, L"Local\\TarnelTestDriveLetters");
   TempTree folder_;
   std::optional<char> letter_;
   bool defined_ = false;

@@ -126,7 +126,7 @@ TEST(Win32Runner, BareNamesComeFromAbsolutePathEntriesWithExe) {
 
 TEST(Win32Runner, AMissingProgramIsNotStarted) {
   EXPECT_FALSE(run_child("tarnel-no-such-program", {"x"}, {.deadline = std::chrono::seconds(5)}));
-  EXPECT_FALSE(start_detached("tarnel-no-such-program", {"x"}));
+  EXPECT_FALSE(start_detached("tarnel-no-such-program", {"x"}).started);
 }
 
 }  // namespace
