@@ -33,9 +33,11 @@ bool is_program_entry(const std::string& path) {
 std::vector<std::string> adb_candidates(const AdbSearch& search) {
   auto env = search.env ? search.env : real_env;
   auto style = search.style;
+  // An SDK on Windows holds adb.exe: the bare name would never be there.
+  const char* sdk_adb = style == platform::PathStyle::windows ? "platform-tools/adb.exe" : "platform-tools/adb";
   std::vector<std::optional<std::string>> all = {
-      joined(env("ANDROID_HOME"), "platform-tools/adb", style),
-      joined(env("ANDROID_SDK_ROOT"), "platform-tools/adb", style),
+      joined(env("ANDROID_HOME"), sdk_adb, style),
+      joined(env("ANDROID_SDK_ROOT"), sdk_adb, style),
       joined(env("HOME"), "Library/Android/sdk/platform-tools/adb", style),
   };
   for (const auto& f : search.fixed) all.emplace_back(f);

@@ -280,6 +280,7 @@ TEST(FindAdb, CandidatesInOrder) {
   std::map<std::string, std::string> env = {{"ANDROID_HOME", "/sdk/"},     {"ANDROID_SDK_ROOT", ""},
                                             {"HOME", "/home/anna"},        {"LOCALAPPDATA", "relative/data"}};
   auto search = search_in(env, {"/opt/homebrew/bin/adb", "/usr/local/bin/adb"});
+  search.style = platform::PathStyle::posix;
   EXPECT_EQ(adb_candidates(search),
             (std::vector<std::string>{"/sdk/platform-tools/adb", "/home/anna/Library/Android/sdk/platform-tools/adb",
                                       "/opt/homebrew/bin/adb", "/usr/local/bin/adb"}))
@@ -296,7 +297,7 @@ TEST(FindAdb, WindowsPathsCountWhenAbsolute) {
   auto search = search_in(env, {});
   search.style = platform::PathStyle::windows;
   EXPECT_EQ(adb_candidates(search),
-            (std::vector<std::string>{"D:\\sdk\\platform-tools/adb", "\\\\build\\tools\\android\\platform-tools/adb",
+            (std::vector<std::string>{"D:\\sdk\\platform-tools/adb.exe", "\\\\build\\tools\\android\\platform-tools/adb.exe",
                                       "C:\\Users\\anna\\AppData\\Local\\Android/Sdk/platform-tools/adb.exe"}))
       << "a folder of the current drive is no absolute path";
   env = {{"ANDROID_HOME", "D:sdk"}, {"LOCALAPPDATA", "relative"}};
