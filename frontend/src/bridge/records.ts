@@ -5,8 +5,10 @@ export interface DeviceDisk {
   mount: string;
   total_gb: number;
   avail_gb: number;
-  kind: 'ssd' | 'hdd' | string;
+  kind: 'ssd' | 'hdd' | 'unknown';
 }
+
+export type BatteryGrade = 'good' | 'worn' | 'replace';
 
 export interface DeviceBattery {
   health_pct: number;
@@ -15,7 +17,7 @@ export interface DeviceBattery {
   full_wh: number;
   charge_pct: number;
   os_reported_pct: number | null;
-  grade: 'good' | 'worn' | 'replace' | string;
+  grade: BatteryGrade;
 }
 
 /** Present only on a phone's device record. */
@@ -33,7 +35,8 @@ export interface AndroidSummary {
 }
 
 export interface DeviceInfo {
-  platform: 'windows' | 'macos' | 'ios' | 'android' | string;
+  /** Empty in the record of a failed read; the phone pages write 'ios' and 'android'. */
+  platform: 'windows' | 'macos' | 'ios' | 'android' | '';
   model: string;
   serial_masked: string | null;
   os_name: string;
@@ -60,7 +63,8 @@ export interface InventorySection {
 
 export interface HardwareDetails {
   sections: InventorySection[];
-  disk_health: 'ok' | 'warn' | 'fail' | 'unknown' | string;
+  /** Empty in the record of a failed read. */
+  disk_health: 'ok' | 'warn' | 'fail' | 'unknown' | '';
   disk_health_detail: string;
   driver_issues: string[];
   has_camera: boolean;
@@ -183,7 +187,8 @@ export interface WinExtra {
 }
 
 export interface CpuzInfo {
-  arch: 'x86_64' | 'arm64' | 'arm' | 'x86' | string;
+  /** Empty in the record of a failed read. */
+  arch: 'x86_64' | 'arm64' | 'arm' | 'x86' | '';
   vendor: string | null;
   cores: number | null;
   threads: number | null;
@@ -248,7 +253,8 @@ export interface StartupItem {
 }
 
 export interface CrashEvent {
-  kind: 'crash' | 'power' | 'hw' | string;
+  /** Empty when the event's own kind was missing. */
+  kind: 'crash' | 'power' | 'hw' | '';
   at_ms: number;
   detail: string | null;
 }
@@ -362,13 +368,13 @@ export interface UsbVolume {
 export interface UsbSpeed {
   write_mbs: number | null;
   read_mbs: number | null;
-  error: 'not_external' | 'no_space' | 'io' | string | null;
+  error: 'not_external' | 'no_space' | 'io' | null;
 }
 
 export interface VerifyStatus {
   running: boolean;
   mount: string;
-  phase: '' | 'write' | 'read' | 'done' | 'cancelled' | 'error' | string;
+  phase: '' | 'write' | 'read' | 'done' | 'cancelled' | 'error';
   target_bytes: number;
   written_bytes: number;
   verified_bytes: number;
@@ -381,7 +387,7 @@ export interface VerifyStatus {
 
 export interface CableDevice {
   id: string;
-  kind: 'ios' | 'android' | 'vr' | string;
+  kind: 'ios' | 'android' | 'vr';
   name: string;
 }
 
@@ -401,7 +407,7 @@ export interface HeadsetController {
   connected: boolean;
   firmware: string;
   serial: string;
-  side: 'left' | 'right' | string;
+  side: 'left' | 'right';
 }
 
 export interface HeadsetInfo {
@@ -421,7 +427,7 @@ export interface AndroidDevice {
   security_patch: string;
   serial: string;
   serial_masked: string | null;
-  status: 'ok' | 'unauthorized' | 'offline' | 'no_adb' | string;
+  status: 'ok' | 'unauthorized' | 'offline' | 'no_adb';
   storage_free_gb: number | null;
   storage_gb: number | null;
   vr: HeadsetInfo | null;
@@ -446,7 +452,7 @@ export interface IosDevice {
   name: string;
   product_type: string;
   serial_masked: string | null;
-  status: 'ok' | 'locked' | 'error' | 'no_usbmuxd' | string;
+  status: 'ok' | 'locked' | 'error' | 'no_usbmuxd';
   storage_free_gb: number | null;
   storage_gb: number | null;
   udid: string;

@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from 'vitest';
-import type { CpuzInfo, RamStick, Win11Readiness } from '../bridge/records';
+import type { CpuzInfo, DeviceInfo, RamStick, Win11Readiness } from '../bridge/records';
 import { setLang } from '../i18n/translate';
 import { chipsetName } from './chipset-name';
 import { phoneSpecRows } from './phone-spec-rows';
@@ -104,7 +104,7 @@ describe('cpuBoardRows', () => {
 
 describe('phoneSpecRows', () => {
   it('lists only the rows a phone gives, in section order', () => {
-    const phone = {
+    const phone: DeviceInfo = {
       platform: 'android', model: 'Pixel 8', serial_masked: null, os_name: 'Android', os_version: '15', cpu: 'qcom sm8650',
       cores: 0, ram_gb: 8, battery: null, disks: [{ name: 'internal', mount: '/data', total_gb: 128, avail_gb: 40.26, kind: 'ssd' }],
       android: { security_patch: '2025-11-05', screen_lock: true, design_mah: 4575, full_mah_est: null, battery_voltage_v: 4.31 },

@@ -128,7 +128,7 @@ describe('what could not be checked reads as such, in a neutral colour', () => {
   });
 
   it('the result page: drivers of an inventory that never ran, and a hard disk kept at the HDD level', async () => {
-    const disk = { name: 'ST1000', mount: 'C:\\', total_gb: 931, avail_gb: 400, kind: 'hdd' };
+    const disk: Report['device']['disks'][number] = { name: 'ST1000', mount: 'C:\\', total_gb: 931, avail_gb: 400, kind: 'hdd' };
     const report = windowsReport({
       device: { ...(fixtures.device_info as Report['device']), disks: [disk] },
       details: NOTHING_READ.hardware_details as Report['details'],

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { CrashSummary } from '../../../src/bridge/records';
+import type { CrashEvent, CrashSummary } from '../../../src/bridge/records';
 import { CrashesPage } from '../../../src/pages/crashes/crashes-page';
 import fixture from '../../fixtures/windows/system_crashes.json';
 import { englishRootPerTest } from '../support/english-root';
@@ -70,7 +70,7 @@ describe('CrashesPage', () => {
     const crashes = summary({
       ...(fixture as CrashSummary),
       hw: 2,
-      recent: [...fixture.recent, { kind: 'power', at_ms: 1762000000000, detail: '0xdeadbeef' }],
+      recent: [...(fixture.recent as CrashEvent[]), { kind: 'power', at_ms: 1762000000000, detail: '0xdeadbeef' }],
     });
     root.render(<CrashesPage crashes={crashes} mac={false} />);
     expect(q('[data-hw]')?.style.color).toBe('var(--warn)');

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { DeviceDisk, LiveStats, SecurityCheck } from '../../../src/bridge/records';
+import type { DeviceDisk, DeviceInfo, HardwareDetails, LiveStats, SecurityCheck } from '../../../src/bridge/records';
 import { appsTone, cpuTone, fanState, memoryShare, memoryTone, storageTone } from '../../../src/pages/overview/card-tones';
 import { liveVerdict } from '../../../src/pages/overview/live-verdict';
 import { netTone } from '../../../src/speed/network-card';
@@ -48,8 +48,8 @@ describe('overview card tones', () => {
 });
 
 describe('live verdict', () => {
-  const device = { platform: 'windows', model: 'M', serial_masked: null, os_name: '', os_version: '', cpu: '', cores: 4, ram_gb: 8, disks: [], battery: null };
-  const details = { sections: [], disk_health: 'ok', disk_health_detail: '', driver_issues: [], has_camera: true, has_mic: true, has_speaker: true };
+  const device: DeviceInfo = { platform: 'windows', model: 'M', serial_masked: null, os_name: '', os_version: '', cpu: '', cores: 4, ram_gb: 8, disks: [], battery: null };
+  const details: HardwareDetails = { sections: [], disk_health: 'ok', disk_health_detail: '', driver_issues: [], has_camera: true, has_mic: true, has_speaker: true };
   const check = (id: string, status: string): SecurityCheck => ({ id, status, detail: '', source: 'auto' });
 
   it.each([
@@ -57,7 +57,7 @@ describe('live verdict', () => {
     { name: 'checks missing', input: { device, details, checks: null }, tone: 'ok', scored: false },
     { name: 'all fine', input: { device, details, checks: [] }, tone: 'ok', scored: true },
     { name: 'a driver issue', input: { device, details: { ...details, driver_issues: ['x', 'y'] }, checks: [] }, tone: 'warn', scored: true },
-    { name: 'a failing disk', input: { device, details: { ...details, disk_health: 'fail' }, checks: [] }, tone: 'err', scored: true },
+    { name: 'a failing disk', input: { device, details: { ...details, disk_health: 'fail' as const }, checks: [] }, tone: 'err', scored: true },
     { name: 'management bypass with a score of 80', input: { device, details, checks: [check('mdm', 'warn')] }, tone: 'err', scored: true },
   ])('$name: $tone', ({ input, tone, scored }) => {
     const verdict = liveVerdict({ win: null, ...input });

@@ -2,7 +2,7 @@ import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { setLang, translate as t } from '../../../src/i18n/translate';
 import { checkStatusView } from '../../../src/report/check-status-view';
 import { resultGroups, type ResultItem } from '../../../src/report/result-groups';
-import type { DeviceInfo, HardwareDetails } from '../../../src/bridge/records';
+import type { DeviceBattery, DeviceInfo, HardwareDetails } from '../../../src/bridge/records';
 import type { Report } from '../../../src/report/report';
 
 beforeEach(() => setLang('en'));
@@ -37,7 +37,7 @@ const windows: DeviceInfo = {
 const details: HardwareDetails = {
   sections: [{ id: 'system', rows: [{ key: 'd.model', value: 'Acme' }] }], disk_health: 'ok', disk_health_detail: '', driver_issues: [], has_camera: true, has_mic: true, has_speaker: true,
 };
-const battery = { health_pct: 86.4, cycles: 120, design_wh: 50, full_wh: 43, charge_pct: 90, os_reported_pct: 91, grade: 'good' };
+const battery: DeviceBattery = { health_pct: 86.4, cycles: 120, design_wh: 50, full_wh: 43, charge_pct: 90, os_reported_pct: 91, grade: 'good' };
 const check = (id: string, status: string, detail = '') => ({ id, status, detail, source: 'auto' });
 const crashes = (system: number, hw: number | null, power: number | null, ok = true) =>
   ({ days: 90, ok, since_ms: null, system, hw, power, app: 0, recent: [], top_apps: [] });

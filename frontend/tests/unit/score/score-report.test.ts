@@ -3,7 +3,7 @@ import { setLang } from '../../../src/i18n/translate';
 import { phoneBatteryGrade } from '../../../src/score/battery-grade';
 import { gradeOf, scoreReport } from '../../../src/score/score-report';
 import { summaryLine } from '../../../src/score/summary-line';
-import type { DeviceInfo, HardwareDetails, SecurityCheck, WinExtra } from '../../../src/bridge/records';
+import type { BatteryGrade, DeviceBattery, DeviceInfo, HardwareDetails, SecurityCheck, WinExtra } from '../../../src/bridge/records';
 import type { UnscoredReport } from '../../../src/report/report';
 
 const NOW = Date.parse('2026-06-15T12:00:00Z');
@@ -20,11 +20,11 @@ const details: HardwareDetails = {
 };
 const win = (over: Partial<WinExtra>): WinExtra => ({ ram: [], install_date: null, ...over }) as WinExtra;
 const check = (id: string, status: string): SecurityCheck => ({ id, status, detail: '', source: 'auto' });
-const battery = (grade: string) => ({
+const battery = (grade: BatteryGrade): DeviceBattery => ({
   health_pct: 75, cycles: 300, design_wh: 50, full_wh: 37, charge_pct: 80, os_reported_pct: null, grade,
 });
 const patchDate = (months: number) => new Date(NOW - months * MONTH - 2 * DAY).toISOString().slice(0, 10);
-const android = (months: number | string, screen_lock = true) =>
+const android = (months: number | string, screen_lock = true): DeviceInfo =>
   ({ ...device, platform: 'android', android: { security_patch: typeof months === 'number' ? patchDate(months) : months, screen_lock } });
 const pad = (n: number) => String(n).padStart(2, '0');
 function localText(ms: number): string {

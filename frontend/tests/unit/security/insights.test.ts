@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { DeepInfo, DeviceInfo, HardwareDetails } from '../../../src/bridge/records';
+import type { DeepInfo, DeviceDisk, DeviceInfo, HardwareDetails } from '../../../src/bridge/records';
 import { insightsFor } from '../../../src/pages/insights';
 import { warrantyLink } from '../../../src/pages/warranty-link';
 import { WARRANTY_PAGES } from '../../../src/pages/warranty-pages';
@@ -20,7 +20,7 @@ const wifi = (generation: number | null) => ({
   connected: true, standard: null, generation, band: null, channel: null, signal_dbm: null, signal_pct: null,
   noise_dbm: null, rate_mbps: null, supported: null,
 });
-const disk = (avail_gb: number, kind = 'ssd') => [{ name: 'C', mount: 'C:\\', total_gb: 100, avail_gb, kind }];
+const disk = (avail_gb: number, kind: DeviceDisk['kind'] = 'ssd'): DeviceDisk[] => [{ name: 'C', mount: 'C:\\', total_gb: 100, avail_gb, kind }];
 
 describe('insightsFor', () => {
   it.each([

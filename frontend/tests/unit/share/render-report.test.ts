@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import type { DeviceInfo, HardwareDetails } from '../../../src/bridge/records';
+import type { DeviceBattery, DeviceInfo, HardwareDetails } from '../../../src/bridge/records';
 import { setLang, type Lang } from '../../../src/i18n/translate';
 import type { Report } from '../../../src/report/report';
 import { batterySection } from '../../../src/share/battery-section';
@@ -165,7 +165,7 @@ describe('batterySection', () => {
 
   it('names macOS for a Mac and leaves out unknown figures', () => {
     setLang('en');
-    const battery = { health_pct: 91, cycles: null, design_wh: 50, full_wh: 45, charge_pct: 80, os_reported_pct: 92.4, grade: 'good' };
+    const battery: DeviceBattery = { health_pct: 91, cycles: null, design_wh: 50, full_wh: 45, charge_pct: 80, os_reported_pct: 92.4, grade: 'good' };
     const rows = batterySection({ ...device, platform: 'macos', battery }, null)[0].rows;
     expect(rows).toEqual([
       { key: 'd.batHealth', value: '91% · Good' },

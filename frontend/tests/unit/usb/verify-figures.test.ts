@@ -26,7 +26,7 @@ describe('verifyMinutes', () => {
     { name: 'nothing free still says a minute', free: 0, speed: null, want: 1 },
     { name: 'measured speeds', free: 60 * GB, speed: speed(100, 200), want: 15 },
     { name: 'a measured 0 MB/s falls back to the defaults', free: 63.5 * GB, speed: speed(0, 0), want: 47 },
-    { name: 'a failed measurement falls back to the defaults', free: 63.5 * GB, speed: { write_mbs: null, read_mbs: null, error: 'io' }, want: 47 },
+    { name: 'a failed measurement falls back to the defaults', free: 63.5 * GB, speed: { write_mbs: null, read_mbs: null, error: 'io' as const }, want: 47 },
     // 3 GB at 50 and 150 MB/s: 60 + 20 = 80 s, 1.33 min.
     { name: 'rounds to the nearest minute', free: 3 * GB, speed: speed(50, 150), want: 1 },
     // 4.5 GB at 50 and 150 MB/s: 90 s, 1.5 min rounds up.
@@ -37,7 +37,7 @@ describe('verifyMinutes', () => {
 });
 
 describe('verifyProgress', () => {
-  it.each([
+  it.each<{ name: string; over: Partial<VerifyStatus>; want: number }>([
     { name: 'halfway through writing', over: { phase: 'write', written_bytes: 512 * MIB }, want: 25 },
     { name: 'reading starts', over: { phase: 'read', verified_bytes: 0 }, want: 50 },
     { name: 'all read back, some bad', over: { phase: 'done', verified_bytes: 1000 * MIB, bad_bytes: 24 * MIB }, want: 100 },
@@ -49,7 +49,7 @@ describe('verifyProgress', () => {
 });
 
 describe('verifyOutcome', () => {
-  it.each([
+  it.each<{ name: string; over: Partial<VerifyStatus>; want: ReturnType<typeof verifyOutcome> }>([
     { name: 'still running', over: { running: true, phase: 'read' }, want: { kind: 'running' } },
     { name: 'every byte read back', over: {}, want: { kind: 'real', verified: 1024 * MIB } },
     {
