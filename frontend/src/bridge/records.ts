@@ -371,6 +371,15 @@ export interface UsbSpeed {
   error: 'not_external' | 'no_space' | 'io' | null;
 }
 
+/** Why a run stopped, or where its writing failed; a system text follows the colon. */
+export type VerifyError =
+  | 'no_space'
+  | `write_error_at:${number}`
+  | `mkdir:${string}`
+  | `open:${string}`
+  | `worker:${string}`
+  | `thread:${string}`;
+
 export interface VerifyStatus {
   running: boolean;
   mount: string;
@@ -382,7 +391,7 @@ export interface VerifyStatus {
   first_bad_at: number | null;
   write_mbs: number | null;
   read_mbs: number | null;
-  error: string | null;
+  error: VerifyError | null;
 }
 
 export interface CableDevice {
@@ -398,7 +407,7 @@ export interface AndroidBattery {
   health_est: boolean;
   health_pct: number | null;
   level_pct: number | null;
-  status: string;
+  status: 'good' | 'overheat' | 'dead' | 'over_voltage' | 'failure' | 'cold' | 'unknown';
   temp_c: number | null;
 }
 
