@@ -1,8 +1,14 @@
-import { useEffect, useRef, useState } from 'react';
+import { useRef, useState } from 'react';
+import { usePoll } from '../../live/use-poll';
 import { lookupRequest, type RemoteRequest, type RequestStatus } from '../../remote/request-client';
 
 export const WATCH_EVERY_MS = 10_000;
 export const WATCHED = 8;
+
+interface Looked {
+  code: string;
+  status: RequestStatus;
+}
 
 /**
  * The latest status of each of the newest requests, looked up now and every 10 s while the list
@@ -12,30 +18,20 @@ export function useRequestWatch(list: RemoteRequest[]): Record<string, RequestSt
   const [statuses, setStatuses] = useState<Record<string, RequestStatus>>({});
   const done = useRef(new Set<string>());
 
-  useEffect(() => {
-    let live = true;
-    const pass = () => {
-      for (const request of list.slice(0, WATCHED)) {
-        if (done.current.has(request.code)) continue;
+  const ask = () =>
+    list
+      .slice(0, WATCHED)
+      .filter((request) => !done.current.has(request.code))
+      .map((request) => {
         const token = typeof request.token === 'string' ? request.token : undefined;
-        lookupRequest(request.code, token).then(
-          (status) => {
-            if (!live) return;
-            if (status.status === 'done') done.current.add(request.code);
-            else done.current.delete(request.code);
-            setStatuses((known) => ({ ...known, [request.code]: status }));
-          },
-          () => undefined,
-        );
-      }
-    };
-    pass();
-    const timer = setInterval(pass, WATCH_EVERY_MS);
-    return () => {
-      live = false;
-      clearInterval(timer);
-    };
-  }, [list]);
+        return lookupRequest(request.code, token).then((status): Looked => ({ code: request.code, status }));
+      });
+  const take = ({ code, status }: Looked) => {
+    if (status.status === 'done') done.current.add(code);
+    else done.current.delete(code);
+    setStatuses((known) => ({ ...known, [code]: status }));
+  };
+  usePoll(true, WATCH_EVERY_MS, ask, take, undefined, { restartKey: list });
 
   return statuses;
 }

@@ -12,8 +12,17 @@ afterEach(() => {
   vi.useRealTimers();
 });
 
-function Poller(p: { enabled: boolean; ask: () => Promise<number>; take: (n: number) => void; fail?: () => void; atOnce?: boolean }) {
-  usePoll(p.enabled, 1000, p.ask, p.take, p.fail, { atOnce: p.atOnce });
+interface PollerProps {
+  enabled: boolean;
+  ask: () => Promise<number> | Promise<number>[];
+  take: (n: number) => void;
+  fail?: () => void;
+  atOnce?: boolean;
+  restartKey?: unknown;
+}
+
+function Poller(p: PollerProps) {
+  usePoll(p.enabled, 1000, p.ask, p.take, p.fail, { atOnce: p.atOnce, restartKey: p.restartKey });
   return null;
 }
 
@@ -69,5 +78,41 @@ describe('usePoll', () => {
     await act(() => vi.advanceTimersByTimeAsync(5000));
     expect(ask).toHaveBeenCalledTimes(1);
     expect(take).not.toHaveBeenCalled();
+  });
+
+  it('hands on each of several answers as it arrives, one failing beside them', async () => {
+    const slow: { answer: (n: number) => void } = { answer: () => undefined };
+    const ask = () => [new Promise<number>((resolve) => (slow.answer = resolve)), Promise.resolve(2), Promise.reject(new Error('gone'))];
+    const take = vi.fn();
+    const fail = vi.fn();
+    root.render(<Poller enabled ask={ask} take={take} fail={fail} />);
+    await settle();
+    expect(take.mock.calls.map(([v]) => v)).toEqual([2]);
+    expect(fail).toHaveBeenCalledTimes(1);
+    await act(async () => slow.answer(1));
+    expect(take.mock.calls.map(([v]) => v)).toEqual([2, 1]);
+  });
+
+  it('starts afresh when the restart key changes, dropping what the old round still awaits', async () => {
+    const answers: ((n: number) => void)[] = [];
+    const ask = vi.fn(() => new Promise<number>((resolve) => answers.push(resolve)));
+    const take = vi.fn();
+    root.render(<Poller enabled ask={ask} take={take} restartKey="a" />);
+    await act(() => vi.advanceTimersByTimeAsync(500));
+    root.render(<Poller enabled ask={ask} take={take} restartKey="a" />);
+    await settle();
+    expect(ask).toHaveBeenCalledTimes(1);
+    root.render(<Poller enabled ask={ask} take={take} restartKey="b" />);
+    await settle();
+    expect(ask).toHaveBeenCalledTimes(2);
+    await act(async () => {
+      answers[0](1);
+      answers[1](2);
+    });
+    expect(take.mock.calls.map(([v]) => v)).toEqual([2]);
+    await act(() => vi.advanceTimersByTimeAsync(999));
+    expect(ask).toHaveBeenCalledTimes(2);
+    await act(() => vi.advanceTimersByTimeAsync(1));
+    expect(ask).toHaveBeenCalledTimes(3);
   });
 });
