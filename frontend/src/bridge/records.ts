@@ -35,7 +35,7 @@ export interface AndroidSummary {
 }
 
 export interface DeviceInfo {
-  /** Empty in the record of a failed read; the phone pages write 'ios' and 'android'. */
+  /** Empty in the record of a failed read; 'ios' and 'android' come from the phone pages, 'macos' from sample mode. */
   platform: 'windows' | 'macos' | 'ios' | 'android' | '';
   model: string;
   serial_masked: string | null;
