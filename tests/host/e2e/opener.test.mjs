@@ -2,8 +2,9 @@ import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { useTarnel } from './harness.mjs';
 
-// Each action runs in the page; then a sentinel address is opened, so the
-// addresses recorded since are exactly what the action opened, then the sentinel.
+// Each action runs in the page (a call it makes is awaited: it returns the
+// call's promise); then a sentinel address is opened, so the addresses
+// recorded since are exactly what the action opened, then the sentinel.
 async function openedBy(app, action, clickOn) {
   const before = app.opened().length;
   await app.execute(action);
@@ -43,7 +44,7 @@ describe('opening addresses outside the window', () => {
   const app = useTarnel();
 
   const cases = [
-    ['open_url with a mail address', `window.__TARNEL__.invoke('host.opener.open_url', {url: 'mailto:shop@example.com'})`,
+    ['open_url with a mail address', `return window.__TARNEL__.invoke('host.opener.open_url', {url: 'mailto:shop@example.com'})`,
       ['mailto:shop@example.com']],
     ['a link with target _blank', link({ href: 'https://example.com/a', target: '_blank' }), ['https://example.com/a']],
     ['a Ctrl-click on a plain link', link({ href: 'https://example.com/b' },
@@ -65,7 +66,7 @@ describe('opening addresses outside the window', () => {
       ['sms:+84901234567'], '#target'],
     ['a user’s click on an ftp link with target _blank', placed({ href: 'ftp://example.com/f', target: '_blank' }),
       [], '#target'],
-    ['open_url with a file address', `window.__TARNEL__.invoke('host.opener.open_url', {url: 'file:///etc/passwd'})`, []],
+    ['open_url with a file address', `return window.__TARNEL__.invoke('host.opener.open_url', {url: 'file:///etc/passwd'}).catch(() => {})`, []],
     ...[
       // The handler gets the very text that was checked, escapes and letter case as they came.
       ['mailto:a@b.c?subject=%0d%0aBcc', ['mailto:a@b.c?subject=%0d%0aBcc']],
@@ -80,7 +81,7 @@ describe('opening addresses outside the window', () => {
       ['https://a%20b/', []],
       ['https://evil.example\\@example.com/', []],
     ].map(([url, opened]) => [`open_url with ${url}`,
-      `window.__TARNEL__.invoke('host.opener.open_url', {url: ${JSON.stringify(url)}}).catch(() => {})`, opened]),
+      `return window.__TARNEL__.invoke('host.opener.open_url', {url: ${JSON.stringify(url)}}).catch(() => {})`, opened]),
   ];
   for (const [what, action, expected, clickOn] of cases) {
     it(`${what} opens ${JSON.stringify(expected)}`, async () => {
