@@ -3,7 +3,6 @@
 #include <glib.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,7 +11,6 @@
 
 #include "host/bridge.h"
 #include "host/callback_guard.h"
-#include "host_core/opener.h"
 #include "host/update_source.h"
 #include "platform/process.h"
 
@@ -51,15 +49,6 @@ gboolean exec_program(gpointer data) {
 }
 
 }  // namespace
-
-bool Desktop::granted(std::string_view permission) const {
-  const auto& list = context_.granted_commands;
-  return std::find(list.begin(), list.end(), permission) != list.end();
-}
-
-std::optional<std::string> Desktop::open_url(const std::string& url) {
-  return open_outside(url, context_.open_url_scopes);
-}
 
 update::UpdateSource Desktop::update_source() const { return host::update_source(context_.updater, automation_); }
 

@@ -6,30 +6,24 @@
 #include <string>
 #include <vector>
 
-#include "app/host_environment.h"
-#include "host/app_context.h"
+#include "host/context_host.h"
 #include "host/web_window.h"
 
 namespace tarnel::host {
 
-class Desktop final : public app::HostEnvironment {
+class Desktop final : public ContextHost {
  public:
   Desktop(const AppContext& context, WebWindow& window, std::vector<std::string> argv, bool automation)
-      : context_(context), window_(window), argv_(std::move(argv)), automation_(automation) {}
+      : ContextHost(context), window_(window), argv_(std::move(argv)), automation_(automation) {}
 
-  std::string product_name() const override { return context_.product_name; }
-  std::string version() const override { return context_.version; }
-  bool granted(std::string_view permission) const override;
   bool has_window(std::string_view label) const override { return label == window_.label(); }
   void set_fullscreen(std::string_view, bool on) override { window_.set_fullscreen(on); }
-  std::optional<std::string> open_url(const std::string& url) override;
   std::optional<std::string> restart() override;
   update::UpdateSource update_source() const override;
   std::optional<std::string> program_file() const override;
   void send_event(const std::string& channel, std::string json_text) override;
 
  private:
-  const AppContext& context_;
   WebWindow& window_;
   std::vector<std::string> argv_;
   bool automation_;

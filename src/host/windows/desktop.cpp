@@ -2,11 +2,9 @@
 
 #include <windows.h>
 
-#include <algorithm>
 
 #include "host/update_source.h"
 #include "host/windows/wide_text.h"
-#include "host_core/opener.h"
 
 namespace tarnel::host::windows {
 namespace {
@@ -23,15 +21,6 @@ std::optional<std::wstring> own_program() {
 }
 
 }  // namespace
-
-bool Desktop::granted(std::string_view permission) const {
-  const auto& list = context_.granted_commands;
-  return std::find(list.begin(), list.end(), permission) != list.end();
-}
-
-std::optional<std::string> Desktop::open_url(const std::string& url) {
-  return open_outside(url, context_.open_url_scopes);
-}
 
 update::UpdateSource Desktop::update_source() const { return host::update_source(context_.updater, false); }
 

@@ -4,22 +4,17 @@
 #include <optional>
 #include <string>
 
-#include "app/host_environment.h"
-#include "host/app_context.h"
+#include "host/context_host.h"
 #include "host/windows/web_window.h"
 
 namespace tarnel::host::windows {
 
-class Desktop final : public app::HostEnvironment {
+class Desktop final : public ContextHost {
  public:
-  Desktop(const AppContext& context, WebViewWindow& window) : context_(context), window_(window) {}
+  Desktop(const AppContext& context, WebViewWindow& window) : ContextHost(context), window_(window) {}
 
-  std::string product_name() const override { return context_.product_name; }
-  std::string version() const override { return context_.version; }
-  bool granted(std::string_view permission) const override;
   bool has_window(std::string_view label) const override { return label == window_.label(); }
   void set_fullscreen(std::string_view, bool on) override { window_.set_fullscreen(on); }
-  std::optional<std::string> open_url(const std::string& url) override;
   std::optional<std::string> restart() override;
   update::UpdateSource update_source() const override;
   std::optional<std::string> program_file() const override;
@@ -28,7 +23,6 @@ class Desktop final : public app::HostEnvironment {
   }
 
  private:
-  const AppContext& context_;
   WebViewWindow& window_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/known_folders.h"
 
+#include "platform/known_folders_parts.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -20,15 +22,6 @@ const char* xdg_key(UserFolder folder) {
     case UserFolder::downloads: return "XDG_DOWNLOAD_DIR";
     case UserFolder::desktop: return "XDG_DESKTOP_DIR";
     case UserFolder::documents: return "XDG_DOCUMENTS_DIR";
-  }
-  return "";
-}
-
-const char* usual_name(UserFolder folder) {
-  switch (folder) {
-    case UserFolder::downloads: return "Downloads";
-    case UserFolder::desktop: return "Desktop";
-    case UserFolder::documents: return "Documents";
   }
   return "";
 }
@@ -65,27 +58,14 @@ std::optional<fs::path> configured_folder(UserFolder folder, const fs::path& hom
 
 }  // namespace
 
-std::optional<fs::path> user_profile() {
-  if (auto v = env("USERPROFILE")) return fs::path(*v);
-  if (auto v = env("HOME")) return fs::path(*v);
+std::optional<fs::path> path_variable(const char* name) {
+  if (auto v = env(name)) return fs::path(*v);
   return std::nullopt;
-}
-
-std::optional<fs::path> home_first_profile() {
-  if (auto v = env("HOME")) return fs::path(*v);
-  if (auto v = env("USERPROFILE")) return fs::path(*v);
-  return std::nullopt;
-}
-
-fs::path user_folder(UserFolder folder) {
-  auto home = user_profile();
-  if (!home) return fs::path(usual_name(folder));
-  return user_folder(folder, *home);
 }
 
 fs::path user_folder(UserFolder folder, const fs::path& profile) {
   if (auto configured = configured_folder(folder, profile)) return *configured;
-  return profile / usual_name(folder);
+  return profile / usual_folder_name(folder);
 }
 
 fs::path temp_folder() { return fs::path(env("TMPDIR").value_or("/tmp")); }

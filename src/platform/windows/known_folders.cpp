@@ -5,27 +5,13 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
+#include "platform/known_folders_parts.h"
 #include "platform/path_text.h"
 #include "platform/windows/environment.h"
 
 namespace tarnel::platform {
 namespace fs = std::filesystem;
 namespace {
-
-std::optional<fs::path> env_path(const char* name) {
-  auto v = windows::environment_value(name);
-  if (!v || v->empty()) return std::nullopt;
-  return path_from_utf8(*v);
-}
-
-const char* usual_name(UserFolder folder) {
-  switch (folder) {
-    case UserFolder::downloads: return "Downloads";
-    case UserFolder::desktop: return "Desktop";
-    case UserFolder::documents: return "Documents";
-  }
-  return "";
-}
 
 const KNOWNFOLDERID& folder_id(UserFolder folder) {
   switch (folder) {
@@ -58,27 +44,17 @@ bool lies_under(const fs::path& path, const fs::path& folder) {
 
 }  // namespace
 
-std::optional<fs::path> user_profile() {
-  if (auto v = env_path("USERPROFILE")) return v;
-  return env_path("HOME");
-}
-
-std::optional<fs::path> home_first_profile() {
-  if (auto v = env_path("HOME")) return v;
-  return env_path("USERPROFILE");
-}
-
-fs::path user_folder(UserFolder folder) {
-  auto home = user_profile();
-  if (!home) return fs::path(usual_name(folder));
-  return user_folder(folder, *home);
+std::optional<fs::path> path_variable(const char* name) {
+  auto v = windows::environment_value(name);
+  if (!v || v->empty()) return std::nullopt;
+  return path_from_utf8(*v);
 }
 
 // The user's own placing of the folder counts where it belongs to this
 // profile (moved within it, as OneDrive does); elsewhere the usual name.
 fs::path user_folder(UserFolder folder, const fs::path& profile) {
   if (auto known = known_folder(folder); known && lies_under(*known, profile)) return *known;
-  return profile / usual_name(folder);
+  return profile / usual_folder_name(folder);
 }
 
 fs::path temp_folder() {
@@ -89,11 +65,11 @@ fs::path temp_folder() {
 }
 
 std::vector<fs::path> temp_roots() {
-  return {env_path("TEMP").value_or(fs::path()), fs::path("C:\\Windows\\Temp")};
+  return {path_variable("TEMP").value_or(fs::path()), fs::path("C:\\Windows\\Temp")};
 }
 
 std::vector<fs::path> program_roots() {
-  return {env_path("ProgramFiles").value_or(fs::path()), env_path("ProgramFiles(x86)").value_or(fs::path())};
+  return {path_variable("ProgramFiles").value_or(fs::path()), path_variable("ProgramFiles(x86)").value_or(fs::path())};
 }
 
 }  // namespace tarnel::platform
