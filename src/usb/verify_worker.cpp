@@ -200,7 +200,7 @@ bool Verifier::start(const std::string& mount, std::uint64_t max_gb) {
     spawn_([this, folder, target] { verify_worker(folder, target, files_, cancel_, board_); });
   } catch (const std::exception& e) {
     auto* sys = dynamic_cast<const std::system_error*>(&e);
-    std::string text = sys ? platform::system_error_text(sys->code().value()) : e.what();
+    std::string text = sys ? platform::error_code_text(sys->code()) : e.what();
     // The state already said running: undo that, so the next start can run.
     board_.update([&](VerifyStatus& s) {
       s.running = false;

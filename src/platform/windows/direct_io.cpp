@@ -143,11 +143,16 @@ std::optional<DirectFile> DirectFolder::open_read(const std::string& name) {
   return DirectFile(native(opened.handle), true);
 }
 
+// Opened inside the held folder, never through a link and never as a
+// folder, the file lies on the folder's own volume, so its number alone
+// tells it. The volume's serial is not compared: Wine derives it from the
+// drive letter it finds for the file, and that can change during a run.
 bool DirectFolder::remove_file(const std::string& name, const FileIdentity& made) {
   auto opened = windows::open_relative(win(folder_), windows::wide(name), DELETE | FILE_READ_ATTRIBUTES, kShareAll,
                                        FILE_OPEN, FILE_NON_DIRECTORY_FILE);
   if (opened.handle == INVALID_HANDLE_VALUE) return false;
-  bool ours = identity_of(opened.handle) == made;
+  auto now = identity_of(opened.handle);
+  bool ours = now && now->index == made.index;
   FILE_DISPOSITION_INFO gone{TRUE};
   bool removed = ours && ::SetFileInformationByHandle(opened.handle, FileDispositionInfo, &gone, sizeof gone);
   return ::CloseHandle(opened.handle) && removed;

@@ -103,6 +103,8 @@ std::variant<Answer, std::string> send(HINTERNET session, const Cracked& url, co
   int left = ms(deadline - Clock::now());
   int connect = std::min(ms(r.connect_limit), left), stall = std::min(ms(r.stall_limit), left);
   ::WinHttpSetTimeouts(a.request.get(), connect, connect, stall, stall);
+  // The wait for the answer's headers has a limit of its own (90 s unless set).
+  ::WinHttpSetOption(a.request.get(), WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &stall, sizeof stall);
   if (!::WinHttpSendRequest(a.request.get(), WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0, 0))
     return error_text("sending the request");
   if (!::WinHttpReceiveResponse(a.request.get(), nullptr)) return error_text("receiving the answer");

@@ -18,12 +18,14 @@ namespace tarnel::testing {
 
 class RemovableDrive {
  public:
-  explicit RemovableDrive(UINT type = DRIVE_REMOVABLE) {
+  explicit RemovableDrive(UINT type = DRIVE_REMOVABLE) : RemovableDrive(type, {}) {}
+  // A drive over a folder of the caller's instead of a new one.
+  RemovableDrive(UINT type, const std::filesystem::path& over) : root_(over.empty() ? folder_.root() : over) {
     // Tests run side by side in several processes: one takes a letter at a time.
     ::WaitForSingleObject(choosing_, INFINITE);
     letter_ = free_letter();
     if (!letter_) return;
-    auto unix_path = unix_name(folder_.root());
+    auto unix_path = unix_name(root_);
     if (unix_path && define(*letter_, type, *unix_path)) defined_ = true;
   }
   ~RemovableDrive() {
@@ -39,7 +41,7 @@ class RemovableDrive {
   std::string mount() const { return std::string(1, *letter_) + ":\\"; }
   std::string key() const { return std::string(1, *letter_) + ":"; }
   char letter() const { return *letter_; }
-  const std::filesystem::path& folder() const { return folder_.root(); }
+  const std::filesystem::path& folder() const { return root_; }
 
  private:
   // Wine's record of a drive for its mount manager (IOCTL_MOUNTMGR_DEFINE_UNIX_DRIVE):
@@ -99,6 +101,7 @@ class RemovableDrive {
 
   HANDLE choosing_ = ::CreateMutexW(nullptr, FALSE, L"Local\\TarnelTestDriveLetters");
   TempTree folder_;
+  std::filesystem::path root_;
   std::optional<char> letter_;
   bool defined_ = false;
 };

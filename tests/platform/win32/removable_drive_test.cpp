@@ -134,6 +134,30 @@ TEST(Win32RemovableDrive, CarriesASmallVerifierRun) {
   EXPECT_TRUE(empty_folder(stick.folder())) << "the test folder is removed";
 }
 
+// Wine gives a file the serial of the drive letter it finds for it, and
+// reads its drive list again at most once a second: a letter that comes over
+// the folder during a run changes the serial, not the file.
+TEST(Win32RemovableDrive, AFileMadeBeforeADriveCameOverItsFolderStillGoes) {
+  testing::TempTree t;
+  auto folder = DirectFolder::make(t.root(), usb::kVerifyFolderName);
+  ASSERT_TRUE(folder);
+  auto file = folder->create_file("00000.dat");
+  ASSERT_TRUE(file);
+  auto made = file->identity();
+  ASSERT_TRUE(made);
+  ASSERT_TRUE(file->close());
+  RemovableDrive over(DRIVE_REMOVABLE, folder->path());
+  ASSERT_TRUE(over.ready());
+  ::Sleep(1100);  // past Wine's second
+  auto again = DirectFile::open_read(folder->path() / "00000.dat");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->identity()->index, made->index);
+  ASSERT_TRUE(again->close());
+  EXPECT_TRUE(folder->remove_file("00000.dat", *made));
+  EXPECT_TRUE(folder->remove());
+  EXPECT_FALSE(fs::exists(folder->path()));
+}
+
 TEST(Win32RemovableDrive, CarriesTheStockFile) {
   RemovableDrive stick;
   ASSERT_TRUE(stick.ready());
