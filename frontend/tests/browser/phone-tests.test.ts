@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
+import { pauseClock, runUntil } from './fake-clock';
 import { checkedPagesPerFile } from './harness';
 import { bridgeCalls, mockBridge, windowsAnswers, type MockBridgeOptions } from './mock-bridge';
 
@@ -130,16 +131,18 @@ describe('vibration test', () => {
 describe('volume-button test', () => {
   it('lights each button the polls report, passes only with both, and stops on leaving', async () => {
     const keys = [[], ['volume_up'], { reject: 'gone' }, ['volume_up'], ['volume_up', 'volume_down']];
-    const page = await openTest(ANDROID, 'buttons', { sequences: { phone_keys: keys } });
+    const page = await openTests(ANDROID, { sequences: { phone_keys: keys } });
+    // Only the steps below move the clock, so no poll's answer goes unseen however loaded the machine.
+    await pauseClock(page);
+    await page.locator('[data-test-row="buttons"] button').click();
     const done = (name: string) => page.locator(`[data-button="${name}"]`).getAttribute('data-done');
-    await page.clock.runFor(300);
-    await expect.poll(() => done('volume_up')).toBe('true');
+    const until = (name: string, value: string) => runUntil(page, async () => (await done(name)) === value, 3_000, 50);
+    await until('volume_up', 'true');
     expect(await done('volume_down')).toBe('false');
     expect(await pass(page).isDisabled()).toBe(true);
-    await page.clock.runFor(300);
-    await expect.poll(() => done('volume_up')).toBe('false');
-    await page.clock.runFor(600);
-    await expect.poll(() => done('volume_down')).toBe('true');
+    await until('volume_up', 'false');
+    await until('volume_down', 'true');
+    expect(await done('volume_up')).toBe('true');
     await pass(page).click();
     await resultOf(page, 'buttons').waitFor();
     const actions = (await bridgeCalls(page)).filter((c) => c.name === 'phone_keys').map((c) => (c.args as { action: string }).action);
