@@ -1,17 +1,9 @@
 #include "host/windows/web_window.h"
 
-#include <shlwapi.h>
-
 #include <cstdio>
-#include <cwchar>
 
 #include "host/windows/wide_text.h"
-#include "host_core/app_address.h"
-#include "host_core/asset_response.h"
-#include "host_core/navigation.h"
 #include "host_core/page_origin.h"
-#include "host_core/permission_policy.h"
-#include "platform/desktop.h"
 #include "platform/process.h"
 
 namespace tarnel::host::windows {
@@ -28,47 +20,6 @@ SIZE outer_size(int width, int height, DWORD style, UINT dpi) {
   RECT r{0, 0, scaled(width, dpi), scaled(height, dpi)};
   AdjustWindowRectExForDpi(&r, style, FALSE, 0, dpi);
   return {r.right - r.left, r.bottom - r.top};
-}
-
-PermissionKind kind_of(COREWEBVIEW2_PERMISSION_KIND kind) {
-  switch (kind) {
-    case COREWEBVIEW2_PERMISSION_KIND_MICROPHONE:
-    case COREWEBVIEW2_PERMISSION_KIND_CAMERA: return PermissionKind::camera_or_microphone;
-    case COREWEBVIEW2_PERMISSION_KIND_CLIPBOARD_READ: return PermissionKind::clipboard_read;
-    default: return PermissionKind::other;
-  }
-}
-
-const wchar_t* reason(int status) {
-  switch (status) {
-    case 200: return L"OK";
-    case 404: return L"Not Found";
-    default: return L"Internal Server Error";
-  }
-}
-
-// A call's answer, posted to the window's thread whichever thread gives it.
-class PostedReply final : public core::Reply {
- public:
-  PostedReply(WebViewWindow& window, std::uint64_t id) : window_(window), id_(id), load_(window.load()) {}
-
- protected:
-  void deliver(bool ok, std::string text) override {
-    window_.post([w = &window_, id = id_, load = load_, envelope = reply_envelope(ok, text)] {
-      w->answer(id, load, envelope);
-    });
-  }
-
- private:
-  WebViewWindow& window_;
-  std::uint64_t id_;
-  unsigned load_;
-};
-
-std::string uri_of(ICoreWebView2* view) {
-  LPWSTR uri = nullptr;
-  if (!view || FAILED(view->get_Source(&uri))) return {};
-  return take_co_text(uri);
 }
 
 }  // namespace
@@ -188,102 +139,6 @@ void WebViewWindow::renew_bridge() {
     return S_OK;
   });
   view_->AddScriptToExecuteOnDocumentCreated(wide(script).c_str(), added.Get());
-}
-
-bool WebViewWindow::shows_own_page() const { return is_own_page(page_source(), uri_of(view_.Get())); }
-
-void WebViewWindow::subscribe() {
-  EventRegistrationToken token;
-  if (page_source() == PageSource::embedded)
-    view_->AddWebResourceRequestedFilter(wide(std::string(app_origin()) + "*").c_str(),
-                                         COREWEBVIEW2_WEB_RESOURCE_CONTEXT_ALL);
-  view_->add_WebResourceRequested(
-      ResourceRequested::make([this](ICoreWebView2*, ICoreWebView2WebResourceRequestedEventArgs* args) {
-        ComPtr<ICoreWebView2WebResourceRequest> request;
-        LPWSTR uri = nullptr;
-        if (FAILED(args->get_Request(&request)) || FAILED(request->get_Uri(&uri))) return S_OK;
-        AssetResponse r = respond_to_address(context_.assets, take_co_text(uri));
-        ComPtr<IStream> body;
-        body.Attach(SHCreateMemStream(reinterpret_cast<const BYTE*>(r.body.data()), UINT(r.body.size())));
-        std::wstring headers = L"Content-Type: " + wide(r.mime);
-        ComPtr<ICoreWebView2WebResourceResponse> response;
-        if (SUCCEEDED(environment_->CreateWebResourceResponse(body.Get(), r.status, reason(r.status), headers.c_str(),
-                                                              &response)))
-          args->put_Response(response.Get());
-        return S_OK;
-      }).Get(),
-      &token);
-
-  // Raised for the top-level document only; frames post to their own
-  // frame objects, which the window never listens to.
-  view_->add_WebMessageReceived(
-      MessageReceived::make([this](ICoreWebView2*, ICoreWebView2WebMessageReceivedEventArgs* args) {
-        LPWSTR source = nullptr;
-        LPWSTR text = nullptr;
-        if (FAILED(args->get_Source(&source))) return S_OK;
-        std::string sender = take_co_text(source);
-        if (FAILED(args->TryGetWebMessageAsString(&text)) || !text) return S_OK;
-        if (std::wcslen(text) > kMaxCallBytes) {
-          CoTaskMemFree(text);
-          return S_OK;
-        }
-        auto posted = parse_posted_call(take_co_text(text));
-        if (!posted) return S_OK;
-        session_->take(posted->call, sender, std::make_shared<PostedReply>(*this, posted->id));
-        return S_OK;
-      }).Get(),
-      &token);
-
-  auto navigation = [this](bool top) {
-    return NavigationStarting::make([this, top](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) {
-      LPWSTR uri = nullptr;
-      if (FAILED(args->get_Uri(&uri))) return args->put_Cancel(TRUE);
-      NavigationDecision next =
-          decide_navigation(page_source(), take_co_text(uri), NavigationKind::in_view, context_.open_url_scopes);
-      if (!next.stay) {
-        args->put_Cancel(TRUE);
-        if (next.open_outside) platform::open_with_desktop(*next.open_outside);
-        return S_OK;
-      }
-      if (top) renew_bridge();
-      return S_OK;
-    });
-  };
-  view_->add_NavigationStarting(navigation(true).Get(), &token);
-  view_->add_FrameNavigationStarting(navigation(false).Get(), &token);
-
-  // The app never gets a second window.
-  view_->add_NewWindowRequested(
-      NewWindowRequested::make([this](ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs* args) {
-        args->put_Handled(TRUE);
-        LPWSTR uri = nullptr;
-        if (FAILED(args->get_Uri(&uri))) return S_OK;
-        NavigationDecision next =
-            decide_navigation(page_source(), take_co_text(uri), NavigationKind::new_window, context_.open_url_scopes);
-        if (next.open_outside) platform::open_with_desktop(*next.open_outside);
-        return S_OK;
-      }).Get(),
-      &token);
-
-  // Decided here, never by a prompt: the app's own page in the top document gets what its tests use.
-  view_->add_PermissionRequested(
-      PermissionRequested::make([this](ICoreWebView2*, ICoreWebView2PermissionRequestedEventArgs* args) {
-        args->put_State(COREWEBVIEW2_PERMISSION_STATE_DENY);
-        COREWEBVIEW2_PERMISSION_KIND kind;
-        LPWSTR uri = nullptr;
-        if (FAILED(args->get_PermissionKind(&kind)) || FAILED(args->get_Uri(&uri))) return S_OK;
-        std::string requester = take_co_text(uri);
-        bool allow = grants_permission(page_source(), kind_of(kind), requester) && shows_own_page();
-        if (allow) args->put_State(COREWEBVIEW2_PERMISSION_STATE_ALLOW);
-        return S_OK;
-      }).Get(),
-      &token);
-
-  view_->add_WindowCloseRequested(CloseRequested::make([this](ICoreWebView2*, IUnknown*) {
-                                    DestroyWindow(hwnd_);
-                                    return S_OK;
-                                  }).Get(),
-                                  &token);
 }
 
 void WebViewWindow::answer(std::uint64_t id, unsigned load, const std::string& envelope) {

@@ -1,6 +1,6 @@
 #pragma once
 // The one window on Windows: a Win32 window holding the WebView2 view that
-// shows the app's page. Every decision is the host core's; this file only
+// shows the app's page. Every decision is the host core's; this class only
 // translates WebView2's callbacks into its calls.
 #include <windows.h>
 
@@ -53,7 +53,13 @@ class WebViewWindow {
   LRESULT handle(HWND hwnd, UINT message, WPARAM w, LPARAM l);
   HRESULT environment_ready(HRESULT result, ICoreWebView2Environment* environment);
   HRESULT controller_ready(HRESULT result, ICoreWebView2Controller* controller);
+  // The view's events (view_events.cpp).
   void subscribe();
+  HRESULT serve(ICoreWebView2WebResourceRequestedEventArgs* args);
+  HRESULT take_message(ICoreWebView2WebMessageReceivedEventArgs* args);
+  HRESULT decide(ICoreWebView2NavigationStartingEventArgs* args, bool top);
+  HRESULT refuse_window(ICoreWebView2NewWindowRequestedEventArgs* args);
+  HRESULT decide(ICoreWebView2PermissionRequestedEventArgs* args);
   void renew_bridge();
   void fail(std::string why);
   bool shows_own_page() const;
