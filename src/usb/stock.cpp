@@ -139,6 +139,9 @@ std::optional<std::string> add_stock_row(const std::string& key, const std::stri
   if (!path) return std::nullopt;
   auto lock = platform::FileLock::take(lock_file(*path), kLockWait);
   if (!lock) return std::nullopt;
+  // A write cut short (a pulled stick, a killed program) left its temporary
+  // file beside the list; under the lock none is being written.
+  platform::remove_stale_staged_files(*path);
   std::string existing;
   switch (platform::read_whole_file(*path, existing)) {
     case platform::ReadStatus::ok: break;

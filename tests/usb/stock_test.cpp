@@ -179,6 +179,18 @@ TEST(AddStockRow, AFailedWriteLeavesTheOldFileAsItWas) {
 }
 #endif
 
+TEST(AddStockRow, ALeftoverOfAWriteCutShortGoesWithTheNextAddition) {
+  TempTree t;
+  // No system gives a process this number.
+  const std::string leftover = ".Tarnel-kiem-kho.csv.999999999.0.tmp", other = ".other.csv.999999999.0.tmp";
+  t.write(leftover, "H\r\n=\"S0\",a");
+  t.write(other, "not ours");
+  EXPECT_TRUE(add_stock_row("S1", "H", "=\"S1\",b", places(t.root(), {})));
+  EXPECT_FALSE(fs::exists(t / leftover));
+  EXPECT_TRUE(fs::exists(t / other));
+  EXPECT_EQ(read(t / "Tarnel-kiem-kho.csv"), std::string(kBom) + "H\r\n=\"S1\",b\r\n");
+}
+
 TEST(AddStockRow, AdditionsAtTheSameTimeAreAllKept) {
   TempTree t;
   const auto where = places(t.root(), {});
