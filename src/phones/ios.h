@@ -16,7 +16,8 @@ namespace tarnel::phones {
 // cannot hold the command; a slow real phone stays well inside.
 struct IosLimits {
   std::chrono::milliseconds daemon = kDaemonRequestLimit;
-  std::chrono::milliseconds device{10000};  // one lockdown or diagnostics request
+  std::chrono::milliseconds device{10000};      // one lockdown or diagnostics request
+  std::chrono::milliseconds per_device{30000};  // all of one device's requests together
 };
 
 inline constexpr const char* kClientLabel = "Tarnel";

@@ -56,10 +56,27 @@ const char* device_error_text(idevice_error_t e) {
 
 constexpr const char* kTimedOut = "Timed out";
 
+// One device's time: each request keeps its own limit, but never past what
+// is left of the device's whole reading.
+class DeviceTime {
+ public:
+  explicit DeviceTime(const IosLimits& limits)
+      : request_(limits.device), ends_(std::chrono::steady_clock::now() + limits.per_device) {}
+  std::chrono::milliseconds next() const { return next(request_); }
+  std::chrono::milliseconds next(std::chrono::milliseconds limit) const {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(ends_ - std::chrono::steady_clock::now());
+    return std::clamp(left, std::chrono::milliseconds(0), limit);
+  }
+
+ private:
+  std::chrono::milliseconds request_;
+  std::chrono::steady_clock::time_point ends_;
+};
+
 // The device handle and the lockdown client, without the handshake that
 // would start pairing; the failure's description when either fails.
 std::optional<std::string> connect(CallThread& t, const SessionPtr& s, const std::string& udid,
-                                   std::chrono::milliseconds limit) {
+                                   const DeviceTime& time) {
   auto failure = t.ask<std::string>(
       [s, udid]() -> std::string {
         idevice_error_t de = idevice_new_with_options(&s->device, udid.c_str(), IDEVICE_LOOKUP_USBMUX);
@@ -75,7 +92,7 @@ std::optional<std::string> connect(CallThread& t, const SessionPtr& s, const std
         }
         return {};
       },
-      limit);
+      time.next());
   if (!failure) return kTimedOut;
   if (failure->empty()) return std::nullopt;
   return failure;
@@ -100,16 +117,16 @@ std::optional<std::string> host_id(CallThread& t, const std::string& udid, std::
   return **id;
 }
 
-bool start_session(CallThread& t, const SessionPtr& s, const std::string& host, std::chrono::milliseconds limit) {
+bool start_session(CallThread& t, const SessionPtr& s, const std::string& host, const DeviceTime& time) {
   auto ok = t.ask<bool>(
       [s, host] { return lockdownd_start_session(s->lockdown, host.c_str(), nullptr, nullptr) == LOCKDOWN_E_SUCCESS; },
-      limit);
+      time.next());
   return ok.value_or(false);
 }
 
 // One lockdown value; nothing on a failure of any kind.
 Plist get_value(CallThread& t, const SessionPtr& s, const char* domain, const char* key,
-                std::chrono::milliseconds limit) {
+                const DeviceTime& time) {
   auto value = t.ask<std::shared_ptr<Plist>>(
       [s, domain, key] {
         plist_t v = nullptr;
@@ -119,13 +136,13 @@ Plist get_value(CallThread& t, const SessionPtr& s, const char* domain, const ch
         }
         return std::make_shared<Plist>(v);
       },
-      limit);
+      time.next());
   if (!value || !*value) return nullptr;
   return std::move(**value);
 }
 
-std::string lockdown_string(CallThread& t, const SessionPtr& s, const char* key, std::chrono::milliseconds limit) {
-  Plist v = get_value(t, s, nullptr, key, limit);
+std::string lockdown_string(CallThread& t, const SessionPtr& s, const char* key, const DeviceTime& time) {
+  Plist v = get_value(t, s, nullptr, key, time);
   return plist_text(v.get()).value_or("");
 }
 
@@ -173,7 +190,7 @@ IosBattery battery_from(plist_t d) {
 
 // The battery entry of the diagnostics relay, which wraps it in an
 // "IORegistry" dictionary on the devices that answer this query.
-std::optional<IosBattery> read_battery(CallThread& t, const SessionPtr& s, std::chrono::milliseconds limit) {
+std::optional<IosBattery> read_battery(CallThread& t, const SessionPtr& s, const DeviceTime& time) {
   auto opened = t.ask<bool>(
       [s] {
         lockdownd_service_descriptor_t service = nullptr;
@@ -185,7 +202,7 @@ std::optional<IosBattery> read_battery(CallThread& t, const SessionPtr& s, std::
         if (!ok) s->diagnostics = nullptr;
         return ok;
       },
-      limit);
+      time.next());
   if (!opened.value_or(false)) return std::nullopt;
 
   auto battery = t.ask<std::optional<IosBattery>>(
@@ -202,18 +219,18 @@ std::optional<IosBattery> read_battery(CallThread& t, const SessionPtr& s, std::
         if (!plist_is_dict(entry)) return std::nullopt;
         return battery_from(entry);
       },
-      limit);
+      time.next());
   t.run(
       [s] {
         diagnostics_relay_goodbye(s->diagnostics);
         s->close_diagnostics();
       },
-      limit);
+      time.next());
   return battery.value_or(std::nullopt);
 }
 
-void read_values(CallThread& t, const SessionPtr& s, IosDevice& d, std::chrono::milliseconds limit) {
-  auto value = [&](const char* key) { return lockdown_string(t, s, key, limit); };
+void read_values(CallThread& t, const SessionPtr& s, IosDevice& d, const DeviceTime& time) {
+  auto value = [&](const char* key) { return lockdown_string(t, s, key, time); };
   d.name = value("DeviceName");
   d.product_type = value("ProductType");
   d.model_name = apple_model_name(d.product_type);
@@ -229,7 +246,7 @@ void read_values(CallThread& t, const SessionPtr& s, IosDevice& d, std::chrono::
   auto model_number = value("ModelNumber");
   d.ids.model_number = model_number + value("RegionInfo");
 
-  Plist usage = get_value(t, s, "com.apple.disk_usage", nullptr, limit);
+  Plist usage = get_value(t, s, "com.apple.disk_usage", nullptr, time);
   if (plist_is_dict(usage.get())) {
     d.storage_gb = decimal_gb(usage.get(), "TotalDiskCapacity");
     d.storage_free_gb = decimal_gb(usage.get(), "AmountDataAvailable");
@@ -247,19 +264,20 @@ IosDevice read_ios_device(CallThread& t, const std::string& udid, const IosLimit
     t.run([s = std::move(session)]() mutable { s.reset(); }, limits.device);
   };
 
-  if (auto failure = connect(t, session, udid, limits.device)) {
+  const DeviceTime time(limits);
+  if (auto failure = connect(t, session, udid, time)) {
     d.detail = *failure;
     release();
     return d;
   }
-  auto host = host_id(t, udid, limits.daemon);
-  if (!host || !start_session(t, session, *host, limits.device)) {
+  auto host = host_id(t, udid, time.next(limits.daemon));
+  if (!host || !start_session(t, session, *host, time)) {
     d.status = "locked";
     release();
     return d;
   }
-  read_values(t, session, d, limits.device);
-  d.battery = read_battery(t, session, limits.device);
+  read_values(t, session, d, time);
+  d.battery = read_battery(t, session, time);
   d.status = "ok";
   release();
   return d;
