@@ -42,6 +42,21 @@ describe('the last report', () => {
     expect(await page.locator('[data-last-report]').count()).toBe(0);
   });
 
+  it('is not brought back by going back after "Delete all reports"', async () => {
+    const page = await open(STORED);
+    await sidebarLast(page).getByRole('button').click();
+    await page.locator('[data-report="r-new"] [data-result-head]').waitFor();
+    await page.locator('[data-nav="settings"]').click();
+    await page.getByRole('button', { name: 'Delete all reports' }).click();
+    await page.getByRole('button', { name: 'Yes' }).click();
+    await sidebarLast(page).getByText('No report yet').waitFor();
+    const back = page.getByRole('button', { name: 'Back' });
+    await back.click();
+    await title(page, 'Overview').waitFor();
+    expect(await page.locator('[data-result-head]').count()).toBe(0);
+    expect(await back.isDisabled()).toBe(true);
+  });
+
   it('moves to the next report, in the sidebar and the history, when the newest is deleted from the list', async () => {
     const page = await open(STORED);
     await page.locator('[data-nav="reports"]').click();

@@ -4,12 +4,15 @@ import {
   canGoBack,
   canGoForward,
   currentRecord,
+  dropReports,
   goBack,
   goForward,
   goTo,
   startHistory,
   type PageHistory,
+  type PageRecord,
 } from '../../../src/shell/page-history';
+import { fixtureReport } from '../../support/fixture-report';
 
 type Step = ['go', PageId] | ['back'] | ['fwd'];
 
@@ -62,5 +65,53 @@ describe('page history', () => {
   it('keeps the guided check record whole', () => {
     const h = goTo(startHistory(), { page: 'test', purpose: 'buy', reqCode: 'AB12' });
     expect(currentRecord(goForward(goBack(h)))).toEqual({ page: 'test', purpose: 'buy', reqCode: 'AB12' });
+  });
+});
+
+describe('dropping deleted reports', () => {
+  const result = (id: string): PageRecord => ({ page: 'result', report: fixtureReport({ id }) });
+  const label = (r: PageRecord) => ('report' in r ? `result ${r.report.id}` : r.page);
+  const at = (records: PageRecord[], index: number): PageHistory => ({ records, index });
+
+  it.each<{ name: string; history: PageHistory; gone: string[]; list: string[]; current: number }>([
+    {
+      name: 'a deleted result goes and the index follows',
+      history: at([{ page: 'overview' }, result('a'), { page: 'settings' }], 2),
+      gone: ['a'],
+      list: ['overview', 'settings'],
+      current: 1,
+    },
+    {
+      name: 'records of one page left side by side become one',
+      history: at([{ page: 'reports' }, result('a'), { page: 'reports' }, result('b'), { page: 'overview' }], 4),
+      gone: ['a', 'b'],
+      list: ['reports', 'overview'],
+      current: 1,
+    },
+    {
+      name: 'the result shown stays',
+      history: at([{ page: 'overview' }, result('a'), result('b')], 1),
+      gone: ['a', 'b'],
+      list: ['overview', 'result a'],
+      current: 1,
+    },
+    {
+      name: 'forward records go too',
+      history: at([{ page: 'reports' }, result('a'), { page: 'reports' }], 0),
+      gone: ['a'],
+      list: ['reports'],
+      current: 0,
+    },
+    {
+      name: 'other reports and repeated pages without a drop between stay',
+      history: at([{ page: 'specs' }, { page: 'specs' }, result('b'), { page: 'usb' }], 3),
+      gone: ['a'],
+      list: ['specs', 'specs', 'result b', 'usb'],
+      current: 3,
+    },
+  ])('$name', ({ history, gone, list, current }) => {
+    const h = dropReports(history, new Set(gone));
+    expect(h.records.map(label)).toEqual(list);
+    expect(h.index).toBe(current);
   });
 });
