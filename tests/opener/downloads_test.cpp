@@ -157,10 +157,11 @@ TEST(SaveToDownloads, ALongestNameIsNumberedWithinTheNameLimit) {
     for (const char* content : {"2", "3"}) {
       Json next = save_to_downloads(c.name, content);
       ASSERT_TRUE(next.is_string());
-      auto file = fs::path(next.get<std::string>()).filename().string();
+      auto saved = platform::path_from_utf8(next.get<std::string>());
+      auto file = platform::utf8_from_path(saved.filename());
       EXPECT_LE(file.size(), kMaxNameBytes);
       EXPECT_EQ(text::valid_utf8(file), file);
-      EXPECT_EQ(read_file(next.get<std::string>()), content);
+      EXPECT_EQ(read_file(saved), content);
     }
   }
 }
