@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "json/reply_text.h"
+#include "platform/system_error.h"
 #include "support/temp_tree.h"
 #include "usb/faulty_files.h"
 
@@ -21,6 +22,13 @@ using testing::TempTree;
 
 constexpr std::uint64_t MiB = std::uint64_t{1} << 20;
 constexpr std::uint64_t GiB = std::uint64_t{1} << 30;
+
+// The system's own codes for a refused file and a missing folder.
+#ifdef _WIN32
+constexpr int kDenied = 5, kNoFolder = 2;
+#else
+constexpr int kDenied = EACCES, kNoFolder = ENOENT;
+#endif
 
 std::vector<std::string> entries(const fs::path& folder) {
   std::vector<std::string> out;
@@ -68,7 +76,7 @@ TEST(VerifyWorker, RunsOnARealFolder) {
       {"an unreadable file counts all its blocks bad",
        3 * MiB, {.unreadable_file = 0}, false, {"done", 3 * MiB, 0, 3 * MiB, 0, {}}, {{"00000.dat", 3 * MiB}}},
       {"a file that cannot be made ends the run",
-       3 * MiB, {.fail_create = EACCES}, false, {"error", 0, 0, 0, {}, "open:Permission denied (os error 13)"}, {}},
+       3 * MiB, {.fail_create = kDenied}, false, {"error", 0, 0, 0, {}, "open:" + platform::system_error_text(kDenied)}, {}},
       {"1 GiB and 1 MiB fill a second file with one block",
        GiB + MiB, {.discard_writes = true}, false, {"done", GiB + MiB, 0, GiB + MiB, 0, {}},
        {{"00000.dat", GiB}, {"00001.dat", MiB}}},
@@ -147,7 +155,7 @@ TEST(VerifyWorker, AFolderThatCannotBeMadeEndsTheRun) {
   std::atomic<bool> cancel{false};
   VerifyBoard board;
   verify_worker(t / "gone" / kVerifyFolderName, 3 * MiB, device_files(), cancel, board);
-  expect_status(board.copy(), {"error", 0, 0, 0, {}, "mkdir:No such file or directory (os error 2)"});
+  expect_status(board.copy(), {"error", 0, 0, 0, {}, "mkdir:" + platform::system_error_text(kNoFolder)});
 }
 
 TEST(VerifyWorker, NeverTouchesWhatItDidNotMake) {
