@@ -12,6 +12,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/volumes.h"
 #include "support/temp_tree.h"
 
 namespace tarnel::usb {
@@ -35,6 +36,7 @@ StockPlaces places(std::optional<fs::path> program, std::vector<fs::path> usb) {
 }
 
 TEST(StockFilePath, ChoosesTheFirstRootThatQualifiesAndCanBeWritten) {
+  const std::string kSystem = platform::kSystemMount;
   struct Case {
     const char* what;
     std::vector<std::string> files;  // made before the search, "x/" a folder
@@ -44,7 +46,7 @@ TEST(StockFilePath, ChoosesTheFirstRootThatQualifiesAndCanBeWritten) {
   };
   const Case cases[] = {
       {"the program's own stick needs no marker", {}, "E", {"F"}, "E"},
-      {"with the program on the system drive the first USB volume needs no marker", {}, "/", {"E", "F"}, "E"},
+      {"with the program on the system drive the first USB volume needs no marker", {}, kSystem, {"E", "F"}, "E"},
       {"no program volume: the same", {}, std::nullopt, {"E", "F"}, "E"},
       {"past an unusable first root only a marked one qualifies", {"F/Tarnel/"}, "D", {"E", "F"}, "F"},
       {"the stock file is a marker", {"F/Tarnel-kiem-kho.csv"}, "D", {"E", "F"}, "F"},
@@ -52,13 +54,13 @@ TEST(StockFilePath, ChoosesTheFirstRootThatQualifiesAndCanBeWritten) {
       {"a name only containing tarnel is not", {"F/my-tarnel"}, "D", {"E", "F"}, std::nullopt},
       {"a root that fails the write test is passed over",
        {"E/Tarnel-kiem-kho.csv", "E/.tarnel-write-test/", "F/tarnel/"}, "D", {"E", "F"}, "F"},
-      {"the root file system is never a candidate", {"Tarnel/"}, "/", {"/"}, std::nullopt},
+      {"the root file system is never a candidate", {"Tarnel/"}, kSystem, {kSystem}, std::nullopt},
       {"no candidate at all", {}, std::nullopt, {}, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TempTree t;
-    auto at = [&](const std::string& name) { return name == "/" ? fs::path("/") : t / name; };
+    auto at = [&](const std::string& name) { return name == kSystem ? fs::path(kSystem) : t / name; };
     for (const char* v : {"E", "F"}) fs::create_directory(t / v);
     for (const auto& f : c.files) {
       if (f.back() == '/') {

@@ -173,12 +173,14 @@ TEST(VerifyWorker, NeverTouchesWhatItDidNotMake) {
          t.write("Tarnel_check_2", "mine too");
        },
        {"Tarnel_check", "Tarnel_check_2"}},
+#ifndef _WIN32  // the C++ library makes no links on Windows
       {"a link of that name to a folder elsewhere",
        [](const TempTree& t) {
          fs::create_directory(t / "elsewhere");
          t.link("Tarnel_check", "elsewhere");
        },
        {"Tarnel_check", "elsewhere"}},
+#endif
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
