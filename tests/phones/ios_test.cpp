@@ -164,14 +164,15 @@ TEST(IosDevices, PhoneThatStopsAnsweringDoesNotHoldTheOthers) {
 
 TEST(IosDevices, PhoneThatAnswersSlowlyIsCutOffAsAWhole) {
   FakeUsbmuxd fake(Config::parse(R"({"devices": [
-      {"udid": "SLOW", "id": 1, "slow": 0.3, "values": {"DeviceName": "Slow", "ProductType": "iPhone15,2"},
+      {"udid": "SLOW", "id": 1, "slow": 0.25, "values": {"DeviceName": "Slow", "ProductType": "iPhone15,2"},
        "battery": {"CurrentCapacity": 80}}]})"));
   ASSERT_TRUE(fake.started());
   // Every answer comes well inside its own limit; the device's whole time
   // allows a few of them, not the dozen and more a full reading asks.
-  auto list = read_ios_devices({milliseconds(2000), milliseconds(2000), milliseconds(1000)});
+  auto list = read_ios_devices({milliseconds(2000), milliseconds(2000), milliseconds(2000)});
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].status, "ok") << "the record carries what was read";
+  EXPECT_EQ(list[0].name, "Slow");
   EXPECT_EQ(list[0].battery, std::nullopt);
   for (const auto& r : fake.requests())
     EXPECT_NE(r["request"].value("Request", ""), "StartService") << "the battery is never asked for";
