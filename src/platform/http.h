@@ -20,6 +20,9 @@ struct UrlParts {
 // what the transfer opens; nothing for an address it refuses.
 std::optional<UrlParts> parse_url(const std::string& url);
 
+// The parser's scheme and host as UrlParts keeps them.
+UrlParts url_parts(std::string_view scheme, std::string_view host);
+
 struct HttpGet {
   std::string url;
   // Otherwise only https; redirects always lead to https addresses only.

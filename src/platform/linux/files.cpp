@@ -1,6 +1,5 @@
 #include "platform/files.h"
 
-#include <atomic>
 #include <cerrno>
 #include <string>
 #include <utility>
@@ -12,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/linux/io_calls.h"
+#include "platform/staged_name.h"
 #include "platform/system_error.h"
 
 namespace tarnel::platform {
@@ -36,14 +36,6 @@ bool write_fully(int fd, std::string_view data) {
     data.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
-}
-
-// Unique among the threads of this process; the process id keeps two
-// programs apart.
-fs::path temporary_name(const fs::path& path) {
-  static std::atomic<unsigned> counter{0};
-  return path.parent_path() / ("." + path.filename().string() + "." + std::to_string(::getpid()) + "." +
-                               std::to_string(counter.fetch_add(1)) + ".tmp");
 }
 
 void sync_folder(const fs::path& folder) {
@@ -74,22 +66,6 @@ std::optional<std::string> write_and_rename(const fs::path& path, std::string_vi
   if (!staged) return why;
   if (!staged->append(content)) return failed("writing the new file");
   return put_in_place(*staged, mode, mode_required);
-}
-
-bool all_digits(std::string_view s) {
-  return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// The process id in a staged file's name ".<name>.<pid>.<n>.tmp", or 0.
-pid_t staged_by(std::string_view entry, std::string_view name) {
-  const std::string prefix = "." + std::string(name) + ".";
-  if (!entry.starts_with(prefix) || !entry.ends_with(".tmp")) return 0;
-  std::string_view middle = entry.substr(prefix.size(), entry.size() - prefix.size() - 4);
-  auto dot = middle.find('.');
-  if (dot == std::string_view::npos || !all_digits(middle.substr(0, dot)) || !all_digits(middle.substr(dot + 1)) ||
-      dot > 9)
-    return 0;
-  return static_cast<pid_t>(std::stol(std::string(middle.substr(0, dot))));
 }
 
 bool running(pid_t pid) { return pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM); }
@@ -156,7 +132,7 @@ std::optional<std::string> put_in_place(StagedFile& staged, std::optional<std::u
 }
 
 std::optional<StagedFile> StagedFile::create(const fs::path& path, std::string* why) {
-  fs::path temp = temporary_name(path);
+  fs::path temp = staged_name(path);
   int fd = open_retrying(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) {
     if (why) *why = failed("creating the new file");
@@ -197,13 +173,8 @@ std::optional<std::string> StagedFile::replace_existing() {
 }
 
 void remove_stale_staged_files(const fs::path& path) {
-  std::error_code ec;
-  const std::string name = path.filename().string();
-  fs::directory_iterator it(path.parent_path().empty() ? fs::path(".") : path.parent_path(), ec);
-  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    const fs::path entry = it->path();
-    pid_t pid = staged_by(entry.filename().string(), name);
-    if (pid <= 0 || running(pid)) continue;
+  for (const auto& [entry, pid] : staged_files(path)) {
+    if (running(static_cast<pid_t>(pid))) continue;
     struct stat st {};
     if (::lstat(entry.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(entry.c_str());
   }

@@ -13,12 +13,6 @@ void init_once() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-std::string lower(std::string s) {
-  for (auto& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
 std::optional<std::string> url_part(CURLU* url, CURLUPart part) {
   char* value = nullptr;
   if (curl_url_get(url, part, &value, 0) != CURLUE_OK || !value) return std::nullopt;
@@ -88,9 +82,7 @@ std::optional<UrlParts> parse_url(const std::string& url) {
   auto scheme = url_part(handle.get(), CURLUPART_SCHEME);
   auto host = url_part(handle.get(), CURLUPART_HOST);
   if (!scheme || !host) return std::nullopt;
-  std::string h = lower(*host);
-  if (h.size() >= 2 && h.front() == '[' && h.back() == ']') h = h.substr(1, h.size() - 2);
-  return UrlParts{lower(*scheme), h};
+  return url_parts(*scheme, *host);
 }
 
 HttpResult http_get(const HttpGet& request) {

@@ -2,11 +2,11 @@
 
 #include <windows.h>
 
-#include <atomic>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/staged_name.h"
 #include "platform/system_error.h"
 #include "platform/windows/handle.h"
 
@@ -44,14 +44,6 @@ bool is_plain_file(HANDLE h) {
   if (!::GetFileInformationByHandle(h, &info)) return false;
   return !(info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) &&
          ::GetFileType(h) == FILE_TYPE_DISK;
-}
-
-// Unique among the threads of this process; the process id keeps two
-// programs apart and tells a stale one from one still being written.
-fs::path temporary_name(const fs::path& path) {
-  static std::atomic<unsigned> counter{0};
-  return path.parent_path() / (L"." + path.filename().wstring() + L"." + std::to_wstring(::GetCurrentProcessId()) +
-                               L"." + std::to_wstring(counter.fetch_add(1)) + L".tmp");
 }
 
 // Where a running program is set aside while its new file takes its name.
@@ -92,24 +84,6 @@ std::optional<std::string> write_and_rename(const fs::path& path, std::string_vi
   if (!staged) return why;
   if (!staged->append(content)) return failed("writing the new file");
   return put_in_place(*staged, std::nullopt, program);
-}
-
-bool all_digits(std::wstring_view s) {
-  return !s.empty() && s.find_first_not_of(L"0123456789") == std::wstring_view::npos;
-}
-
-// The process id in a staged file's name ".<name>.<pid>.<n>.tmp", or 0.
-DWORD staged_by(std::wstring_view entry, std::wstring_view name) {
-  const std::wstring prefix = L"." + std::wstring(name) + L".";
-  if (entry.size() <= prefix.size() + 4 || entry.substr(0, prefix.size()) != prefix ||
-      entry.substr(entry.size() - 4) != L".tmp")
-    return 0;
-  std::wstring_view middle = entry.substr(prefix.size(), entry.size() - prefix.size() - 4);
-  auto dot = middle.find(L'.');
-  if (dot == std::wstring_view::npos || dot > 9 || !all_digits(middle.substr(0, dot)) ||
-      !all_digits(middle.substr(dot + 1)))
-    return 0;
-  return static_cast<DWORD>(std::stoul(std::wstring(middle.substr(0, dot))));
 }
 
 bool running(DWORD pid) {
@@ -168,7 +142,7 @@ std::optional<std::string> put_in_place(StagedFile& staged, std::optional<std::u
 }
 
 std::optional<StagedFile> StagedFile::create(const fs::path& path, std::string* why) {
-  fs::path temp = temporary_name(path);
+  fs::path temp = staged_name(path);
   Handle h = open_file(temp, GENERIC_READ | GENERIC_WRITE, CREATE_NEW);
   if (!h) {
     if (why) *why = failed("creating the new file");
@@ -214,13 +188,8 @@ std::optional<std::string> StagedFile::replace_existing() {
 
 void remove_stale_staged_files(const fs::path& path) {
   ::DeleteFileW(set_aside_name(path).c_str());
-  std::error_code ec;
-  const std::wstring name = path.filename().wstring();
-  fs::directory_iterator it(path.parent_path().empty() ? fs::path(".") : path.parent_path(), ec);
-  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    const fs::path entry = it->path();
-    DWORD pid = staged_by(entry.filename().wstring(), name);
-    if (pid == 0 || running(pid)) continue;
+  for (const auto& [entry, pid] : staged_files(path)) {
+    if (running(static_cast<DWORD>(pid))) continue;
     Handle h = open_file(entry, FILE_READ_ATTRIBUTES, OPEN_EXISTING);
     bool plain = h && is_plain_file(h.get());
     h.reset();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include "json/text.h"
 #include "platform/http.h"
 #include "platform/windows/wide.h"
 
@@ -20,12 +21,6 @@ struct CloseInternet {
   void operator()(HINTERNET h) const { ::WinHttpCloseHandle(h); }
 };
 using Internet = std::unique_ptr<void, CloseInternet>;
-
-std::string lower(std::string s) {
-  for (auto& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
 
 struct Cracked {
   std::wstring scheme, host, path;
@@ -122,15 +117,13 @@ bool is_redirect(DWORD status) { return status == 301 || status == 302 || status
 std::optional<UrlParts> parse_url(const std::string& url) {
   auto c = crack(windows::wide(url));
   if (!c) return std::nullopt;
-  std::string host = lower(windows::narrow(c->host));
-  if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
-  return UrlParts{lower(windows::narrow(c->scheme)), host};
+  return url_parts(windows::narrow(c->scheme), windows::narrow(c->host));
 }
 
 HttpResult http_get(const HttpGet& request) {
   const auto deadline = Clock::now() + request.total_limit;
   auto url = crack(windows::wide(request.url));
-  if (!url || (!url->https && !(request.allow_plain_http && lower(windows::narrow(url->scheme)) == "http")))
+  if (!url || (!url->https && !(request.allow_plain_http && text::lower_ascii(windows::narrow(url->scheme)) == "http")))
     return failed("only https addresses are fetched");
   Internet session = open_session();
   if (!session) return failed(error_text("setting up the transfer"));
