@@ -28,7 +28,7 @@ void log_missing_once(const std::string& program) {
 }
 
 std::optional<platform::ChildOutput> run(const std::string& program, const std::vector<std::string>& args,
-                                         Clock::duration deadline) {
+                                         Clock::duration deadline, std::size_t max_memory = 0) {
   if (command_end) {
     auto left = *command_end - Clock::now();
     if (left <= Clock::duration::zero()) return std::nullopt;
@@ -38,7 +38,7 @@ std::optional<platform::ChildOutput> run(const std::string& program, const std::
     log_missing_once(program);
     return std::nullopt;
   }
-  auto out = platform::run_child(program, args, {.deadline = deadline});
+  auto out = platform::run_child(program, args, {.deadline = deadline, .max_memory = max_memory});
   if (!out) log_failure(program, "cannot be started");
   if (out && out->timed_out && command_end && Clock::now() >= *command_end)
     log_failure(program, "was still running when the command's time ran out");
@@ -86,6 +86,13 @@ std::optional<int> run_exit_code(const std::string& program, const std::vector<s
   auto out = run(program, args, whole_seconds(limit_secs));
   if (!out) return std::nullopt;
   return out->exit_code;
+}
+
+std::optional<std::string> run_bounded(const std::string& program, const std::vector<std::string>& args,
+                                       std::chrono::milliseconds deadline, std::size_t max_memory) {
+  auto out = run(program, args, deadline, max_memory);
+  if (!out || out->out_cut) return std::nullopt;
+  return text::valid_utf8(out->out);
 }
 
 std::vector<std::string> powershell_short(const std::string& script) {

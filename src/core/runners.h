@@ -2,6 +2,7 @@
 // Running external programs. Every inspection command starts its children
 // through these; none reports why a program failed.
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +28,13 @@ std::optional<std::string> run_with_timeout(const std::string& program,
 // the deadline (it is then killed with its children).
 std::optional<int> run_exit_code(const std::string& program, const std::vector<std::string>& args,
                                  std::uint64_t limit_secs);
+
+// For a process of our own: standard output whatever the exit code; nothing
+// when it cannot start, printed more than the output cap, or is still running
+// at the deadline (it is then killed with its children). It gets at most
+// `max_memory` bytes (0: no limit of ours).
+std::optional<std::string> run_bounded(const std::string& program, const std::vector<std::string>& args,
+                                       std::chrono::milliseconds deadline, std::size_t max_memory);
 
 // One overall limit for the programs a command runs one after another on
 // this thread: each run ends at its own limit or the command's, whichever

@@ -17,6 +17,7 @@ struct AdbLimits {
   std::uint64_t list_secs = 5;     // "devices", "devices -l", "version"
   std::uint64_t shell_secs = 10;   // one shell query on the device
   std::uint64_t device_secs = 30;  // every query of one device together
+  std::uint64_t listing_secs = 60; // every device of one listing together
 };
 
 // Where find_adb looks: the environment and the fixed install folders.

@@ -1,5 +1,7 @@
 #include "phones/android.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -10,7 +12,9 @@
 #include "phones/android_battery.h"
 #include "phones/android_text.h"
 #include "phones/device_bounds.h"
+#include "phones/listing_time.h"
 #include "phones/quest.h"
+#include "phones/reader_process.h"
 
 namespace tarnel::phones {
 namespace {
@@ -211,12 +215,43 @@ AndroidDevice read_android_device(const Shell& shell, const std::string& serial)
   return d;
 }
 
+namespace {
+
+// Beyond a day a limit is no limit; keeps the clock arithmetic finite.
+std::chrono::seconds capped_secs(std::uint64_t secs) { return std::chrono::seconds(std::min<std::uint64_t>(secs, 86400)); }
+
+AndroidDevice not_read(const std::string& serial, const char* detail) {
+  AndroidDevice d = serial_only(serial, "error");
+  d.detail = detail;
+  return d;
+}
+
+AndroidDevice read_in_reader(const std::string& adb, const std::string& serial, const AdbLimits& limits,
+                             std::chrono::milliseconds deadline) {
+  auto reading = read_in_child({kAndroidDeviceRequest, adb, serial, std::to_string(limits.shell_secs),
+                                std::to_string(limits.device_secs)},
+                               deadline);
+  if (!reading.answer) return not_read(serial, reading.timed_out ? kReadingTimedOut : kReadingFailed);
+  AndroidDevice d = android_device_from(*reading.answer);
+  d.serial = serial;
+  return d;
+}
+
+}  // namespace
+
 std::vector<AndroidDevice> read_android_devices(const AdbSearch& search, const AdbLimits& limits) {
   auto adb = find_adb(search, limits);
   if (!adb) return {serial_only("", "no_adb")};
-  return devices_from_listing(run_adb(*adb, {"devices"}, limits.list_secs), [&](const std::string& serial) {
-    return read_android_device(adb_shell(*adb, serial, limits), serial);
+  auto listing = run_adb(*adb, {"devices"}, limits.list_secs);
+  const ListingTime time(capped_secs(limits.listing_secs));
+  return devices_from_listing(listing, [&](const std::string& serial) {
+    auto deadline = time.next(capped_secs(limits.device_secs) + kReaderGrace);
+    return deadline ? read_in_reader(*adb, serial, limits, *deadline) : not_read(serial, kReadingTimedOut);
   });
+}
+
+AndroidDevice read_android_device_here(const std::string& adb, const std::string& serial, const AdbLimits& limits) {
+  return read_android_device(adb_shell(adb, serial, limits), serial);
 }
 
 Json android_devices() {

@@ -33,7 +33,12 @@ std::vector<AndroidDevice> devices_from_listing(std::string_view listing,
 // Everything the device's shell reports; never fails.
 AndroidDevice read_android_device(const Shell& shell, const std::string& serial);
 
+// Each ready device is read in a reader process; one not read within the
+// listing's time is an "error" record saying so.
 std::vector<AndroidDevice> read_android_devices(const AdbSearch& search = {}, const AdbLimits& limits = {});
+
+// One device, read in this process: the reader's side.
+AndroidDevice read_android_device_here(const std::string& adb, const std::string& serial, const AdbLimits& limits);
 
 Json android_devices();
 

@@ -52,6 +52,7 @@ struct AndroidDevice {
   std::uint32_t samsung_accounts = 0;
   core::MachineIds ids;
   std::optional<HeadsetInfo> vr;
+  std::string detail;  // why a phone could not be read, in an "error" record
 };
 
 // A record with the serial and status alone (unauthorized, offline, no_adb).
@@ -61,5 +62,8 @@ void to_json(SortedJson& j, const AndroidBattery& b);
 void to_json(SortedJson& j, const HeadsetController& c);
 void to_json(SortedJson& j, const HeadsetInfo& h);
 void to_json(SortedJson& j, const AndroidDevice& d);
+
+// The record as a reader process wrote it, read member by member.
+AndroidDevice android_device_from(const Json& j);
 
 }  // namespace tarnel::phones

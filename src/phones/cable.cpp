@@ -3,8 +3,7 @@
 #include <utility>
 
 #include "json/text.h"
-#include "phones/apple_mux.h"
-#include "phones/call_thread.h"
+#include "phones/apple_list.h"
 #include "phones/device_bounds.h"
 
 namespace tarnel::phones {
@@ -17,11 +16,7 @@ void to_json(SortedJson& j, const CableDevice& d) {
 }
 
 std::vector<std::string> usb_udids(std::chrono::milliseconds daemon_limit) {
-  auto thread = CallThread::start();
-  if (!thread) return {};
-  auto list = mux_device_list(*thread, daemon_limit);
-  if (!list.entries) return {};
-  return usb_udids_of(*list.entries);
+  return read_apple_list(daemon_limit).usb;
 }
 
 std::vector<std::string> usb_udids_of(const std::vector<MuxEntry>& entries) {

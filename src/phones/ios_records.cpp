@@ -1,5 +1,6 @@
 #include "phones/ios_records.h"
 
+#include "json/lenient.h"
 #include "phones/sorted_json.h"
 
 namespace tarnel::phones {
@@ -34,6 +35,42 @@ void to_json(SortedJson& j, const IosDevice& d) {
   j["storage_free_gb"] = json::or_null<SortedJson>(d.storage_free_gb);
   j["storage_gb"] = json::or_null<SortedJson>(d.storage_gb);
   j["udid"] = d.udid;
+}
+
+namespace {
+
+std::string text_of(const Json& j, std::string_view key) { return json::member_text(j, key).value_or(""); }
+
+std::optional<IosBattery> battery_from(const Json* j) {
+  if (!j || !j->is_object()) return std::nullopt;
+  IosBattery b;
+  b.charging = json::member_bool(*j, "charging").value_or(false);
+  b.cycles = member_u32(*j, "cycles");
+  b.design_mah = member_u32(*j, "design_mah");
+  b.full_mah = member_u32(*j, "full_mah");
+  b.health_pct = narrowed(*j, "health_pct");
+  b.level_pct = narrowed(*j, "level_pct");
+  b.temp_c = narrowed(*j, "temp_c");
+  return b;
+}
+
+}  // namespace
+
+IosDevice ios_device_from(const Json& j) {
+  IosDevice d;
+  d.udid = text_of(j, "udid");
+  d.status = json::member_text(j, "status").value_or(d.status);
+  d.name = text_of(j, "name");
+  d.product_type = text_of(j, "product_type");
+  d.model_name = text_of(j, "model_name");
+  d.ios = text_of(j, "ios");
+  d.serial_masked = json::member_text(j, "serial_masked");
+  d.storage_gb = json::member_number(j, "storage_gb");
+  d.storage_free_gb = json::member_number(j, "storage_free_gb");
+  d.battery = battery_from(json::member(j, "battery"));
+  d.detail = text_of(j, "detail");
+  d.ids = ids_from(j);
+  return d;
 }
 
 }  // namespace tarnel::phones

@@ -43,4 +43,7 @@ std::string ios_system_name(std::string_view product_type, std::string_view vers
 void to_json(SortedJson& j, const IosBattery& b);
 void to_json(SortedJson& j, const IosDevice& d);
 
+// The record as a reader process wrote it, read member by member.
+IosDevice ios_device_from(const Json& j);
+
 }  // namespace tarnel::phones

@@ -31,10 +31,16 @@ struct RunLimits {
   // Standard output beyond this is read and dropped: no program we run
   // prints anywhere near it, and a flood must not fill our memory.
   std::size_t max_output = kMaxChildOutput;
+  // The most memory the child may take (its address space on Linux, its
+  // job's committed memory on Windows); 0 for no limit of ours.
+  std::size_t max_memory = 0;
 };
 
 // Runs the program to completion in its own process group (Windows: its own
-// job, without a console window, inheriting only its own pipes), with standard
+// job, without a console window, inheriting only its own pipes), ended with
+// the program however the program ends (Linux: killed when the calling
+// thread, which waits for it here, is gone; Windows: its job ends when our
+// handle to it closes), with standard
 // input from the null device, draining standard output and standard error (which
 // is discarded) together. Nothing when it cannot be started.
 std::optional<ChildOutput> run_child(const std::string& program, const std::vector<std::string>& args,
@@ -57,5 +63,14 @@ DetachedStart start_detached(const std::string& program, const std::vector<std::
 // goes on (a restart that may fail), refuses new ones.
 enum class AfterEnd { refuse_new, allow_new };
 void end_children(AfterEnd after = AfterEnd::refuse_new);
+
+// A path that starts the running program's own executable, also after an
+// update has replaced its file.
+std::optional<std::string> running_program();
+
+// For a process of ours started by run_child that starts programs itself:
+// when its parent ends, those end too, with what they started. Call before
+// any other thread starts.
+void end_children_with_parent();
 
 }  // namespace tarnel::platform

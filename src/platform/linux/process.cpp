@@ -11,6 +11,8 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -91,15 +93,117 @@ std::optional<pid_t> spawn(const std::string& path, const std::vector<std::strin
   return pid;
 }
 
+// The environment a child with a memory limit gets. A build with
+// AddressSanitizer reserves far more address space than any limit, so there
+// the sanitizer's own allocator holds the child to it instead.
+std::vector<char*> child_environment(std::size_t max_memory, std::string& storage) {
+  std::vector<char*> env;
+  for (char** e = environ; *e; ++e) env.push_back(*e);
+#if defined(__SANITIZE_ADDRESS__)
+  if (max_memory) {
+    std::string mb = std::to_string(max_memory >> 20);
+    const char* old = std::getenv("ASAN_OPTIONS");
+    storage = "ASAN_OPTIONS=" + std::string(old ? old : "") + ":allocator_may_return_null=1:max_allocation_size_mb=" +
+              mb + ":hard_rss_limit_mb=" + mb;
+    std::erase_if(env, [](const char* e) { return std::string_view(e).starts_with("ASAN_OPTIONS="); });
+    env.push_back(storage.data());
+  }
+#else
+  (void)max_memory;
+  (void)storage;
+#endif
+  env.push_back(nullptr);
+  return env;
+}
+
+constexpr bool kAddressLimitWorks =
+#if defined(__SANITIZE_ADDRESS__)
+    false;
+#else
+    true;
+#endif
+
+// Puts `fd` at `target` in the child; a descriptor already there keeps
+// across exec.
+bool place_fd(int fd, int target) {
+  if (fd == target) return ::fcntl(fd, F_SETFD, 0) == 0;
+  return ::dup2(fd, target) == target;
+}
+
+// In the forked child only calls that are safe between fork and exec in a
+// threaded program. The child dies with the thread that forked it (which
+// waits for it in run_child), also when the program is killed; and it leads
+// its own process group, so ending that ends what it started.
+[[noreturn]] void become_child(const char* path, char* const* argv, char* const* envp, int null_fd, int out_fd,
+                               int err_fd, std::size_t max_memory, pid_t parent, int report_fd) {
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != parent) ::_exit(127);
+  ::setpgid(0, 0);
+  if (max_memory && kAddressLimitWorks) {
+    struct rlimit limit {max_memory, max_memory};
+    ::setrlimit(RLIMIT_AS, &limit);
+  }
+  if (!place_fd(null_fd, 0) || !place_fd(out_fd, 1) || !place_fd(err_fd, 2)) ::_exit(127);
+  struct sigaction plain {};
+  plain.sa_handler = SIG_DFL;
+  for (int sig = 1; sig < NSIG; ++sig) ::sigaction(sig, &plain, nullptr);
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+  ::execve(path, argv, envp);
+  int error = errno;
+  [[maybe_unused]] auto n = ::write(report_fd, &error, sizeof error);
+  ::_exit(127);
+}
+
+// posix_spawn cannot ask for the parent-death signal, so the child is
+// forked; everything it needs is made before the fork.
+std::optional<pid_t> spawn_bound(const std::string& path, const std::vector<std::string>& args, int out_fd,
+                                 int err_fd, std::size_t max_memory) {
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(path.c_str()));
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  std::string env_storage;
+  auto envp = child_environment(max_memory, env_storage);
+  Fd null_fd(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+  Pipe report;
+  if (null_fd.get() < 0 || !report.open()) return std::nullopt;
+
+  sigset_t all, old;
+  sigfillset(&all);
+  ::pthread_sigmask(SIG_SETMASK, &all, &old);
+  pid_t parent = ::getpid();
+  pid_t pid = ::fork();
+  if (pid == 0)
+    become_child(path.c_str(), argv.data(), envp.data(), null_fd.get(), out_fd, err_fd, max_memory, parent,
+                 report.write.get());
+  ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
+  if (pid < 0) return std::nullopt;
+  // Also here, so a kill of the group right after the fork reaches it.
+  ::setpgid(pid, pid);
+  report.write.reset();
+  int error = 0;
+  ssize_t n;
+  do {
+    n = ::read(report.read.get(), &error, sizeof error);
+  } while (n < 0 && errno == EINTR);
+  if (n > 0) {
+    ::waitpid(pid, nullptr, 0);
+    return std::nullopt;
+  }
+  return pid;
+}
+
 // The process groups of the children still running; after end_children no
 // new one starts.
 class Children {
  public:
   std::optional<pid_t> spawn(const std::string& path, const std::vector<std::string>& args, int out_fd,
-                             int err_fd) {
+                             int err_fd, std::size_t max_memory) {
     std::lock_guard lock(mutex_);
     if (ended_) return std::nullopt;
-    auto pid = platform::spawn(path, args, out_fd, err_fd, true);
+    auto pid = spawn_bound(path, args, out_fd, err_fd, max_memory);
     if (pid) groups_.insert(*pid);
     return pid;
   }
@@ -183,7 +287,7 @@ std::optional<ChildOutput> run_child(const std::string& program, const std::vect
   if (!path) return std::nullopt;
   Pipe out, err;
   if (!out.open() || !err.open()) return std::nullopt;
-  auto pid = children().spawn(*path, args, out.write.get(), err.write.get());
+  auto pid = children().spawn(*path, args, out.write.get(), err.write.get(), limits.max_memory);
   if (!pid) return std::nullopt;
   out.write.reset();
   err.write.reset();
@@ -226,6 +330,26 @@ std::optional<ChildOutput> run_child(const std::string& program, const std::vect
 }
 
 void end_children(AfterEnd after) { children().end_all(after); }
+
+// The running executable itself, whatever has since become of its file.
+std::optional<std::string> running_program() { return std::string("/proc/self/exe"); }
+
+void end_children_with_parent() {
+  // Until here the parent's death kills this process outright, before it has
+  // started anything; from here it is told, and ends its own children first.
+  sigset_t told;
+  sigemptyset(&told);
+  sigaddset(&told, SIGTERM);
+  ::pthread_sigmask(SIG_BLOCK, &told, nullptr);
+  ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+  std::thread([told] {
+    int sig = 0;
+    while (::sigwait(&told, &sig) != 0) {
+    }
+    end_children();
+    ::_exit(1);
+  }).detach();
+}
 
 DetachedStart start_detached(const std::string& program, const std::vector<std::string>& args,
                              std::chrono::milliseconds wait) {

@@ -118,14 +118,21 @@ Handle open_null_input() {
                               nullptr));
 }
 
-// A job that ends every process in it when the last handle to it closes,
-// so nothing the child started outlives the call.
-Handle make_job() {
+// A job that ends every process in it when the last handle to it closes
+// (ours, never inherited: so also when the program is killed), so nothing the
+// child started outlives the call; with the memory all of it may commit.
+Handle make_job(std::size_t max_memory) {
   Handle job(::CreateJobObjectW(nullptr, nullptr));
   if (!job) return job;
   JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
   limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-  ::SetInformationJobObject(job.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits);
+  if (max_memory) {
+    limits.BasicLimitInformation.LimitFlags |= JOB_OBJECT_LIMIT_JOB_MEMORY;
+    limits.JobMemoryLimit = max_memory;
+  }
+  // A limit asked for and not set is no child at all.
+  if (!::SetInformationJobObject(job.get(), JobObjectExtendedLimitInformation, &limits, sizeof limits) && max_memory)
+    job.reset();
   return job;
 }
 
@@ -162,7 +169,7 @@ Children& children() {
 // A job counted among the children for as long as the call holds it.
 class ChildJob {
  public:
-  ChildJob() : job_(make_job()) {
+  explicit ChildJob(std::size_t max_memory) : job_(make_job(max_memory)) {
     if (job_ && !children().add(job_.get())) job_.reset();
   }
   ~ChildJob() {
@@ -251,7 +258,7 @@ std::optional<ChildOutput> run_child(const std::string& program, const std::vect
   auto out = make_pipe();
   auto err = make_pipe();
   Handle in = open_null_input();
-  ChildJob job;
+  ChildJob job(limits.max_memory);
   if (!out || !err || !in || !job) return std::nullopt;
   auto child = create(*path, args, {in.get(), out->write.get(), err->write.get()}, in.get(), out->write.get(),
                       err->write.get(), CREATE_NO_WINDOW | CREATE_SUSPENDED);
@@ -302,6 +309,25 @@ std::optional<ChildOutput> run_child(const std::string& program, const std::vect
 }
 
 void end_children(AfterEnd after) { children().end_all(after); }
+
+std::optional<std::string> running_program() {
+  std::wstring exe(MAX_PATH, L'\0');
+  while (exe.size() <= 32768) {
+    DWORD n = ::GetModuleFileNameW(nullptr, exe.data(), static_cast<DWORD>(exe.size()));
+    if (n == 0) return std::nullopt;
+    if (n < exe.size()) {
+      exe.resize(n);
+      return windows::narrow(exe);
+    }
+    exe.resize(exe.size() * 2);
+  }
+  return std::nullopt;
+}
+
+// The parent holds the only handle to this process's job: when the parent
+// ends, the job ends this process, and with it our handles to the jobs of
+// our own children, which end them.
+void end_children_with_parent() {}
 
 // Outside any job of ours and inheriting nothing: the desktop's, not ours.
 DetachedStart start_detached(const std::string& program, const std::vector<std::string>& args,

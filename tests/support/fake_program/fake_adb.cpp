@@ -46,9 +46,10 @@ void log_call(const std::vector<std::string>& args) {
 bool hangs(const std::vector<std::string>& args) {
   const char* hang = std::getenv("FAKE_ADB_HANG");
   if (!hang || !*hang) return false;
-  // "*" hangs every shell query ("-s SERIAL shell COMMAND").
+  // "*" hangs every shell query ("-s SERIAL shell COMMAND"), "-s SERIAL" every one of that device.
   bool every_shell = std::string_view(hang) == "*" && args.size() == 4 && args[2] == "shell";
-  return every_shell || (!args.empty() && args.back() == hang) || args == words(hang);
+  bool device = args.size() == 4 && words(hang) == std::vector<std::string>{args[0], args[1]};
+  return every_shell || device || (!args.empty() && args.back() == hang) || args == words(hang);
 }
 
 void shell_answer(const fs::path& folder, const std::string& command) {
