@@ -21,8 +21,9 @@ inline constexpr const char* kReaderMode = "--tarnel-phone-reader";
 // A real reading takes a few MiB beside the program's own libraries; a
 // flood needs far more.
 inline constexpr std::size_t kReaderMemory = std::size_t{1} << 30;
-// Starting the reader and closing its connections, beyond the reading's own limit.
-inline constexpr std::chrono::milliseconds kReaderGrace{3000};
+// Starting the reader and closing its connections, beyond the reading's own
+// limit, also on a heavily loaded machine; the listing's limit holds anyway.
+inline constexpr std::chrono::milliseconds kReaderGrace{10000};
 
 // The requests a reader serves; their arguments follow.
 inline constexpr const char* kAppleListRequest = "apple-list";          // daemon ms

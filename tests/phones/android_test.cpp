@@ -5,6 +5,7 @@
 #include "json/reply_text.h"
 #include "phones/device_bounds.h"
 #include "phones/fake_adb.h"
+#include "phones/listing_time.h"
 #include "support/fake_programs.h"
 #include "support/scoped_env.h"
 #include "support/temp_tree.h"
@@ -131,7 +132,8 @@ TEST(AndroidDevices, SerialOnlyAndNoAdbRecordsAsText) {
 TEST(AndroidDevices, ReadsEveryReadyDeviceThroughAdb) {
   FakeAdb adb;
   // Room for a fresh python3 per query on a loaded machine.
-  auto list = read_android_devices(adb.search(), {.list_secs = 30, .shell_secs = 30, .device_secs = 600});
+  auto list = read_android_devices(adb.search(),
+                                   {.list_secs = 30, .shell_secs = 30, .device_secs = 600, .listing_secs = 1800});
   ASSERT_EQ(list.size(), 3u) << "the emulator is skipped";
 
   EXPECT_EQ(text_of(list[0]),
@@ -196,7 +198,8 @@ TEST(AndroidDevices, HungAdbIsCutOff) {
 
   // Each good query is a fresh python3: it gets room even on a loaded machine.
   FakeAdb query_hangs("phones/fixtures/adb-one", "getprop ro.product.model");
-  auto list = read_android_devices(query_hangs.search(), {.list_secs = 30, .shell_secs = 5, .device_secs = 600});
+  auto list = read_android_devices(query_hangs.search(),
+                                   {.list_secs = 30, .shell_secs = 5, .device_secs = 600, .listing_secs = 1800});
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].status, "ok");
   EXPECT_EQ(list[0].model_code, "") << "the hung query reads as nothing";
@@ -218,19 +221,21 @@ TEST(AndroidDevices, PhoneWhoseEveryQueryHangsIsCutOffAsAWhole) {
 }
 
 TEST(AndroidDevices, PhonesNotReadWithinTheListingsTimeAreErrors) {
-  // The headset never answers, within limits far beyond the listing's.
-  FakeAdb adb("phones/fixtures/adb", "-s 1WMHH8ABCD1234");
+  // The first phone never answers, within limits far beyond the listing's.
+  FakeAdb adb("phones/fixtures/adb-listing", "-s HUNG");
   auto list = read_android_devices(adb.search(),
-                                   {.list_secs = 30, .shell_secs = 600, .device_secs = 600, .listing_secs = 8});
+                                   {.list_secs = 30, .shell_secs = 600, .device_secs = 600, .listing_secs = 2});
   ASSERT_EQ(list.size(), 3u);
-  EXPECT_EQ(list[0].status, "ok");
-  EXPECT_EQ(list[0].model_code, "SM-S921B");
   EXPECT_EQ(list[1].status, "unauthorized") << "a phone that needs no reading keeps its state";
-  EXPECT_EQ(text_of(list[2]),
+  EXPECT_EQ(list[2].serial, "R5CX1234ABC");
+  EXPECT_EQ(list[2].detail, kReadingTimedOut);
+  EXPECT_EQ(text_of(list[0]),
             R"j({"android":"","battery":null,"detail":"Reading timed out","google_accounts":0,"ids":{"bt_mac":"",)j"
             R"j("imei":[],"model_number":"","serial":"","wifi_mac":""},"model_code":"","model_name":"","ram_gb":null,)j"
-            R"j("samsung_accounts":0,"security_patch":"","serial":"1WMHH8ABCD1234","serial_masked":null,)j"
+            R"j("samsung_accounts":0,"security_patch":"","serial":"HUNG","serial_masked":null,)j"
             R"j("status":"error","storage_free_gb":null,"storage_gb":null,"vr":null})j");
+  for (const auto& call : adb.calls()) EXPECT_NE(call.at(0) == "-s" ? call.at(1) : "", "R5CX1234ABC")
+      << "no reading starts once the listing's time is spent";
 }
 
 TEST(AndroidDevices, QueryTimeComesOutOfTheDevicesTime) {

@@ -53,7 +53,7 @@ TEST(PhoneReaders, IphonesNotReadWithinTheListingsTimeAreErrors) {
       {"udid": "LAST", "id": 3, "values": {"DeviceName": "Last"}}]})"));
   ASSERT_TRUE(fake.started());
   // The stuck phone's own limits lie far beyond the listing's.
-  auto list = read_ios_devices({milliseconds(5000), milliseconds(600000), milliseconds(600000), milliseconds(6000)});
+  auto list = read_ios_devices({milliseconds(5000), milliseconds(600000), milliseconds(600000), milliseconds(15000)});
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[0].status, "ok");
   EXPECT_EQ(list[0].name, "First");
