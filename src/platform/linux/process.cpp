@@ -334,21 +334,40 @@ void end_children(AfterEnd after) { children().end_all(after); }
 // The running executable itself, whatever has since become of its file.
 std::optional<std::string> running_program() { return std::string("/proc/self/exe"); }
 
+namespace {
+
+int parent_gone_fd = -1;
+
+extern "C" void on_parent_death(int) {
+  char byte = 1;
+  [[maybe_unused]] auto n = ::write(parent_gone_fd, &byte, 1);
+}
+
+}  // namespace
+
 void end_children_with_parent() {
   // Until here the parent's death kills this process outright, before it has
   // started anything; from here it is told, and ends its own children first.
-  sigset_t told;
-  sigemptyset(&told);
-  sigaddset(&told, SIGTERM);
-  ::pthread_sigmask(SIG_BLOCK, &told, nullptr);
+  // A handler, not a blocked signal: a library's thread started before main
+  // would otherwise take the signal and end the process at once.
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) return;
+  try {
+    std::thread([fd = fds[0]] {
+      char byte;
+      while (::read(fd, &byte, 1) < 0 && errno == EINTR) {
+      }
+      end_children();
+      ::_exit(1);
+    }).detach();
+  } catch (const std::system_error&) {
+    return;
+  }
+  parent_gone_fd = fds[1];
+  struct sigaction told {};
+  told.sa_handler = on_parent_death;
+  ::sigaction(SIGTERM, &told, nullptr);
   ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-  std::thread([told] {
-    int sig = 0;
-    while (::sigwait(&told, &sig) != 0) {
-    }
-    end_children();
-    ::_exit(1);
-  }).detach();
 }
 
 DetachedStart start_detached(const std::string& program, const std::vector<std::string>& args,
