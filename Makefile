@@ -28,6 +28,11 @@ windows: build
 	@cmake --preset windows >/dev/null
 	@cmake --build --preset windows
 
+# The zip a shop downloads: build/windows/tarnel-<version>-windows-x86_64.zip.
+.PHONY: windows-package
+windows-package: windows
+	@scripts/windows-package.sh build/windows
+
 # Figures, not tests: a release build of bench/ (see each program's header).
 bench: deps
 	@cmake --preset bench >/dev/null

@@ -34,6 +34,8 @@ windows_tests() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot -i >"$build/wineboot.log" 2>&1 || { fail "making the Wine prefix failed, see $build/wineboot.log" wine-prefix; return; }
   fi
+  # No display here: the window's tests draw through Wine's null graphics driver.
+  wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >>"$build/wineboot.log" 2>&1
   local pending
   pending=$(grep -v '^#' tests/windows-pending.txt | awk 'NF { printf "%s%s", sep, $1; sep = "|" }')
   # Wine's own services start with the first program; started here, they hold

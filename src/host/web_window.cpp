@@ -82,13 +82,10 @@ struct WindowSignals {
         "navigation",
         [&]() -> gboolean {
           auto* nav = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
-          WebKitURIRequest* request =
-              webkit_navigation_action_get_request(webkit_navigation_policy_decision_get_navigation_action(nav));
-          const char* uri = webkit_uri_request_get_uri(request);
           auto* w = static_cast<WebWindow*>(self);
           auto kind = type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION ? NavigationKind::in_view
                                                                              : NavigationKind::new_window;
-          NavigationDecision next = w->decide(uri, kind);
+          NavigationDecision next = w->decide(webkit_navigation_policy_decision_get_navigation_action(nav), kind);
           if (next.stay) return FALSE;
           webkit_policy_decision_ignore(decision);
           decided = true;
@@ -105,8 +102,7 @@ struct WindowSignals {
   static GtkWidget* create(WebKitWebView*, WebKitNavigationAction* action, gpointer self) {
     guarded("new window", [&] {
       auto* w = static_cast<WebWindow*>(self);
-      const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-      NavigationDecision next = w->decide(uri, NavigationKind::new_window);
+      NavigationDecision next = w->decide(action, NavigationKind::new_window);
       if (next.open_outside && w->options_.open_outside) w->options_.open_outside(*next.open_outside);
     });
     return nullptr;
@@ -192,8 +188,15 @@ WebWindow::WebWindow(const AppContext& context, const WindowConfig& config, Wind
   g_signal_connect(window_, "destroy", G_CALLBACK(WindowSignals::destroy), this);
 }
 
-NavigationDecision WebWindow::decide(const char* uri, NavigationKind kind) const {
-  return decide_navigation(page_source(), uri ? uri : "", kind, context_.open_url_scopes);
+// WebKit does not say which frame an action is for: the gesture decides, and
+// a frame holds only what stays inside, since its outside loads have none.
+NavigationDecision WebWindow::decide(WebKitNavigationAction* action, NavigationKind kind) {
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  std::string_view address = uri ? uri : "";
+  NavigationStart start{true, webkit_navigation_action_is_user_gesture(action) != FALSE};
+  NavigationDecision next = decide_navigation(page_source(), address, kind, start, context_.open_url_scopes);
+  refused_.note(next, address);
+  return next;
 }
 
 void WebWindow::show() {

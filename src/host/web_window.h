@@ -44,7 +44,9 @@ class WebWindow {
   WebKitWebView* view_ = nullptr;
   GtkWidget* window_ = nullptr;
 
-  NavigationDecision decide(const char* uri, NavigationKind kind) const;
+  RefusedNavigationLog refused_;
+
+  NavigationDecision decide(WebKitNavigationAction* action, NavigationKind kind);
 
   friend struct WindowSignals;
 };

@@ -1,6 +1,8 @@
 #include "host_core/navigation.h"
 
+#include "core/log.h"
 #include "host_core/url_scope.h"
+#include "json/text.h"
 
 namespace tarnel::host {
 namespace {
@@ -13,9 +15,16 @@ bool stays_inside(PageSource source, std::string_view uri) {
 }  // namespace
 
 NavigationDecision decide_navigation(PageSource source, std::string_view uri, NavigationKind kind,
-                                     std::span<const std::string> scopes) {
+                                     NavigationStart start, std::span<const std::string> scopes) {
   if (kind == NavigationKind::in_view && stays_inside(source, uri)) return {true, std::nullopt};
+  if (!start.top_frame || !start.user_gesture) return {false, std::nullopt, true};
   return {false, openable_outside(uri, scopes, source)};
+}
+
+void RefusedNavigationLog::note(const NavigationDecision& decision, std::string_view uri) {
+  if (!decision.refused_unasked || logged_.exchange(true)) return;
+  core::log_failure("navigation", "page content asked to leave for " + text::echo_prefix(uri) +
+                                      " without the user's click; refused, and further ones are refused silently");
 }
 
 }  // namespace tarnel::host

@@ -136,9 +136,13 @@ HRESULT WebViewWindow::take_message(ICoreWebView2WebMessageReceivedEventArgs* ar
 
 HRESULT WebViewWindow::decide(ICoreWebView2NavigationStartingEventArgs* args, bool top) {
   LPWSTR uri = nullptr;
+  BOOL user = FALSE;
   if (FAILED(args->get_Uri(&uri))) return args->put_Cancel(TRUE);
-  NavigationDecision next =
-      decide_navigation(page_source(), take_co_text(uri), NavigationKind::in_view, context_.open_url_scopes);
+  std::string address = take_co_text(uri);
+  if (FAILED(args->get_IsUserInitiated(&user))) user = FALSE;
+  NavigationDecision next = decide_navigation(page_source(), address, NavigationKind::in_view,
+                                              {top, user != FALSE}, context_.open_url_scopes);
+  refused_.note(next, address);
   if (!next.stay) {
     args->put_Cancel(TRUE);
     if (next.open_outside) platform::open_with_desktop(*next.open_outside);
@@ -152,9 +156,13 @@ HRESULT WebViewWindow::decide(ICoreWebView2NavigationStartingEventArgs* args, bo
 HRESULT WebViewWindow::refuse_window(ICoreWebView2NewWindowRequestedEventArgs* args) {
   args->put_Handled(TRUE);
   LPWSTR uri = nullptr;
+  BOOL user = FALSE;
   if (FAILED(args->get_Uri(&uri))) return S_OK;
-  NavigationDecision next =
-      decide_navigation(page_source(), take_co_text(uri), NavigationKind::new_window, context_.open_url_scopes);
+  std::string address = take_co_text(uri);
+  if (FAILED(args->get_IsUserInitiated(&user))) user = FALSE;
+  NavigationDecision next = decide_navigation(page_source(), address, NavigationKind::new_window,
+                                              {true, user != FALSE}, context_.open_url_scopes);
+  refused_.note(next, address);
   if (next.open_outside) platform::open_with_desktop(*next.open_outside);
   return S_OK;
 }

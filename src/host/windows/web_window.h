@@ -16,6 +16,7 @@
 #include "host/windows/com_handler.h"
 #include "host/windows/webview2_loader.h"
 #include "host_core/bridge_session.h"
+#include "host_core/navigation.h"
 
 namespace tarnel::host::windows {
 
@@ -71,6 +72,7 @@ class WebViewWindow {
   std::vector<std::string> scripts_;
   app::CommandTable* table_ = nullptr;
   std::optional<BridgeSession> session_;
+  RefusedNavigationLog refused_;
   HWND hwnd_ = nullptr;
   std::atomic<HWND> post_target_{nullptr};  // read by other threads
   ComPtr<ICoreWebView2Environment> environment_;

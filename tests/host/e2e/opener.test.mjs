@@ -90,10 +90,44 @@ describe('opening addresses outside the window', () => {
     });
   }
 
+  // A script's navigation is page content's, not the user's: it opens nothing.
   it('never leaves the embedded page for a remote one', async () => {
     const opened = await openedBy(app, `location.href = 'https://example.com/g'`);
-    assert.deepEqual(opened, ['https://example.com/g']);
+    assert.deepEqual(opened, []);
     await app.waitForPage();
+    assert.equal(await app.execute('return location.href'), 'tarnel://app/index.html');
+  });
+});
+
+describe('page content cannot open the user’s browser', () => {
+  const app = useTarnel();
+
+  it('30 frames of an outside address and a script moving the page 100 times open nothing', async () => {
+    const opened = await openedBy(app, `return (async () => {
+      const frames = Array.from({length: 30}, (_, i) => {
+        const f = document.createElement('iframe');
+        f.src = 'https://example.com/frame-' + i;
+        document.body.append(f);
+        return f;
+      });
+      await new Promise((done) => {
+        let n = 0;
+        const timer = setInterval(() => {
+          location.href = 'https://example.com/loop-' + n;
+          if (++n === 100) { clearInterval(timer); done(); }
+        }, 20);
+      });
+      frames.forEach((f) => f.remove());
+    })()`);
+    assert.deepEqual(opened, []);
+    assert.equal(await app.execute('return location.href'), 'tarnel://app/index.html');
+    const refusals = app.log().split('\n').filter((line) => line.includes('tarnel: navigation:'));
+    assert.equal(refusals.length, 1, app.log());
+  });
+
+  it('a user’s click on an outside link opens it once', async () => {
+    const opened = await openedBy(app, placed({ href: 'https://example.com/clicked' }), '#target');
+    assert.deepEqual(opened, ['https://example.com/clicked']);
     assert.equal(await app.execute('return location.href'), 'tarnel://app/index.html');
   });
 });
