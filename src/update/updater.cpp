@@ -1,7 +1,5 @@
 #include "update/updater.h"
 
-#include <algorithm>
-
 #include "json/optional.h"
 #include "json/text.h"
 #include "platform/files.h"
@@ -36,29 +34,6 @@ Result<std::string> fetch(platform::HttpGet request, bool allow_loopback_http) {
   auto answer = platform::http_get(request);
   if (!answer.ok) return Error{answer.error};
   return std::move(answer.body);
-}
-
-// The staged file read at an offset: each read a pass from its start that
-// stops once the range is in.
-ReadAt staged_reader(platform::StagedFile& staged) {
-  return [&staged](std::uint64_t offset, std::size_t length) -> std::optional<std::string> {
-    if (offset > UINT64_MAX - length) return std::nullopt;
-    std::string out;
-    std::uint64_t at = 0;
-    if (length > 0)
-      staged.read_back([&](std::string_view piece) {
-        std::uint64_t end = at + piece.size();
-        if (end > offset && at < offset + length) {
-          std::uint64_t from = std::max(at, offset) - at;
-          std::uint64_t to = std::min(end, offset + length) - at;
-          out.append(piece.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
-        }
-        at = end;
-        return out.size() < length;
-      });
-    if (out.size() != length) return std::nullopt;
-    return out;
-  };
 }
 
 }  // namespace
@@ -154,7 +129,8 @@ Result<platform::StagedFile> Updater::fetch_verified(const Offer& offer, const E
   if (auto failure = check.finish()) return Error{*failure};
   // Whoever serves the manifest must not roll the program back to an older
   // signed build: the file itself must say it is the offered version.
-  auto record = read_version_record(target_, staged_reader(*staged));
+  auto record = read_version_record(
+      target_, read_through([&](const std::function<bool(std::string_view)>& piece) { return staged->read_back(piece); }));
   if (!record) return Error{"the downloaded update carries no version record"};
   if (auto refused = version_refused(*record, offer.version, offer.current_version)) return Error{*refused};
   return std::move(*staged);

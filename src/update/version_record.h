@@ -10,12 +10,19 @@
 
 namespace tarnel::update {
 
-// Exactly `length` bytes of a file from `offset`; nothing past its end or when
-// it cannot be read.
+// Exactly `length` bytes of a file from `offset` (no bytes are always
+// there); nothing past its end or when it cannot be read.
 using ReadAt = std::function<std::optional<std::string>(std::uint64_t offset, std::size_t length)>;
 
 // ReadAt over bytes in memory, which must outlive it.
 ReadAt read_from(std::string_view bytes);
+
+// Hands a file from its start to `piece` a block at a time, until `piece`
+// says stop (as platform::StagedFile::read_back does).
+using ReadBack = std::function<bool(const std::function<bool(std::string_view)>& piece)>;
+// ReadAt over such a file: each read a pass from its start that stops once
+// the range is in.
+ReadAt read_through(ReadBack read_back);
 
 // The version a program built for `target` ("linux-x86_64", "windows-x86_64")
 // carries in its file; nothing when the file holds no readable record.

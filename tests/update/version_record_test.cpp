@@ -34,6 +34,24 @@ std::string little_endian(std::uint64_t value, std::size_t width) {
   return out;
 }
 
+// The updater reads the download through passes over its file, in blocks.
+TEST(VersionRecord, ReadsThroughAFileInBlocksAsFromMemory) {
+  std::string file;
+  for (int i = 0; i < 100; ++i) file += static_cast<char>('0' + i % 43);
+  for (std::size_t block : {1, 7, 99, 100, 4096}) {
+    SCOPED_TRACE(block);
+    auto through = read_through([&](const std::function<bool(std::string_view)>& piece) {
+      for (std::size_t at = 0; at < file.size(); at += block)
+        if (!piece(std::string_view(file).substr(at, block))) return false;
+      return true;
+    });
+    auto memory = read_from(file);
+    for (std::uint64_t offset : {0ull, 1ull, 6ull, 7ull, 50ull, 99ull, 100ull, 101ull, ~0ull})
+      for (std::size_t length : {0, 1, 2, 8, 93, 100, 101})
+        ASSERT_EQ(through(offset, length), memory(offset, length)) << offset << " " << length;
+  }
+}
+
 TEST(VersionRecord, ReadsTheRecordOfEachSystemsProgram) {
   const std::string linux_program = fixture("versioned.elf"), windows_program = fixture("versioned.exe");
   struct Case {
