@@ -8,6 +8,7 @@
 #include "update/address.h"
 #include "update/minisign.h"
 #include "update/semver.h"
+#include "update/version_record.h"
 
 namespace tarnel::update {
 namespace {
@@ -126,6 +127,12 @@ Result<platform::StagedFile> Updater::fetch_verified(const Offer& offer, const E
       }))
     return Error{"the downloaded update could not be read back"};
   if (auto failure = check.finish()) return Error{*failure};
+  // Whoever serves the manifest must not roll the program back to an older
+  // signed build: the file itself must say it is the offered version.
+  auto record = read_version_record(
+      target_, read_through([&](const std::function<bool(std::string_view)>& piece) { return staged->read_back(piece); }));
+  if (!record) return Error{"the downloaded update carries no version record"};
+  if (auto refused = version_refused(*record, offer.version, offer.current_version)) return Error{*refused};
   return std::move(*staged);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The self-update: reads the manifest at the configured endpoint, offers a
 // newer version, downloads it into a file beside the program's, checks its
-// minisign signature there against the configured key and puts it in place
-// of the program's file. The program's file is never touched before the
-// whole download has verified.
+// minisign signature there against the configured key, reads the version the
+// file itself carries (which must be the offered one) and puts it in place of
+// the program's file. The program's file is never touched before the whole
+// download has verified.
 #include <atomic>
 #include <chrono>
 #include <cstddef>

@@ -24,7 +24,10 @@ TEST(UpdaterRows, InstallTheOfferedUpdateAndSendItsEventsToTheCallsListener) {
   tarnel::testing::LoopbackHttp server;
   tarnel::testing::TempTree tree;
   tree.write("tarnel", "old program");
-  const std::string update = "new program";
+  // A build of the offered version: the updater installs nothing else.
+  const std::string update = tarnel::testing::read_file(std::string(TARNEL_UPDATE_BUILDS) + "/0.4.0" TARNEL_EXECUTABLE_SUFFIX);
+  ASSERT_FALSE(update.empty());
+  const std::string length = std::to_string(update.size());
   Json manifest = {{"version", "0.4.0"},
                    {"platforms",
                     {{platform::update_target(), {{"url", server.url("/new")}, {"signature", key.sign(update)}}}}}};
@@ -51,11 +54,12 @@ TEST(UpdaterRows, InstallTheOfferedUpdateAndSendItsEventsToTheCallsListener) {
   EXPECT_EQ(tarnel::testing::read_file(tree / "tarnel"), update);
 
   auto events = host.events();
-  ASSERT_EQ(events.size(), 3u);
+  ASSERT_GE(events.size(), 3u);
   for (const auto& [channel, text] : events) EXPECT_EQ(channel, "listener-7");
-  EXPECT_EQ(events[0].second, R"({"event":"Started","data":{"content_length":11}})");
-  EXPECT_EQ(events[1].second, R"({"event":"Progress","data":{"chunk_length":11}})");
-  EXPECT_EQ(events[2].second, R"({"event":"Finished","data":{}})");
+  EXPECT_EQ(events.front().second, R"({"event":"Started","data":{"content_length":)" + length + "}}");
+  for (std::size_t i = 1; i + 1 < events.size(); ++i)
+    EXPECT_EQ(events[i].second.rfind(R"({"event":"Progress","data":{"chunk_length":)", 0), 0u);
+  EXPECT_EQ(events.back().second, R"({"event":"Finished","data":{}})");
   EXPECT_EQ(host.restarts, 0) << "the page asks for the restart itself";
 }
 

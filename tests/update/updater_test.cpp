@@ -31,12 +31,23 @@ class UpdaterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(key.ok() && stranger.ok());
-    // A real executable stands in for the running program.
+    // Builds of a small program stand in for the running one and its update.
     fs::create_directories(tree / "bin");
-    fs::copy_file("/bin/true", program);
-    fs::permissions(program, fs::perms(0755));
+    put_program();
     old = read_file(program);
-    update_bytes = old + std::string("\nthe new version's bytes\n");
+    update_bytes = build("0.4.0");
+    ASSERT_FALSE(old.empty() || update_bytes.empty());
+  }
+
+  void put_program() {
+    fs::copy_file(std::string(TARNEL_UPDATE_BUILDS) + "/" TARNEL_APP_VERSION TARNEL_EXECUTABLE_SUFFIX, program,
+                  fs::copy_options::overwrite_existing);
+    fs::permissions(program, fs::perms(0755));
+  }
+
+  // The file of the test build of `version` ("none": the build without a record).
+  static std::string build(const std::string& version) {
+    return read_file(std::string(TARNEL_UPDATE_BUILDS) + "/" + version + TARNEL_EXECUTABLE_SUFFIX);
   }
 
   // The manifest offers `version`; its download is served in `mode` with `signature`.
@@ -108,7 +119,7 @@ TEST_F(UpdaterTest, OffersOnlyANewerVersion) {
 TEST_F(UpdaterTest, InstallsAVerifiedDownloadInPlaceOfTheProgram) {
   for (bool legacy : {false, true}) {
     SCOPED_TRACE(legacy ? "Ed" : "ED");
-    fs::copy_file("/bin/true", program, fs::copy_options::overwrite_existing);
+    put_program();
     events.clear();
     publish("0.4.0", Mode::with_length, key.sign(update_bytes, legacy));
     auto u = updater();
@@ -219,6 +230,48 @@ TEST_F(UpdaterTest, ReplacesTheProgramOnlyAfterVerifying) {
   ASSERT_TRUE(u->download(recorder()));
   EXPECT_TRUE(untouched()) << "download alone";
   ASSERT_TRUE(u->install());
+  EXPECT_EQ(read_file(program), update_bytes);
+}
+
+// Whoever serves the manifest cannot roll the program back: whatever the
+// signature's trusted comment says, the file must carry the offered version.
+TEST_F(UpdaterTest, InstallsOnlyAFileThatCarriesTheOfferedVersion) {
+  struct Case {
+    const char* what;
+    const char* offered;
+    std::string file;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"an older signed build under a newer manifest", "99.0.0", build("0.1.0"),
+       "the downloaded update is version 0.1.0, not the offered 99.0.0"},
+      {"a build of another version than offered", "0.5.0", build("0.4.0"),
+       "the downloaded update is version 0.4.0, not the offered 0.5.0"},
+      {"a build without a record", "0.4.0", build("none"), "the downloaded update carries no version record"},
+      {"a signed file that is no program", "0.4.0", "the new version's bytes\n",
+       "the downloaded update carries no version record"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_FALSE(c.file.empty());
+    update_bytes = c.file;
+    publish(c.offered, Mode::with_length, key.sign(update_bytes, false, std::string("tarnel ") + c.offered));
+    auto u = updater();
+    ASSERT_TRUE(u->check());
+    auto done = u->download_and_install(recorder());
+    ASSERT_FALSE(done);
+    EXPECT_EQ(done.error(), c.error);
+    EXPECT_TRUE(untouched());
+    EXPECT_FALSE(u->install()) << "nothing refused is kept";
+    EXPECT_EQ(std::distance(fs::directory_iterator(tree / "bin"), fs::directory_iterator()), 1)
+        << "nothing of the download is left beside the program";
+  }
+  update_bytes = build("0.4.0");
+  publish("0.4.0", Mode::with_length, key.sign(update_bytes, false, "tarnel 1.0.0"));
+  auto u = updater();
+  ASSERT_TRUE(u->check());
+  auto done = u->download_and_install(recorder());
+  ASSERT_TRUE(done) << done.error();
   EXPECT_EQ(read_file(program), update_bytes);
 }
 

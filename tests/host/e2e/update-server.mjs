@@ -34,6 +34,31 @@ export class MinisignKey {
   remove() { rmSync(this.dir, { recursive: true, force: true }); }
 }
 
+// Where a program keeps its version note (owner "Tarnel", type 1) and the
+// version it holds.
+function versionNote(program) {
+  const owner = Buffer.from('Tarnel\0\0', 'latin1');
+  for (let at = program.indexOf(owner); at >= 12; at = program.indexOf(owner, at + 1)) {
+    const note = at - 12;
+    if (program.readUInt32LE(note) !== 7 || program.readUInt32LE(note + 8) !== 1) continue;
+    const size = program.readUInt32LE(note + 4);
+    const text = program.subarray(at + 8, at + 8 + size);
+    return { at: at + 8, size, version: text.subarray(0, text.indexOf(0)).toString('latin1') };
+  }
+  throw new Error('the program carries no version note');
+}
+
+export const programVersion = (program) => versionNote(program).version;
+
+// The program as its build of `version` would be (a version as long as its own).
+export function withVersion(program, version) {
+  const note = versionNote(program);
+  if (version.length + 1 > note.size) throw new Error(`${version} is longer than ${note.version}`);
+  const out = Buffer.from(program);
+  out.fill(0, note.at, note.at + note.size).write(version, note.at, 'latin1');
+  return out;
+}
+
 export async function startUpdateServer() {
   const files = new Map();
   const server = createServer((req, res) => {

@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import { chmodSync, copyFileSync, mkdirSync, readdirSync, readFileSync, readlinkSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { Tarnel, TARNEL_EXE } from './harness.mjs';
-import { MinisignKey, startUpdateServer } from './update-server.mjs';
+import { MinisignKey, programVersion, startUpdateServer, withVersion } from './update-server.mjs';
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -17,8 +17,9 @@ async function until(what, timeoutMs, probe) {
 }
 
 // The program runs from a copy, so that the update replaces the copy; the
-// update is the same program with bytes appended (an executable still), so
-// the new file is told from the old by its content.
+// update is the same program as a build of a newer version, with bytes
+// appended (an executable still), so the new file is told from the old by
+// its content.
 function programCopy(app) {
   const bin = join(app.dirs.root, 'bin');
   mkdirSync(bin);
@@ -58,12 +59,16 @@ describe('the self-update in the window', () => {
     key?.remove();
   });
 
-  async function startWithUpdate(signFor) {
+  // A newer version as long as the running one's, so its note fits the build's.
+  const newer = (version) => version.replace(/[0-9]/g, '9');
+
+  async function startWithUpdate(signFor, build = (old, offered) => withVersion(old, offered)) {
     const app = new Tarnel();
     const exe = programCopy(app);
     const old = readFileSync(exe);
-    const update = Buffer.concat([old, Buffer.from('\ntarnel e2e update 9.9.9\n')]);
-    server.publish('9.9.9', update, key.sign(signFor(update)));
+    const offered = newer(programVersion(old));
+    const update = Buffer.concat([build(old, offered), Buffer.from(`\ntarnel e2e update ${offered}\n`)]);
+    server.publish(offered, update, key.sign(signFor(update)));
     try {
       await app.start({ exe, env: { TARNEL_TEST_UPDATE_ENDPOINT: server.endpoint, TARNEL_TEST_UPDATE_PUBKEY: key.wrappedPublicKey } });
     } catch (e) {
@@ -132,6 +137,27 @@ describe('the self-update in the window', () => {
       assert.ok(readFileSync(exe).equals(old), 'the program file is untouched');
       assert.equal(runsInode(pid), before);
       assert.equal(statSync(exe).ino, before);
+    } finally {
+      await app.close();
+    }
+  });
+
+  it('refuses a signed build of an older version under a newer manifest and keeps the old program', async () => {
+    const { app, exe, old } = await startWithUpdate((bytes) => bytes, (program) => program);
+    try {
+      const pid = app.pid;
+      const before = runsInode(pid);
+      const answer = await app.executeAsync(`
+        const done = arguments[arguments.length - 1];
+        const t = window.__TARNEL__;
+        t.invoke('host.updater.check')
+          .then((offer) => t.invoke('host.updater.download_and_install', {}, () => {}).then(() => offer))
+          .then((offer) => done('installed ' + offer.version), (e) => done(String(e)));`);
+      const running = programVersion(old);
+      assert.equal(answer, `the downloaded update is version ${running}, not the offered ${newer(running)}`);
+      assert.ok(readFileSync(exe).equals(old), 'the program file is untouched');
+      assert.deepEqual(readdirSync(join(app.dirs.root, 'bin')), ['tarnel'], 'nothing of the download is left');
+      assert.equal(runsInode(pid), before);
     } finally {
       await app.close();
     }
