@@ -44,6 +44,8 @@ std::optional<platform::ChildOutput> run(const std::string& program, const std::
     log_failure(program, "was still running when the command's time ran out");
   if (!out || out->timed_out) return std::nullopt;
   if (out->out_cut) log_failure(program, "printed more than the output limit; the rest was dropped");
+  // A program may open its output with a byte-order mark; no reader wants one.
+  out->out.erase(0, out->out.size() - text::skip_boms(out->out).size());
   return out;
 }
 
@@ -86,14 +88,6 @@ std::optional<int> run_exit_code(const std::string& program, const std::vector<s
   auto out = run(program, args, whole_seconds(limit_secs));
   if (!out) return std::nullopt;
   return out->exit_code;
-}
-
-std::vector<std::string> powershell_short(const std::string& script) {
-  return {"-NoProfile", "-Command", script};
-}
-
-std::vector<std::string> powershell_long(const std::string& script) {
-  return {"-NoProfile", "-ExecutionPolicy", "Bypass", "-Command", script};
 }
 
 }  // namespace tarnel::core
