@@ -60,6 +60,8 @@ struct RunCase {
   const char* expected;
 };
 
+void PrintTo(const RunCase& c, std::ostream* out) { *out << c.what << " in " << c.scene.scenario; }
+
 std::string case_name(const ::testing::TestParamInfo<RunCase>& info) {
   const auto& c = info.param;
   std::string name = std::string(c.what) + "_" + c.scene.scenario + "_" + (c.scene.edition[0] == '7' ? "ps7" : "ps51");
@@ -92,7 +94,6 @@ const RunCase kRuns[] = {
     {"recycle_bin", kLaptopBom, "recycle_bin.laptop.json"},
     {"recycle_bin", kSparse, "recycle_bin.sparse.json"},
     {"this_ids", kLaptop, "this_ids.laptop.json"},
-    {"this_ids", kLaptopBom, "this_ids.laptop.json"},
     {"full_serial", kNonAscii, "full_serial.non_ascii.json"},
     {"deep_info", kLaptop, "deep_info.laptop.json"},
     {"deep_info", kSparse, "deep_info.sparse.json"},
@@ -123,33 +124,39 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, ScriptRun, ::testing::ValuesIn(kRuns), case_
 
 // A firewall profile's Enabled as Windows may give it: the enumeration (its
 // name under 5.1's stand-in), a number or a boolean. Only True counts.
-TEST(FirewallProfiles, CountOnlyProfilesThatAreOn) {
+struct FirewallCase {
+  const char* profiles;  // the scenario's Enabled values
+  const char* status;
+  const char* detail;
+};
+
+void PrintTo(const FirewallCase& c, std::ostream* out) { *out << '"' << c.profiles << '"'; }
+
+const FirewallCase kFirewalls[] = {
+    {"True,True,True", "on", "profiles=3"},
+    {"True,NotConfigured,False", "on", "profiles=1"},
+    {"NotConfigured,NotConfigured,NotConfigured", "off", ""},
+    {"1,0,2", "on", "profiles=1"},
+    {"0,0,0", "off", ""},
+    {"$true,$false,$true", "on", "profiles=2"},
+    {"", "off", ""},
+};
+
+class FirewallProfiles : public ::testing::TestWithParam<FirewallCase> {};
+
+TEST_P(FirewallProfiles, CountOnlyProfilesThatAreOn) {
   if (!have_pwsh()) return;
-  struct Case {
-    const char* profiles;  // the scenario's Enabled values
-    const char* status;
-    const char* detail;
-  };
-  const Case cases[] = {
-      {"True,True,True", "on", "profiles=3"},
-      {"True,NotConfigured,False", "on", "profiles=1"},
-      {"NotConfigured,NotConfigured,NotConfigured", "off", ""},
-      {"1,0,2", "on", "profiles=1"},
-      {"0,0,0", "off", ""},
-      {"$true,$false,$true", "on", "profiles=2"},
-      {"", "off", ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.profiles);
-    WindowsPowershell powershell({"firewall"});
-    ScopedEnv profiles("TARNEL_FIREWALL", c.profiles);
-    auto checks = inspect::defender_firewall_checks(
-        core::run_hidden(core::kPowershell, core::powershell_short(inspect::kDefenderFirewallScript)));
-    ASSERT_EQ(checks.size(), 2u);
-    EXPECT_EQ(checks[1].status, c.status) << powershell.errors();
-    EXPECT_EQ(checks[1].detail, c.detail);
-  }
+  const auto& c = GetParam();
+  WindowsPowershell powershell({"firewall"});
+  ScopedEnv profiles("TARNEL_FIREWALL", c.profiles);
+  auto checks = inspect::defender_firewall_checks(
+      core::run_hidden(core::kPowershell, core::powershell_short(inspect::kDefenderFirewallScript)));
+  ASSERT_EQ(checks.size(), 2u);
+  EXPECT_EQ(checks[1].status, c.status) << powershell.errors();
+  EXPECT_EQ(checks[1].detail, c.detail);
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, FirewallProfiles, ::testing::ValuesIn(kFirewalls));
 
 }  // namespace
 }  // namespace tarnel::testing

@@ -18,6 +18,9 @@ $__tarnel = @{
 if ($__tarnel.Edition -eq '5.1') {
   [Console]::OutputEncoding = [System.Text.Encoding]::GetEncoding(850)
 }
+foreach ($name in @($__tarnel.Data.Environment.Keys)) {
+  [Environment]::SetEnvironmentVariable($name, $__tarnel.Data.Environment[$name])
+}
 
 # A name from the scenario as the edition gives it; other values as they are.
 function __TarnelEnum([type]$Type, $Value) {

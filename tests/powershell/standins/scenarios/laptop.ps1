@@ -12,6 +12,7 @@ $userUninstall = 'HKCU:\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 $video = 'HKLM:\SYSTEM\ControlSet001\Control\Class\{4d36e968-e325-11ce-bfc1-08002be10318}'
 @{
   Now = [datetime]::SpecifyKind([datetime]'2026-11-20T12:00:00', 'Utc')
+  Environment = @{ firmware_type = 'UEFI' }
   Cim = @{
     'root\cimv2\Win32_ComputerSystem' = [pscustomobject]@{ Manufacturer = 'LENOVO'; Model = '20XWCTO1WW'
       SystemFamily = 'ThinkPad X1 Carbon Gen 9'; SystemSKUNumber = 'LENOVO_MT_20XW_BU_Think_FM_ThinkPad X1 Carbon Gen 9' }

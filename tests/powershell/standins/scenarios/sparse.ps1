@@ -32,6 +32,7 @@ $data.PnpDevice = @(
 $data.NetAdapter = [pscustomobject]@{ Name = 'Ethernet'; InterfaceDescription = 'Realtek PCIe GbE Family Controller'; Status = 'Up'
   MediaType = '802.3'; MacAddress = '04-D4-C4-AA-BB-CC' }
 $data.MpComputerStatus = $null
+$data.Environment = @{ firmware_type = 'Legacy' }
 $data.FirewallProfile = @()
 $data.BatteryReport = $null
 $data.PowerScheme = $null
