@@ -61,10 +61,10 @@ TEST(InventoryRows, ValuesOfSingleRows) {
       // Windows PowerShell 5.1 prints the disk's enumerations as numbers.
       {R"({"disk":{"FriendlyName":"N","MediaType":4,"BusType":17,"Size":512110190592}})", "d.disk",
        "N · SSD · NVMe · 512 GB"},
-      {R"({"disk":{"FriendlyName":"H","MediaType":3,"BusType":11}})", "d.disk", "H · HDD · SATA · "},
-      {R"({"disk":{"FriendlyName":"P","MediaType":5,"BusType":7}})", "d.disk", "P · SCM · USB · "},
-      {R"({"disk":{"FriendlyName":"U","MediaType":0,"BusType":0}})", "d.disk", "U · Unspecified · Unknown · "},
-      {R"({"disk":{"FriendlyName":"X","MediaType":9,"BusType":99}})", "d.disk", "X · 9 · 99 · "},
+      {R"({"disk":{"FriendlyName":"H","MediaType":3,"BusType":11}})", "d.disk", "H · HDD · SATA ·"},
+      {R"({"disk":{"FriendlyName":"P","MediaType":5,"BusType":7}})", "d.disk", "P · SCM · USB ·"},
+      {R"({"disk":{"FriendlyName":"U","MediaType":0,"BusType":0}})", "d.disk", "U · Unspecified · Unknown ·"},
+      {R"({"disk":{"FriendlyName":"X","MediaType":9,"BusType":99}})", "d.disk", "X · 9 · 99 ·"},
       {R"({"disk":{"HealthStatus":0}})", "d.smart", "Healthy"},
       {R"({"disk":{"HealthStatus":1}})", "d.smart", "Warning"},
       {R"({"disk":{"HealthStatus":2}})", "d.smart", "Unhealthy"},
@@ -206,11 +206,20 @@ TEST(HardwareDetailsCommand, NoUsableOutput) {
     testing::FakePrograms no_programs;
     EXPECT_EQ(json::reply_text(hardware_details()), expected);
   }
-  for (const char* output : {"not json", "\xef\xbb\xbf{\"cs\":{\"Model\":\"X\"}}", "[1,2]"}) {
+  for (const char* output : {"not json", "[1,2]"}) {
     SCOPED_TRACE(output);
     testing::FakePrograms fakes;
     fakes.respond("powershell", "Get-PhysicalDisk", output);
     EXPECT_EQ(json::reply_text(hardware_details()), expected);
+  }
+  {
+    // The runner drops a byte-order mark before the reader sees the output.
+    testing::FakePrograms fakes;
+    fakes.respond("powershell", "Get-PhysicalDisk", "\xef\xbb\xbf{\"cs\":{\"Model\":\"X\"}}");
+    EXPECT_EQ(json::reply_text(hardware_details()),
+              R"x({"sections":[{"id":"system","rows":[{"key":"d.model","value":"X"},{"key":"d.os","value":"()"}]}],)x"
+              R"x("disk_health":"unknown","disk_health_detail":"","driver_issues":[],"has_camera":false,)x"
+              R"x("has_mic":true,"has_speaker":true})x");
   }
   EXPECT_EQ(json::reply_text(hardware_details_fallback()),
             R"({"sections":[],"disk_health":"","disk_health_detail":"","driver_issues":[],"has_camera":false,)"
