@@ -70,3 +70,6 @@ fi
 if command -v x86_64-w64-mingw32-g++-posix >/dev/null 2>&1; then
   scripts/webview2-sdk.sh >/dev/null
 fi
+
+# PowerShell 7 from NuGet, which runs the Windows scripts in the tests.
+scripts/pwsh.sh >/dev/null

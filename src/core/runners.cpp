@@ -44,6 +44,8 @@ std::optional<platform::ChildOutput> run(const std::string& program, const std::
     log_failure(program, "was still running when the command's time ran out");
   if (!out || out->timed_out) return std::nullopt;
   if (out->out_cut) log_failure(program, "printed more than the output limit; the rest was dropped");
+  // A program may open its output with a byte-order mark; no reader wants one.
+  out->out.erase(0, out->out.size() - text::skip_boms(out->out).size());
   return out;
 }
 
@@ -93,14 +95,6 @@ std::optional<std::string> run_bounded(const std::string& program, const std::ve
   auto out = run(program, args, deadline, max_memory);
   if (!out || out->out_cut) return std::nullopt;
   return text::valid_utf8(out->out);
-}
-
-std::vector<std::string> powershell_short(const std::string& script) {
-  return {"-NoProfile", "-Command", script};
-}
-
-std::vector<std::string> powershell_long(const std::string& script) {
-  return {"-NoProfile", "-ExecutionPolicy", "Bypass", "-Command", script};
 }
 
 }  // namespace tarnel::core

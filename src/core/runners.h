@@ -1,12 +1,15 @@
 #pragma once
 // Running external programs. Every inspection command starts its children
-// through these; none reports why a program failed.
+// through these; none reports why a program failed. Standard output reaches
+// the caller without a leading byte-order mark.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/powershell_call.h"
 
 namespace tarnel::core {
 
@@ -56,8 +59,8 @@ class CommandTimeLimit {
 inline constexpr auto kChainedCommandLimit = std::chrono::seconds(90);
 
 // PowerShell's two call forms; the script is always the last argument.
-std::vector<std::string> powershell_short(const std::string& script);
-std::vector<std::string> powershell_long(const std::string& script);
+using platform::powershell_long;
+using platform::powershell_short;
 inline constexpr const char* kPowershell = "powershell";
 
 }  // namespace tarnel::core

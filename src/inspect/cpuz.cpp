@@ -6,7 +6,6 @@
 #include "json/text.h"
 
 namespace tarnel::inspect {
-namespace {
 
 const std::string kCpuzScript = R"PS(
 $o=[ordered]@{}
@@ -16,6 +15,8 @@ $o.a=@(Get-CimInstance Win32_PhysicalMemoryArray | Select-Object MaxCapacityEx,M
 $o.m=@(Get-CimInstance Win32_PhysicalMemory | Select-Object ConfiguredClockSpeed,Speed,SMBIOSMemoryType,Manufacturer)
 $o | ConvertTo-Json -Depth 4 -Compress
 )PS";
+
+namespace {
 
 constexpr std::uint64_t kLimitSecs = 30;
 

@@ -9,6 +9,8 @@
 
 namespace tarnel::inspect {
 
+extern const std::string kCpuzScript;
+
 struct CpuzInfo {
   std::string arch;
   std::optional<std::string> vendor;

@@ -6,7 +6,6 @@
 #include "json/lenient.h"
 
 namespace tarnel::inspect {
-namespace {
 
 // Q answers $null when a query fails and an empty list when nothing matched,
 // so a failed query never counts as one event.
@@ -30,6 +29,8 @@ $r+=@($h|Select-Object -First 4|ForEach-Object{[ordered]@{kind='hw';at_ms=Ms $_;
 $t=@($a|Where-Object{$_ -and $_.Properties.Count -ge 1}|ForEach-Object{[string]$_.Properties[0].Value}|Group-Object|Sort-Object Count -Descending|Select-Object -First 5|ForEach-Object{[ordered]@{name=$_.Name;count=$_.Count}})
 [ordered]@{ok=($null -ne $b);since_ms=$first;system=@($b|Where-Object{$_}).Count;power=$p.Count;hw=$h.Count;app=@($a|Where-Object{$_}).Count;recent=$r;top_apps=$t}|ConvertTo-Json -Depth 4 -Compress
 )PS";
+
+namespace {
 
 constexpr std::uint64_t kLimitSecs = 60;
 

@@ -10,6 +10,8 @@
 
 namespace tarnel::inspect {
 
+extern const std::string kCrashScanScript;
+
 struct CrashEvent {
   std::string kind;
   std::uint64_t at_ms = 0;

@@ -10,7 +10,6 @@
 #include "platform/sysinfo.h"
 
 namespace tarnel::inspect {
-namespace {
 
 const std::string kDeepInfoScript = R"PS(
 $ErrorActionPreference='SilentlyContinue'
@@ -29,6 +28,8 @@ bt_devices=@($bt | ForEach-Object { $_.FriendlyName })
 usb=@(Get-CimInstance Win32_USBController | Select-Object -ExpandProperty Name)
 } | ConvertTo-Json -Depth 3 -Compress
 )PS";
+
+namespace {
 
 constexpr double kGiB = 1073741824.0;
 

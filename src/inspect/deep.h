@@ -13,6 +13,8 @@
 
 namespace tarnel::inspect {
 
+extern const std::string kDeepInfoScript;
+
 struct PowerInfo {
   bool charger_connected = false;
   bool charging = false;

@@ -30,6 +30,19 @@ Json object_at(const Json& root, const char* name) {
   return m ? *m : Json();
 }
 
+// Get-PhysicalDisk's enumerations, by the names PowerShell gives them.
+constexpr json::EnumName kMediaTypes[] = {{0, "Unspecified"}, {3, "HDD"}, {4, "SSD"}, {5, "SCM"}};
+constexpr json::EnumName kHealthStatuses[] = {{0, "Healthy"}, {1, "Warning"}, {2, "Unhealthy"}, {5, "Unknown"}};
+constexpr json::EnumName kBusTypes[] = {
+    {0, "Unknown"}, {1, "SCSI"},   {2, "ATAPI"}, {3, "ATA"},  {4, "1394"},     {5, "SSA"},
+    {6, "Fibre Channel"}, {7, "USB"}, {8, "RAID"}, {9, "iSCSI"}, {10, "SAS"}, {11, "SATA"},
+    {12, "SD"}, {13, "MMC"}, {14, "Virtual"}, {15, "File Backed Virtual"}, {16, "Storage Spaces"}, {17, "NVMe"}};
+
+// An enumeration's name, or the member as text when the table has no name for it.
+std::string enum_field_text(const Json& value, std::string_view member, std::span<const json::EnumName> names) {
+  return json::member_enum_name(value, member, names).value_or(json_field_text(value, member));
+}
+
 std::optional<InventoryRow> serial_row(const Json& bios) {
   std::string serial = json_field_text(bios, "SerialNumber");
   if (serial.empty() || serial.find("O.E.M") != std::string::npos) return std::nullopt;
@@ -100,10 +113,11 @@ std::optional<InventorySection> storage_section(const Json& root) {
   Rows rows;
   for (const auto& d : member_list(root, "disk")) {
     auto size = json::member_number(d, "Size");
-    rows.push_back(text_row("d.disk", json_field_text(d, "FriendlyName") + kDot + json_field_text(d, "MediaType") +
-                                          kDot + json_field_text(d, "BusType") + kDot +
+    rows.push_back(text_row("d.disk", json_field_text(d, "FriendlyName") + kDot +
+                                          enum_field_text(d, "MediaType", kMediaTypes) + kDot +
+                                          enum_field_text(d, "BusType", kBusTypes) + kDot +
                                           (size ? disk_size_text(*size) : "")));
-    rows.push_back(text_row("d.smart", json_field_text(d, "HealthStatus")));
+    rows.push_back(text_row("d.smart", enum_field_text(d, "HealthStatus", kHealthStatuses)));
   }
   return make_section("storage", std::move(rows));
 }
@@ -132,7 +146,7 @@ int health_rank(const std::string& word) {
 void rate_disks(const Json& root, HardwareDetails& d) {
   d.disk_health = "unknown";
   for (const auto& disk : member_list(root, "disk")) {
-    std::string h = json_field_text(disk, "HealthStatus");
+    std::string h = enum_field_text(disk, "HealthStatus", kHealthStatuses);
     const char* word = h == "Healthy" ? "ok" : h == "Warning" ? "warn" : h == "Unhealthy" ? "fail" : "";
     if (health_rank(word) > health_rank(d.disk_health)) {
       d.disk_health = word;

@@ -5,7 +5,6 @@
 #include "json/text.h"
 
 namespace tarnel::inspect {
-namespace {
 
 const std::string kEnrolmentScript = R"PS(
 $ErrorActionPreference='SilentlyContinue'
@@ -22,8 +21,13 @@ const std::string kBitlockerScript =
     "(New-Object -ComObject Shell.Application).NameSpace('C:').Self."
     "ExtendedProperty('System.Volume.BitLockerProtection')";
 
+// A profile counts when its Enabled is True: as the enumeration's name, a
+// boolean or the number 1. NotConfigured leaves the setting to another store
+// and is no sign that the firewall is on.
 const std::string kDefenderFirewallScript =
-    R"PS($m=Get-MpComputerStatus -ErrorAction SilentlyContinue; $f=@(Get-NetFirewallProfile -ErrorAction SilentlyContinue | Where-Object Enabled).Count; "$($m.RealTimeProtectionEnabled)|$f")PS";
+    R"PS($m=Get-MpComputerStatus -ErrorAction SilentlyContinue; $f=@(Get-NetFirewallProfile -ErrorAction SilentlyContinue | Where-Object { 'True','1' -contains "$($_.Enabled)" }).Count; "$($m.RealTimeProtectionEnabled)|$f")PS";
+
+namespace {
 
 std::string_view trim_end(std::string_view s) {
   std::string_view t = text::trim(s);

@@ -10,6 +10,11 @@
 
 namespace tarnel::inspect {
 
+// The scripts as written; the call forms add the line each one starts with.
+extern const std::string kEnrolmentScript;
+extern const std::string kBitlockerScript;
+extern const std::string kDefenderFirewallScript;
+
 struct SecurityCheck {
   std::string id;
   std::string status;

@@ -8,11 +8,10 @@
 #include "platform/known_folders.h"
 
 namespace tarnel::inspect {
-namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kRecycleBinScript =
+const char* const kRecycleBinScript =
     "$s=(New-Object -ComObject Shell.Application).NameSpace(10); ($s.Items() | Measure-Object -Property Size "
     "-Sum).Sum";
 
@@ -21,8 +20,6 @@ std::optional<std::uint64_t> recycle_bin_bytes() {
   if (!out) return std::nullopt;
   return parse_trash_bytes(*out);
 }
-
-}  // namespace
 
 std::vector<CategoryFolders> storage_categories() {
   using platform::UserFolder;

@@ -15,6 +15,8 @@
 
 namespace tarnel::inspect {
 
+extern const char* const kRecycleBinScript;
+
 struct StorageScan {
   std::uint64_t total_bytes = 0;
   std::uint64_t free_bytes = 0;
@@ -38,6 +40,8 @@ std::vector<CategoryFolders> storage_categories();
 
 // The recycle bin's size from the query's output; nothing when it is not a number.
 std::optional<std::uint64_t> parse_trash_bytes(std::string_view output);
+// The recycle bin's size from the shell; nothing when the query gives none.
+std::optional<std::uint64_t> recycle_bin_bytes();
 
 // The disk mounted at "/" (or "C:\"), else the largest (the last of equals).
 std::optional<platform::Disk> pick_system_disk(const std::vector<platform::Disk>& disks);

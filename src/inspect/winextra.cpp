@@ -8,7 +8,6 @@
 #include "json/text.h"
 
 namespace tarnel::inspect {
-namespace {
 
 const std::string kWinExtraScript = R"PS(
 $ErrorActionPreference='SilentlyContinue'
@@ -39,6 +38,8 @@ if(Test-Path $smi){$o.nv=& $smi --query-gpu=name,temperature.gpu,memory.total,cl
 $o.plan=((powercfg /getactivescheme) -replace '.*\(|\).*','').Trim()
 $o | ConvertTo-Json -Depth 4 -Compress
 )PS";
+
+namespace {
 
 constexpr std::uint64_t kLimitSecs = 60;
 constexpr std::uint32_t kFirstWin11Build = 22000;

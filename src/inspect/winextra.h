@@ -11,6 +11,8 @@
 
 namespace tarnel::inspect {
 
+extern const std::string kWinExtraScript;
+
 struct GpuInfo {
   std::string name;
   std::optional<std::uint64_t> vram_mb;

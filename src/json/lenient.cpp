@@ -89,4 +89,14 @@ std::optional<std::uint64_t> member_u64(const Json& object, std::string_view key
   return std::nullopt;
 }
 
+std::optional<std::string> member_enum_name(const Json& object, std::string_view key,
+                                            std::span<const EnumName> names) {
+  if (auto text = member_text(object, key)) return text;
+  auto number = member_int(object, key);
+  if (!number) return std::nullopt;
+  for (const auto& n : names)
+    if (n.number == *number) return std::string(n.name);
+  return std::nullopt;
+}
+
 }  // namespace tarnel::json

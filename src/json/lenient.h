@@ -3,6 +3,7 @@
 // is absent and never fails the whole reply.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,5 +43,16 @@ std::optional<double> member_number(const Json& object, std::string_view key);
 std::optional<std::int64_t> member_int(const Json& object, std::string_view key);
 // A JSON integer of 0 or more.
 std::optional<std::uint64_t> member_u64(const Json& object, std::string_view key);
+
+// A CIM enumeration, which Windows PowerShell 5.1 prints as its number and
+// PowerShell 7 may print as its name.
+struct EnumName {
+  std::int64_t number;
+  std::string_view name;
+};
+// The member's name: a JSON string as it is, an integer through the table;
+// nothing for an integer the table lacks, or any other value.
+std::optional<std::string> member_enum_name(const Json& object, std::string_view key,
+                                            std::span<const EnumName> names);
 
 }  // namespace tarnel::json

@@ -37,6 +37,7 @@ TEST(Runners, ExitCodeMatrix) {
       {"ok-printing", "printf 'a b\\n'", "a b\n", "a b\n", "a b\n"},
       {"stderr-only", "printf err >&2; exit 2", std::nullopt, "", ""},
       {"invalid-utf8", "printf 'a\\377b'", "a\xEF\xBF\xBD" "b", "a\xEF\xBF\xBD" "b", "a\xEF\xBF\xBD" "b"},
+      {"byte-order-mark", "printf '\\357\\273\\277[\\357\\273\\277]'", "[\xEF\xBB\xBF]", "[\xEF\xBB\xBF]", "[\xEF\xBB\xBF]"},
   };
   FakePrograms fakes;
   for (const auto& c : cases) {
@@ -85,7 +86,7 @@ TEST(Runners, ArgumentsArriveIntact) {
   auto calls = fakes.calls("powershell");
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0], (std::vector<std::string>{"-NoProfile", "-ExecutionPolicy", "Bypass", "-Command",
-                                                script + " Get-Thing"}));
+                                                std::string(platform::kUtf8OutputLine) + script + " Get-Thing"}));
 }
 
 TEST(Runners, LargeOutputOnBothStreamsDoesNotDeadlock) {

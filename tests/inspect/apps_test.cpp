@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "json/reply_text.h"
+#include "platform/powershell_call.h"
 #include "support/fake_programs.h"
 
 namespace tarnel::inspect {
@@ -79,7 +80,7 @@ TEST(ListApps, RunsTheUninstallQueryEndToEnd) {
             R"("installed":null,"store":false,"system":false}])");
   auto calls = fakes.calls("powershell");
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0], (std::vector<std::string>{"-NoProfile", "-ExecutionPolicy", "Bypass", "-Command", kUninstallScript}));
+  EXPECT_EQ(calls[0], (std::vector<std::string>{"-NoProfile", "-ExecutionPolicy", "Bypass", "-Command", std::string(platform::kUtf8OutputLine) + kUninstallScript}));
   EXPECT_EQ(std::string(kUninstallScript).size(), 605u);
 }
 

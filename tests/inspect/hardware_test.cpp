@@ -58,6 +58,18 @@ TEST(InventoryRows, ValuesOfSingleRows) {
       {R"({"disk":[{"FriendlyName":"B","MediaType":"HDD","BusType":"SATA","Size":1000000000000}]})", "d.disk",
        "B · HDD · SATA · 1.00 TB"},
       {R"({"disk":[{}]})", "d.disk", "·  ·  ·"},
+      // Windows PowerShell 5.1 prints the disk's enumerations as numbers.
+      {R"({"disk":{"FriendlyName":"N","MediaType":4,"BusType":17,"Size":512110190592}})", "d.disk",
+       "N · SSD · NVMe · 512 GB"},
+      {R"({"disk":{"FriendlyName":"H","MediaType":3,"BusType":11}})", "d.disk", "H · HDD · SATA ·"},
+      {R"({"disk":{"FriendlyName":"P","MediaType":5,"BusType":7}})", "d.disk", "P · SCM · USB ·"},
+      {R"({"disk":{"FriendlyName":"U","MediaType":0,"BusType":0}})", "d.disk", "U · Unspecified · Unknown ·"},
+      {R"({"disk":{"FriendlyName":"X","MediaType":9,"BusType":99}})", "d.disk", "X · 9 · 99 ·"},
+      {R"({"disk":{"HealthStatus":0}})", "d.smart", "Healthy"},
+      {R"({"disk":{"HealthStatus":1}})", "d.smart", "Warning"},
+      {R"({"disk":{"HealthStatus":2}})", "d.smart", "Unhealthy"},
+      {R"({"disk":{"HealthStatus":5}})", "d.smart", "Unknown"},
+      {R"({"disk":{"HealthStatus":"Warning"}})", "d.smart", "Warning"},
       {R"({"net":[{}]})", "d.netAdapter", "·"},
       {R"({"net":{"InterfaceDescription":"Realtek PCIe GbE","Status":"Disconnected"}})", "d.netAdapter",
        "Realtek PCIe GbE · Disconnected"},
@@ -139,6 +151,10 @@ TEST(InventoryRows, WorstDiskHealthDecides) {
       {R"({"HealthStatus":"healthy"})", "unknown", ""},
       {R"([{"HealthStatus":"Healthy"},{"HealthStatus":"Lost"}])", "ok", "Healthy"},
       {R"([])", "unknown", ""},
+      {R"([{"HealthStatus":0},{"HealthStatus":1}])", "warn", "Warning"},
+      {R"([{"HealthStatus":2},{"HealthStatus":"Healthy"}])", "fail", "Unhealthy"},
+      {R"([{"HealthStatus":0}])", "ok", "Healthy"},
+      {R"([{"HealthStatus":5},{"HealthStatus":7}])", "unknown", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.disks);
@@ -190,11 +206,20 @@ TEST(HardwareDetailsCommand, NoUsableOutput) {
     testing::FakePrograms no_programs;
     EXPECT_EQ(json::reply_text(hardware_details()), expected);
   }
-  for (const char* output : {"not json", "\xef\xbb\xbf{\"cs\":{\"Model\":\"X\"}}", "[1,2]"}) {
+  for (const char* output : {"not json", "[1,2]"}) {
     SCOPED_TRACE(output);
     testing::FakePrograms fakes;
     fakes.respond("powershell", "Get-PhysicalDisk", output);
     EXPECT_EQ(json::reply_text(hardware_details()), expected);
+  }
+  {
+    // The runner drops a byte-order mark before the reader sees the output.
+    testing::FakePrograms fakes;
+    fakes.respond("powershell", "Get-PhysicalDisk", "\xef\xbb\xbf{\"cs\":{\"Model\":\"X\"}}");
+    EXPECT_EQ(json::reply_text(hardware_details()),
+              R"x({"sections":[{"id":"system","rows":[{"key":"d.model","value":"X"},{"key":"d.os","value":"()"}]}],)x"
+              R"x("disk_health":"unknown","disk_health_detail":"","driver_issues":[],"has_camera":false,)x"
+              R"x("has_mic":true,"has_speaker":true})x");
   }
   EXPECT_EQ(json::reply_text(hardware_details_fallback()),
             R"({"sections":[],"disk_health":"","disk_health_detail":"","driver_issues":[],"has_camera":false,)"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "json/reply_text.h"
+#include "platform/powershell_call.h"
 #include "support/fake_programs.h"
 
 namespace tarnel::inspect {
@@ -97,10 +98,10 @@ TEST(ThisIds, ThroughPowershell) {
             R"("wifi_mac":"A4:C3:F0:1B:2C:EE"})");
   auto calls = fakes.calls("powershell");
   ASSERT_EQ(calls.size(), 4u);
-  EXPECT_EQ(calls[0], (std::vector<std::string>{"-NoProfile", "-Command", kModelTextScript}));
-  EXPECT_EQ(calls[1].back(), kBiosSerialScript);
-  EXPECT_EQ(calls[2].back(), kSkuScript);
-  EXPECT_EQ(calls[3].back(), kWifiMacScript);
+  EXPECT_EQ(calls[0], (std::vector<std::string>{"-NoProfile", "-Command", std::string(platform::kUtf8OutputLine) + kModelTextScript}));
+  EXPECT_EQ(calls[1].back(), std::string(platform::kUtf8OutputLine) + kBiosSerialScript);
+  EXPECT_EQ(calls[2].back(), std::string(platform::kUtf8OutputLine) + kSkuScript);
+  EXPECT_EQ(calls[3].back(), std::string(platform::kUtf8OutputLine) + kWifiMacScript);
 
   EXPECT_EQ(json::reply_text(full_serial()), R"("PF2ABCDE")");
   auto serial = pc_serial();

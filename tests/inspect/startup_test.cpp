@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "json/reply_text.h"
+#include "platform/powershell_call.h"
 #include "support/fake_programs.h"
 
 namespace tarnel::inspect {
@@ -31,7 +32,7 @@ TEST(StartupItems, ReadsEntriesEndToEnd) {
     EXPECT_EQ(json::reply_text(startup_items()), c.reply);
     auto calls = fakes.calls("powershell");
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0], (std::vector<std::string>{"-NoProfile", "-Command", kStartupScript}));
+    EXPECT_EQ(calls[0], (std::vector<std::string>{"-NoProfile", "-Command", std::string(platform::kUtf8OutputLine) + kStartupScript}));
   }
   EXPECT_EQ(std::string(kStartupScript).size(), 94u);
 }

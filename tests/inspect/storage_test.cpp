@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "json/reply_text.h"
+#include "platform/powershell_call.h"
 #include "support/fake_programs.h"
 #include "support/temp_tree.h"
 
@@ -206,7 +207,8 @@ TEST(ScanStorage, TheRecycleBinQueryIsTheShortFormWithItsLimit) {
   ASSERT_EQ(calls[0].size(), 3u);
   EXPECT_EQ(calls[0][0], "-NoProfile");
   EXPECT_EQ(calls[0][1], "-Command");
-  EXPECT_EQ(calls[0][2].size(), 113u);
+  EXPECT_EQ(calls[0][2], std::string(platform::kUtf8OutputLine) + kRecycleBinScript);
+  EXPECT_EQ(std::string(kRecycleBinScript).size(), 113u);
 }
 
 TEST(StorageScan, TheFailureRecordIsEmpty) {

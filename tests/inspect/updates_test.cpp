@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "json/reply_text.h"
+#include "platform/powershell_call.h"
 #include "support/fake_programs.h"
 
 namespace tarnel::inspect {
@@ -75,7 +76,7 @@ TEST(SoftwareUpdates, AsksBothSourcesEndToEnd) {
     if (c.powershell) {
       auto calls = fakes.calls("powershell");
       ASSERT_EQ(calls.size(), 1u);
-      EXPECT_EQ(calls[0], (std::vector<std::string>{"-NoProfile", "-Command", kWindowsUpdateScript}));
+      EXPECT_EQ(calls[0], (std::vector<std::string>{"-NoProfile", "-Command", std::string(platform::kUtf8OutputLine) + kWindowsUpdateScript}));
     }
     if (c.winget) {
       EXPECT_EQ(fakes.calls("winget"),

@@ -65,5 +65,23 @@ TEST(Members, MistypedOrNullIsAbsent) {
   EXPECT_FALSE(member_trimmed(t, "n"));
 }
 
+TEST(Members, EnumerationsAsNumbersOrNames) {
+  constexpr EnumName kNames[] = {{0, "Healthy"}, {1, "Warning"}};
+  struct Case {
+    const char* json;
+    std::optional<std::string> name;
+  };
+  const Case cases[] = {
+      {R"({"h":0})", "Healthy"},     {R"({"h":1})", "Warning"},        {R"({"h":"Warning"})", "Warning"},
+      {R"({"h":"Lost"})", "Lost"},   {R"({"h":7})", std::nullopt},     {R"({"h":-1})", std::nullopt},
+      {R"({"h":1.5})", std::nullopt}, {R"({"h":null})", std::nullopt}, {R"({"h":true})", std::nullopt},
+      {"{}", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    EXPECT_EQ(member_enum_name(Json::parse(c.json), "h", kNames), c.name);
+  }
+}
+
 }  // namespace
 }  // namespace tarnel::json

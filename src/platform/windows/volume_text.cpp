@@ -33,6 +33,10 @@ std::vector<std::string> components(std::string_view path) {
 
 }  // namespace
 
+const char* const kUsbLettersScript =
+    "Get-Disk | Where-Object BusType -eq 'USB' | Get-Partition | Where-Object DriveLetter | ForEach-Object { "
+    "\"$($_.DriveLetter):\" }";
+
 std::string windows_volume_key(std::string_view mount) {
   auto end = mount.find_last_not_of("\\/");
   return text::upper_ascii(end == std::string_view::npos ? std::string_view() : mount.substr(0, end + 1));

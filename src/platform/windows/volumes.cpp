@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/powershell_call.h"
 #include "platform/process.h"
 #include "platform/windows/drives.h"
 #include "platform/windows/volume_text.h"
@@ -11,11 +12,6 @@
 
 namespace tarnel::platform {
 namespace {
-
-// The drive letters of partitions on disks attached through USB.
-constexpr const char* kUsbLettersScript =
-    "Get-Disk | Where-Object BusType -eq 'USB' | Get-Partition | Where-Object DriveLetter | ForEach-Object { "
-    "\"$($_.DriveLetter):\" }";
 
 // The one query here that no Part gives a limit: it still may not hang a listing.
 constexpr auto kUsbQueryLimit = std::chrono::minutes(5);
@@ -35,7 +31,7 @@ std::vector<MountedVolume> mounted_volumes(const SysRoots&) {
 
 // A failed query that printed nothing gives no letters; one that printed is read.
 std::vector<std::string> usb_bus_mounts(const SysRoots&) {
-  auto out = run_child("powershell", {"-NoProfile", "-Command", kUsbLettersScript}, {.deadline = kUsbQueryLimit});
+  auto out = run_child("powershell", powershell_short(kUsbLettersScript), {.deadline = kUsbQueryLimit});
   if (!out || out->timed_out || (out->exit_code != 0 && out->out.empty())) return {};
   return usb_letter_set(out->out);
 }
