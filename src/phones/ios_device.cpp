@@ -297,9 +297,14 @@ IosDevice read_ios_device(CallThread& t, const std::string& udid, const IosLimit
   }
   // Without a pairing record the phone stays locked: it is never paired here.
   auto host = host_id(t, udid, time.next(limits.daemon));
-  bool started = host && (handshake_never_pairs(lockdown_string(t, session, "ProductVersion", time))
-                              ? start_session_at_device_version(t, session, time)
-                              : start_session(t, session, *host, time));
+  std::string version = host ? lockdown_string(t, session, "ProductVersion", time) : "";
+  if (t.given_up()) {
+    d.detail = kTimedOut;
+    release();
+    return d;
+  }
+  bool started = host && (handshake_never_pairs(version) ? start_session_at_device_version(t, session, time)
+                                                         : start_session(t, session, *host, time));
   if (!started) {
     d.status = "locked";
     release();

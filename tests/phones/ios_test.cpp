@@ -222,7 +222,8 @@ TEST(IosDevices, PhoneThatStopsAnsweringDoesNotHoldTheOthers) {
   ASSERT_TRUE(fake.started());
   auto list = read_ios_devices({milliseconds(2000), milliseconds(500)});
   ASSERT_EQ(list.size(), 2u);
-  EXPECT_EQ(list[0].status, "ok");
+  EXPECT_EQ(list[0].status, "error") << "it stopped before its session, at its version";
+  EXPECT_EQ(list[0].detail, "Timed out");
   EXPECT_EQ(list[0].name, "");
   EXPECT_EQ(list[0].battery, std::nullopt);
   EXPECT_EQ(list[1].name, "Fine");
