@@ -143,13 +143,18 @@ build_libusbmuxd() {
   $host-objcopy --redefine-syms="$map" "$archive"
 }
 
-# A static exe never calls a DllMain; libplist brings one as well.
+# Its names that libplist defines too (DllMain, which a static exe never
+# calls, and the private thread_once) are renamed inside its archive.
 build_libimobiledevice() {
   patch_socket "$1"
   autotools_library "$1" --without-cython
-  echo "DllMain tarnel_imobiledevice_DllMain" > "$out/libimobiledevice.renames"
-  $host-objcopy --redefine-syms="$out/libimobiledevice.renames" "$prefix/lib/libimobiledevice-1.0.a"
+  local archive=$prefix/lib/libimobiledevice-1.0.a map=$out/libimobiledevice.renames
+  comm -12 <(defined_names "$archive") <(defined_names "$prefix/lib/libplist-2.0.a") |
+    awk '{ print $1, "tarnel_imobiledevice_" $1 }' > "$map"
+  $host-objcopy --redefine-syms="$map" "$archive"
 }
+
+defined_names() { $host-nm -g --defined-only "$1" | awk 'NF == 3 { print $3 }' | sort -u; }
 
 # A library's recipe: its build steps with the shared steps they use, the
 # flags, its patches and the stamps of the libraries it builds on, so a change
@@ -157,7 +162,7 @@ build_libimobiledevice() {
 recipe_of() {
   local package=$1 body helper dep
   body=$(declare -f "build_$package")
-  for helper in autotools_library autotools_build autotools_configure cmake_build patch_socket; do
+  for helper in autotools_library autotools_build autotools_configure cmake_build patch_socket defined_names; do
     grep -qw "$helper" <<< "$body" && body+=$(declare -f "$helper")
   done
   {
