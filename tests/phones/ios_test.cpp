@@ -183,7 +183,9 @@ TEST(IosDevices, ReadsThroughTlsAsHighAsTheDeviceAllowsWithoutPairing) {
       if (r["channel"] != "tls") continue;
       tls.push_back(r["request"].value("on", ""));
       auto version = r["request"].value("version", "");
-      if (c.device["tls"] == "1.2") EXPECT_TRUE(version == "TLSv1.2" || version == "TLSv1.3") << version;
+      if (c.device["tls"] == "1.2") {
+        EXPECT_TRUE(version == "TLSv1.2" || version == "TLSv1.3") << version;
+      }
     }
     EXPECT_EQ(tls, c.tls);
     expect_no_pairing(fake);
