@@ -1,19 +1,37 @@
 #!/usr/bin/env bash
-# Builds the libraries Debian ships no Windows build of from Debian's own
-# source packages, with the mingw-w64 compiler, into build/windows-libs/prefix.
-# A library is built again only when its Debian version or this script changed.
+# Builds the libraries Debian ships no Windows build of, with the mingw-w64
+# compiler, into build/windows-libs/prefix: from Debian's own source packages,
+# and the Apple device libraries from pinned archives (TARNEL_SOURCE_DIR).
+# A library is built again only when its source version, its own recipe or a
+# library it builds on changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 out=$root/build/windows-libs
 prefix=$out/prefix
+patches=$root/scripts/windows-libs
 host=x86_64-w64-mingw32
-jobs=${TARNEL_JOBS:-4}
+jobs=${TARNEL_JOBS:-3}
 mkdir -p "$out/src" "$prefix"
 
+# The release exe carries no debug data: optimised, without -g.
+export CFLAGS="-O2" CXXFLAGS="-O2"
 export CC=$host-gcc-posix CXX=$host-g++-posix AR=$host-ar RANLIB=$host-ranlib
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
 toolchain=$root/cmake/mingw-w64.cmake
+
+# Where the archives Debian's archive cannot give are looked for first.
+source_dir=${TARNEL_SOURCE_DIR:-}
+[ -n "$source_dir" ] || [ ! -d "$root/../shared/sources" ] || source_dir=$root/../shared/sources
+
+# The upstream release archives and their SHA-256 sums.
+declare -A archive_version=([libusbmuxd]=2.0.2 [libimobiledevice]=1.3.0)
+declare -A archive_sha256=(
+  [libusbmuxd]=8c28356b4d1ca05bba9b00dc2d9d775cecca7d5ddd4d3685345faf6dd8e60b7f
+  [libimobiledevice]=28f0539809727c0b114f98132911f110f1ba666f34073a4a53bc554d15e188cb)
+
+# What each library is built against: a rebuilt one rebuilds these.
+declare -A builds_on=([libusbmuxd]="libplist" [libimobiledevice]="libplist openssl libusbmuxd")
 
 # The source package's version as apt knows it, e.g. 1.0.18-1+deb12u1.
 source_version() { apt-cache showsrc "$1" | awk '/^Version:/ { print $2; exit }'; }
@@ -30,20 +48,54 @@ fetch() {
   find "$work" -mindepth 1 -maxdepth 1 -type d
 }
 
+# The pinned archive from the source folder when it is there and its sum
+# matches; otherwise Debian's source package of the same version.
+fetch_archive() {
+  local package=$1 work=$out/src/$1
+  local file=$source_dir/$package-${archive_version[$package]}.tar.xz
+  if [ -n "$source_dir" ] && [ -f "$file" ]; then
+    if [ "$(sha256sum "$file" | cut -d' ' -f1)" != "${archive_sha256[$package]}" ]; then
+      echo "windows-libs: $file does not have the pinned SHA-256 sum" >&2
+      return 1
+    fi
+    rm -rf "$work"
+    mkdir -p "$work"
+    tar -xJf "$file" -C "$work"
+    find "$work" -mindepth 1 -maxdepth 1 -type d
+    return
+  fi
+  echo "windows-libs: no $package archive in ${source_dir:-TARNEL_SOURCE_DIR}, trying apt-get source" >&2
+  fetch "$package"
+}
+
 log_to() { "$@" >"$out/$package.log" 2>&1 || { echo "windows-libs: building $package failed, see $out/$package.log" >&2; tail -20 "$out/$package.log" >&2; return 1; }; }
 
-autotools_build() {
+autotools_configure() {
   local dir=$1; shift
   (cd "$dir" && autoreconf -fi && ./configure --host=$host --prefix="$prefix" \
-      --enable-static --disable-shared "$@" && nice make -j"$jobs" && make install)
+      --enable-static --disable-shared "$@")
+}
+
+autotools_build() {
+  autotools_configure "$@"
+  (cd "$1" && nice make -j"$jobs" && make install)
 }
 
 cmake_build() {
   local dir=$1; shift
   cmake -S "$dir" -B "$dir/_build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DTARNEL_WINDOWS_LIBS="$prefix" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" "$@"
+    -DTARNEL_WINDOWS_LIBS="$prefix" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" "$@"
   nice cmake --build "$dir/_build" -j"$jobs"
   cmake --install "$dir/_build"
+}
+
+# Only the library of a package whose tools would not link statically.
+autotools_library() {
+  local dir=$1; shift
+  autotools_configure "$dir" "$@"
+  (cd "$dir" && nice make -j"$jobs" -C common && nice make -j"$jobs" -C src && make -C src install &&
+     make -C include install)
 }
 
 build_libsodium() { autotools_build "$1" --disable-pie; }
@@ -63,16 +115,79 @@ build_libplist() { autotools_build "$1" --without-cython; }
 
 build_googletest() { cmake_build "$1" -DBUILD_SHARED_LIBS=OFF -Dgtest_disable_pthreads=OFF; }
 
-recipe=$(sha256sum "$root/scripts/windows-libs.sh" | cut -c1-16)
-for package in libsodium brotli libplist googletest; do
-  version=$(source_version "$package")
-  [ -n "$version" ] || { echo "windows-libs: apt knows no source of $package (run scripts/deps.sh)" >&2; exit 1; }
-  want="$version $recipe"
+# Only the libraries, and only what a TLS client of the Apple devices uses:
+# what is left out is code the exe would otherwise carry. No configuration
+# file is read at start, so nothing outside the exe changes its TLS.
+build_openssl() {
+  (cd "$1" && CC=gcc-posix AR=ar RANLIB=ranlib ./Configure mingw64 --cross-compile-prefix=$host- \
+      --prefix="$prefix" --libdir=lib no-shared no-tests no-module no-legacy no-engine no-autoload-config \
+      no-comp no-dtls no-srp no-ssl3 no-ocsp no-cms no-ts no-ct no-cmp no-sm2 no-sm3 no-sm4 no-gost \
+      no-idea no-mdc2 no-rc2 no-rc4 no-rc5 no-seed no-camellia no-aria no-whirlpool no-bf no-cast \
+      no-md4 no-rmd160 no-siv no-scrypt no-srtp no-sctp no-ui-console &&
+    nice make -j"$jobs" build_libs && make install_dev)
+}
+
+# Both Apple libraries' socket code asks getifaddrs, which Windows lacks, for
+# an IPv6 scope id; there the daemon's own scope id is kept.
+patch_socket() { patch -d "$1" -p1 < "$patches/socket-scope-id.patch"; }
+
+# The library's private helpers (sockets, threads, collections) bear the same
+# names as libimobiledevice's own: renamed inside its archive, so both link
+# into one exe.
+build_libusbmuxd() {
+  patch_socket "$1"
+  autotools_library "$1"
+  local archive=$prefix/lib/libusbmuxd-2.0.a map=$out/libusbmuxd.renames
+  $host-nm -g --defined-only "$archive" | awk 'NF == 3 && $3 !~ /^(lib)?usbmuxd_/ { print $3, "tarnel_usbmuxd_" $3 }' |
+    sort -u > "$map"
+  $host-objcopy --redefine-syms="$map" "$archive"
+}
+
+# Its names that libplist defines too (DllMain, which a static exe never
+# calls, and the private thread_once) are renamed inside its archive.
+build_libimobiledevice() {
+  patch_socket "$1"
+  autotools_library "$1" --without-cython
+  local archive=$prefix/lib/libimobiledevice-1.0.a map=$out/libimobiledevice.renames
+  comm -12 <(defined_names "$archive") <(defined_names "$prefix/lib/libplist-2.0.a") |
+    awk '{ print $1, "tarnel_imobiledevice_" $1 }' > "$map"
+  $host-objcopy --redefine-syms="$map" "$archive"
+}
+
+defined_names() { $host-nm -g --defined-only "$1" | awk 'NF == 3 { print $3 }' | sort -u; }
+
+# A library's recipe: its build steps with the shared steps they use, the
+# flags, its patches and the stamps of the libraries it builds on, so a change
+# to one library's recipe rebuilds that library alone.
+recipe_of() {
+  local package=$1 body helper dep
+  body=$(declare -f "build_$package")
+  for helper in autotools_library autotools_build autotools_configure cmake_build patch_socket defined_names; do
+    grep -qw "$helper" <<< "$body" && body+=$(declare -f "$helper")
+  done
+  {
+    echo "$body"
+    echo "$CFLAGS $CXXFLAGS"
+    if grep -qw patch_socket <<< "$body"; then cat "$patches/socket-scope-id.patch"; fi
+    for dep in ${builds_on[$package]:-}; do cat "$out/$dep.done"; done
+  } | sha256sum | cut -c1-16
+}
+
+for package in libsodium brotli libplist googletest openssl libusbmuxd libimobiledevice; do
+  if [ -n "${archive_version[$package]:-}" ]; then
+    version=${archive_version[$package]}
+  else
+    version=$(source_version "$package")
+    [ -n "$version" ] || { echo "windows-libs: apt knows no source of $package (run scripts/deps.sh)" >&2; exit 1; }
+  fi
+  want="$version $(recipe_of "$package")"
   stamp=$out/$package.done
   [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ] && continue
   echo "windows-libs: building $package $version for Windows"
-  dir=$(fetch "$package")
+  if [ -n "${archive_version[$package]:-}" ]; then dir=$(fetch_archive "$package"); else dir=$(fetch "$package"); fi
+  start=$SECONDS
   log_to "build_$package" "$dir"
+  echo "windows-libs: $package built in $((SECONDS - start)) s"
   echo "$want" > "$stamp"
 done
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -117,9 +118,33 @@ std::optional<std::string> host_id(CallThread& t, const std::string& udid, std::
   return **id;
 }
 
+// The library lets a session's TLS go above 1.0 only for a device whose
+// version it learnt in its handshake, from iOS 10 on. From iOS 7 on, with the
+// pairing record there, that handshake neither validates nor starts pairing.
+bool handshake_never_pairs(const std::string& product_version) {
+  int major = 0, minor = 0;
+  return std::sscanf(product_version.c_str(), "%d.%d", &major, &minor) == 2 && major >= 10;
+}
+
 bool start_session(CallThread& t, const SessionPtr& s, const std::string& host, const DeviceTime& time) {
   auto ok = t.ask<bool>(
       [s, host] { return lockdownd_start_session(s->lockdown, host.c_str(), nullptr, nullptr) == LOCKDOWN_E_SUCCESS; },
+      time.next());
+  return ok.value_or(false);
+}
+
+// A new lockdown client through the handshake, which starts the session with
+// the daemon's pairing record and TLS as high as the device allows.
+bool start_session_at_device_version(CallThread& t, const SessionPtr& s, const DeviceTime& time) {
+  auto ok = t.ask<bool>(
+      [s] {
+        lockdownd_client_free(s->lockdown);
+        s->lockdown = nullptr;
+        if (lockdownd_client_new_with_handshake(s->device, &s->lockdown, kClientLabel) == LOCKDOWN_E_SUCCESS)
+          return true;
+        s->lockdown = nullptr;
+        return false;
+      },
       time.next());
   return ok.value_or(false);
 }
@@ -270,8 +295,17 @@ IosDevice read_ios_device(CallThread& t, const std::string& udid, const IosLimit
     release();
     return d;
   }
+  // Without a pairing record the phone stays locked: it is never paired here.
   auto host = host_id(t, udid, time.next(limits.daemon));
-  if (!host || !start_session(t, session, *host, time)) {
+  std::string version = host ? lockdown_string(t, session, "ProductVersion", time) : "";
+  if (t.given_up()) {
+    d.detail = kTimedOut;
+    release();
+    return d;
+  }
+  bool started = host && (handshake_never_pairs(version) ? start_session_at_device_version(t, session, time)
+                                                         : start_session(t, session, *host, time));
+  if (!started) {
     d.status = "locked";
     release();
     return d;

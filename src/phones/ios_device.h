@@ -1,7 +1,7 @@
 #pragma once
 // One iPhone's or iPad's record, read through the Apple device library with
-// the pairing record the daemon holds. Where the library is absent (Windows)
-// the daemon is never reachable, so this is never called.
+// the pairing record the daemon holds (usbmuxd, or Apple's service on
+// Windows).
 #include <string>
 
 #include "phones/call_thread.h"

@@ -6,8 +6,9 @@
 namespace tarnel::platform {
 
 // Whether the daemon accepts a connection where the Apple device library
-// looks for it: USBMUXD_SOCKET_ADDRESS as "UNIX:/path" or "host:port", else
-// its Unix socket /var/run/usbmuxd. The connection is closed at once.
+// looks for it: USBMUXD_SOCKET_ADDRESS as "UNIX:/path" (not on Windows) or
+// "host:port", else the Unix socket /var/run/usbmuxd, on Windows Apple's
+// service at 127.0.0.1:27015. The connection is closed at once.
 bool usbmuxd_reachable(std::chrono::milliseconds limit);
 
 // Writes to a socket whose peer has gone fail on the calling thread instead

@@ -19,15 +19,33 @@ std::string text_of(const IosDevice& d) { return json::reply_text(Json(SortedJso
 
 Config fixture_devices() { return Config::parse(testing::read_fixture("phones/fixtures/usbmuxd-devices.json")); }
 
+// Nothing that pairs, validates a pairing or stores a pairing record.
+void expect_no_pairing(const FakeUsbmuxd& fake) {
+  for (const auto& r : fake.requests()) {
+    SCOPED_TRACE(r.dump());
+    const auto& req = r["request"];
+    if (r["channel"] == "mux") {
+      EXPECT_NE(req.value("MessageType", ""), "SavePairRecord");
+    } else if (r["channel"] == "lockdown") {
+      EXPECT_EQ(req.value("Label", ""), kClientLabel);
+      for (const char* pairing : {"Pair", "ValidatePair", "Unpair"}) EXPECT_NE(req.value("Request", ""), pairing);
+    }
+  }
+}
+
 TEST(IosDevices, NoDaemonGivesTheNoUsbmuxdRecord) {
   testing::TempTree tree;
-  testing::ScopedEnv address("USBMUXD_SOCKET_ADDRESS", ("UNIX:" + (tree / "none").string()).c_str());
-  auto list = read_ios_devices();
-  ASSERT_EQ(list.size(), 1u);
-  EXPECT_EQ(text_of(list[0]),
-            R"j({"battery":null,"detail":"","ids":{"bt_mac":"","imei":[],"model_number":"","serial":"",)j"
-            R"j("wifi_mac":""},"ios":"","model_name":"","name":"","product_type":"","serial_masked":null,)j"
-            R"j("status":"no_usbmuxd","storage_free_gb":null,"storage_gb":null,"udid":""})j");
+  // Windows ignores the Unix form and looks at Apple's own port, where Wine has nothing.
+  for (std::string where : {"UNIX:" + (tree / "none").string(), std::string("127.0.0.1:1")}) {
+    SCOPED_TRACE(where);
+    testing::ScopedEnv address("USBMUXD_SOCKET_ADDRESS", where.c_str());
+    auto list = read_ios_devices();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(text_of(list[0]),
+              R"j({"battery":null,"detail":"","ids":{"bt_mac":"","imei":[],"model_number":"","serial":"",)j"
+              R"j("wifi_mac":""},"ios":"","model_name":"","name":"","product_type":"","serial_masked":null,)j"
+              R"j("status":"no_usbmuxd","storage_free_gb":null,"storage_gb":null,"udid":""})j");
+  }
 }
 
 TEST(IosDevices, DaemonWithoutDevicesGivesNone) {
@@ -120,16 +138,66 @@ TEST(IosDevices, ReadsEachUsbDeviceOnceWithoutPairing) {
   EXPECT_EQ(list[3].status, "error");
   EXPECT_FALSE(list[3].detail.empty()) << "the library's description of the failure";
 
-  for (const auto& r : fake.requests()) {
-    SCOPED_TRACE(r.dump());
-    const auto& req = r["request"];
-    if (r["channel"] == "mux") {
-      EXPECT_NE(req.value("MessageType", ""), "SavePairRecord");
-    } else if (r["channel"] == "lockdown") {
-      EXPECT_EQ(req.value("Label", ""), kClientLabel);
-      for (const char* pairing : {"Pair", "ValidatePair", "QueryType"}) EXPECT_NE(req.value("Request", ""), pairing);
+  expect_no_pairing(fake);
+}
+
+// Two TLS devices, on the device's session and on its diagnostics relay.
+Config tls_device(const char* lowest, Config extra = Config::object()) {
+  Config d = {{"udid", "TLS"}, {"id", 1}, {"tls", lowest}, {"diagnostics_tls", true},
+              {"values", {{"DeviceName", "Sealed"}, {"ProductType", "iPhone15,2"}, {"ProductVersion", "17.5.1"}}},
+              {"battery", {{"CurrentCapacity", 64}}}};
+  d.update(extra);
+  return d;
+}
+
+TEST(IosDevices, ReadsThroughTlsAsHighAsTheDeviceAllowsWithoutPairing) {
+  struct Case {
+    const char* what;
+    Config device;
+    const char* status;
+    const char* name;
+    std::vector<std::string> tls;  // the channels TLS went up on, in order
+  };
+  const Case cases[] = {
+      {"a device that accepts TLS 1.2 and newer only", tls_device("1.2"), "ok", "Sealed", {"session", "diagnostics"}},
+      {"old certificates: a 1024-bit device key, SHA-1", tls_device("1.2", {{"certs", "old"}}), "ok", "Sealed",
+       {"session", "diagnostics"}},
+      {"an old system that speaks TLS 1.0",
+       tls_device("1.0", {{"values", {{"DeviceName", "Old"}, {"ProductVersion", "9.3.5"}}}}), "ok", "Old",
+       {"session", "diagnostics"}},
+      {"no pairing record", tls_device("1.2", {{"paired", false}}), "locked", "", {}},
+      {"a pairing record the device no longer knows", tls_device("1.2", {{"session", "refuse"}}), "locked", "", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeUsbmuxd fake(Config{{"devices", {c.device}}});
+    ASSERT_TRUE(fake.started());
+    auto list = read_ios_devices();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].status, c.status) << list[0].detail;
+    EXPECT_EQ(list[0].name, c.name);
+    EXPECT_EQ(list[0].battery.has_value(), c.status == std::string("ok"));
+
+    std::vector<std::string> tls;
+    for (const auto& r : fake.requests()) {
+      if (r["channel"] != "tls") continue;
+      tls.push_back(r["request"].value("on", ""));
+      auto version = r["request"].value("version", "");
+      if (c.device["tls"] == "1.2") {
+        EXPECT_TRUE(version == "TLSv1.2" || version == "TLSv1.3") << version;
+      }
     }
+    EXPECT_EQ(tls, c.tls);
+    expect_no_pairing(fake);
   }
+}
+
+TEST(IosDevices, APhoneWithoutAPairingRecordIsNeverAskedAnything) {
+  FakeUsbmuxd fake(Config{{"devices", {tls_device("1.2", {{"paired", false}})}}});
+  ASSERT_TRUE(fake.started());
+  EXPECT_EQ(read_ios_devices().at(0).status, "locked");
+  for (const auto& r : fake.requests())
+    EXPECT_NE(r["channel"], "lockdown") << "no request that could show the trust dialog: " << r.dump();
 }
 
 TEST(IosDevices, DaemonThatStopsAnsweringIsCutOff) {
@@ -156,7 +224,8 @@ TEST(IosDevices, PhoneThatStopsAnsweringDoesNotHoldTheOthers) {
   ASSERT_TRUE(fake.started());
   auto list = read_ios_devices({milliseconds(2000), milliseconds(500)});
   ASSERT_EQ(list.size(), 2u);
-  EXPECT_EQ(list[0].status, "ok");
+  EXPECT_EQ(list[0].status, "error") << "it stopped before its session, at its version";
+  EXPECT_EQ(list[0].detail, "Timed out");
   EXPECT_EQ(list[0].name, "");
   EXPECT_EQ(list[0].battery, std::nullopt);
   EXPECT_EQ(list[1].name, "Fine");

@@ -3,8 +3,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
-#include <string_view>
 
 #include <fcntl.h>
 #include <netdb.h>
@@ -15,41 +13,12 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "platform/usbmuxd_address.h"
+
 namespace tarnel::platform {
 namespace {
 
-constexpr const char* kDefaultSocket = "/var/run/usbmuxd";
-
-struct Address {
-  std::string unix_path;  // empty for TCP
-  std::string host;
-  std::string port;
-};
-
-// The library's reading of the variable: "UNIX:" with a path, or a host and
-// a port of 1 to 65535 after the last colon (an IPv6 host in brackets).
-Address daemon_address() {
-  const char* raw = std::getenv("USBMUXD_SOCKET_ADDRESS");
-  if (!raw) return {kDefaultSocket, "", ""};
-  std::string_view v = raw;
-  if (v.starts_with("UNIX:")) {
-    if (v.size() > 5) return {std::string(v.substr(5)), "", ""};
-    return {kDefaultSocket, "", ""};
-  }
-  auto colon = v.rfind(':');
-  if (colon == std::string_view::npos) return {kDefaultSocket, "", ""};
-  std::string port(v.substr(colon + 1));
-  char* end = nullptr;
-  long n = std::strtol(port.c_str(), &end, 10);
-  if (port.empty() || *end != '\0' || n <= 0 || n >= 65536) return {kDefaultSocket, "", ""};
-  std::string_view host = v.substr(0, colon);
-  if (host.starts_with('[')) {
-    host.remove_prefix(1);
-    if (auto close = host.rfind(']'); close != std::string_view::npos) host = host.substr(0, close);
-  }
-  if (host.empty()) return {kDefaultSocket, "", ""};
-  return {"", std::string(host), port};
-}
+const UsbmuxdAddress kDefaultSocket{"/var/run/usbmuxd", "", ""};
 
 // A non-blocking connect finished within the limit.
 bool connect_within(int fd, const sockaddr* addr, socklen_t len, std::chrono::milliseconds limit) {
@@ -98,7 +67,7 @@ bool reach_tcp(const std::string& host, const std::string& port, std::chrono::mi
 }  // namespace
 
 bool usbmuxd_reachable(std::chrono::milliseconds limit) {
-  auto a = daemon_address();
+  auto a = usbmuxd_address(std::getenv("USBMUXD_SOCKET_ADDRESS"), kDefaultSocket, true);
   return a.unix_path.empty() ? reach_tcp(a.host, a.port, limit) : reach_unix(a.unix_path, limit);
 }
 
