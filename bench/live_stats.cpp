@@ -2,9 +2,12 @@
 // without (/proc/stat, meminfo and net/dev once, each /proc/<pid>/stat once,
 // one read each), and against one run of `ps` that reads the same facts.
 //   bench_live_stats [rounds] [samples per round]
-// Each round takes its samples of the three in turn; it prints the time per
-// sample of each and the ratios, as min / median / max over the rounds.
+// Each round takes its samples of live_stats and the floor in turn, timed by
+// the thread's processor time, then one run of ps by the wall clock; it
+// prints the time per sample of each and the ratios, as min / median / max
+// over the rounds.
 #include <dirent.h>
+#include <time.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -50,10 +53,22 @@ std::size_t proc_floor() {
   return bytes;
 }
 
-double micros_per_call(int calls, const std::function<void()>& call) {
-  auto start = Clock::now();
-  for (int i = 0; i < calls; ++i) call();
-  return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / calls;
+// The calling thread's processor time, user and system: on a loaded machine it counts the
+// work, where the wall clock also counts the waits for a processor.
+double thread_micros() {
+  timespec t{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+double micros_of(const std::function<void()>& call, double (*clock)()) {
+  double start = clock();
+  call();
+  return clock() - start;
+}
+
+double wall_micros() {
+  return std::chrono::duration<double, std::micro>(Clock::now().time_since_epoch()).count();
 }
 
 std::string spread(const std::vector<double>& v) {
@@ -69,25 +84,33 @@ int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
   const int samples = argc > 2 ? std::atoi(argv[2]) : 20;
   tarnel::inspect::LiveState live;
+  const auto sample = [&] {
+    auto reply = tarnel::json::reply_text(tarnel::inspect::live_stats(live));
+    if (reply.empty()) std::abort();
+  };
+  const auto floor_read = [] {
+    if (proc_floor() == 0) std::abort();
+  };
   std::vector<double> ours, floor, ps;
   for (int r = 0; r < rounds; ++r) {
-    ours.push_back(micros_per_call(samples, [&] {
-      auto reply = tarnel::json::reply_text(tarnel::inspect::live_stats(live));
-      if (reply.empty()) std::abort();
-    }));
-    floor.push_back(micros_per_call(samples, [] {
-      if (proc_floor() == 0) std::abort();
-    }));
-    ps.push_back(micros_per_call(std::max(1, samples / 4), [] {
+    double a = 0, b = 0;
+    // Sample by sample in turn, so a busy spell of the machine falls on both.
+    for (int i = 0; i < samples; ++i) {
+      a += micros_of(sample, thread_micros);
+      b += micros_of(floor_read, thread_micros);
+    }
+    ours.push_back(a / samples);
+    floor.push_back(b / samples);
+    ps.push_back(micros_of([] {
       auto out = tarnel::core::run_capture("ps", {"-e", "-o", "pid,comm,pcpu,rss"});
       if (out.empty()) std::abort();
-    }));
+    }, wall_micros));
   }
   std::printf("live_stats sample at %zu processes, %d rounds of %d samples; min / median / max\n",
               live.processes.processes().size(), rounds, samples);
-  std::printf("  live_stats     %s us\n", spread(ours).c_str());
+  std::printf("  live_stats     %s us of processor time\n", spread(ours).c_str());
   using tarnel::bench::ratio_spread;
   std::printf("  /proc floor    %s us   ours / floor %s\n", spread(floor).c_str(), ratio_spread(ours, floor).c_str());
-  std::printf("  ps             %s us   ours / ps    %s\n", spread(ps).c_str(), ratio_spread(ours, ps).c_str());
+  std::printf("  ps (wall time) %s us   ours / ps    %s\n", spread(ps).c_str(), ratio_spread(ours, ps).c_str());
   return 0;
 }

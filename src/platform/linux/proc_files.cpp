@@ -14,22 +14,19 @@ namespace tarnel::platform::linux_files {
 // (mountinfo, net/dev) hand out a page at a time and are read to the end.
 static bool read_fd(int fd, std::string& out, bool short_ends) {
   if (fd < 0) return false;
-  constexpr std::size_t kChunk = 4096;
-  std::size_t got = 0;
+  out.clear();
+  char buf[4096];
   for (;;) {
-    if (out.size() < got + kChunk) out.resize(got + kChunk);
-    const std::size_t room = out.size() - got;
-    ssize_t n = linux_io::io_calls().read(fd, out.data() + got, room);
+    ssize_t n = linux_io::io_calls().read(fd, buf, sizeof buf);
     if (n < 0) {
       ::close(fd);
       out.clear();
       return false;
     }
-    got += static_cast<std::size_t>(n);
-    if (n == 0 || (short_ends && static_cast<std::size_t>(n) < room)) break;
+    out.append(buf, static_cast<std::size_t>(n));
+    if (n == 0 || (short_ends && static_cast<std::size_t>(n) < sizeof buf)) break;
   }
   ::close(fd);
-  out.resize(got);
   return true;
 }
 
