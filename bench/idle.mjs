@@ -1,6 +1,10 @@
 // Idle cost of the real window under Xvfb, driven by WebKitWebDriver.
 //   node bench/idle.mjs [seconds] [runs] [--mode=default|plain] [--page=overview|settings]
+//                       [--processes=N]
 //   (TARNEL_EXE picks the executable; default build/release/tarnel)
+// The machine runs about N processes meanwhile (default 2000; 0 leaves it as it is): the bench
+// starts idle ones to make up the count and ends them when it ends. The host's own share (the
+// program's process, which samples the process table every 2 s) is shown on its own.
 // Each run of the program is paired with a run of the bare window (bench/bare_window.c: a tiny
 // page redrawing one figure every 2 s), the floor; the ratio is the program's total over it.
 // For the overview and for a static page (settings), once the page has settled, drawn as the
@@ -17,7 +21,8 @@
 //        them); median and worst over the updates seen. Watched after the CPU figure, since
 //        the watcher itself makes the page draw every frame;
 //   load: the machine's one-minute load average (/proc/loadavg) while measuring.
-import { spawnSync } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
+import { readdirSync } from 'node:fs';
 import { Tarnel, TARNEL_EXE } from '../tests/host/e2e/harness.mjs';
 import { bareWindow } from './bare.mjs';
 import { median, processTree, readProc, sleep, spread } from './proc.mjs';
@@ -31,6 +36,19 @@ const FRAME_WATCH_MS = 20_000;
 const TICK = Number(spawnSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }).stdout.trim()) || 100;
 
 const load = () => Number(readProc('/proc/loadavg').split(' ')[0]);
+const processCount = () => readdirSync('/proc').filter((e) => /^\d+$/.test(e)).length;
+
+// Idle processes that bring the machine's count up to `target`; ended by the returned function.
+async function extraProcesses(target) {
+  const started = [];
+  const end = () => { for (const child of started) try { child.kill('SIGKILL'); } catch {} };
+  process.once('exit', end);
+  for (let n = target - processCount(); n > 0; n--) {
+    started.push(spawn('sleep', ['86400'], { stdio: 'ignore' }));
+    if (n % 200 === 0) await sleep(50);
+  }
+  return end;
+}
 
 const CHILDREN = 'ended programs';
 
@@ -100,15 +118,19 @@ async function measure(page, env, exe) {
     await app.start({ exe, env: { WEBKIT_DISABLE_COMPOSITING_MODE: null, ...env } });
     if (page === 'settings') await app.click('[data-nav="settings"]');
     await sleep(SETTLE_MS);
+    const processes = processCount();
     const cpu = await cpuOver(app, seconds * 1000);
     const gaps = await frames(app);
-    return { ...cpu, gaps };
+    return { ...cpu, gaps, processes, host: cpu.pct[hostName(exe)] ?? 0 };
   } finally {
     await app.close();
   }
 }
 
 const fixed = (x, digits = 2) => (Number.isFinite(x) ? x.toFixed(digits) : '–');
+
+// The program's own process, by the short name the system gives it.
+const hostName = (exe) => exe.split('/').pop().slice(0, 15);
 
 function report(mode, page, results, floor) {
   const names = [...new Set(results.flatMap((r) => Object.keys(r.pct)))].filter((n) => n !== 'total');
@@ -119,13 +141,18 @@ function report(mode, page, results, floor) {
     `(${names.map((n) => `${n} ${fixed(part(n))}`).join(', ')}); runs ${results.map((r) => fixed(r.pct.total)).join(' ')}`);
   console.log(`  longest frame per update: median ${fixed(median(longest), 0)} ms (runs ${longest.map((g) => fixed(g, 0)).join(' ')}), ` +
     `worst ${fixed(worst, 0)} ms; load ${results.map((r) => fixed(r.load)).join(' ')}`);
+  console.log(`  host process: ${fixed(median(results.map((r) => r.host)))} % (runs ${results.map((r) => fixed(r.host)).join(' ')}) ` +
+    `at ${results.map((r) => r.processes).join(' ')} processes; host / bare window total, min / median / max: ` +
+    `${spread(results.map((r, i) => r.host / floor[i].pct.total), 2)}`);
   console.log(`  bare window: cpu ${fixed(median(floor.map((r) => r.pct.total)))} % (runs ` +
     `${floor.map((r) => fixed(r.pct.total)).join(' ')}); ours / bare, min / median / max: ` +
     `${spread(results.map((r, i) => r.pct.total / floor[i].pct.total), 2)}`);
 }
 
 const bare = bareWindow();
-console.log(`tarnel idle, ${runs} runs of ${seconds} s per case after ${SETTLE_MS / 1000} s to settle, ${TARNEL_EXE}`);
+const endExtra = await extraProcesses(Number.parseInt(flags.processes ?? '2000', 10));
+console.log(`tarnel idle, ${runs} runs of ${seconds} s per case after ${SETTLE_MS / 1000} s to settle, ${TARNEL_EXE}; ` +
+  `${processCount()} processes on the machine`);
 for (const [mode, env] of Object.entries(MODES)) {
   if (flags.mode && flags.mode !== mode) continue;
   for (const page of PAGES) {
@@ -139,3 +166,4 @@ for (const [mode, env] of Object.entries(MODES)) {
     report(mode, page, results, floor);
   }
 }
+endExtra();

@@ -1,38 +1,116 @@
-// One live_stats sample against one run of `ps` that reads the same facts
-// (process names, usage and resident memory).
-#include <benchmark/benchmark.h>
+// One live_stats sample against a /proc floor: the reads a sample cannot do
+// without (/proc/stat, meminfo and net/dev once, each /proc/<pid>/stat once,
+// one read each), and against one run of `ps` that reads the same facts.
+//   bench_live_stats [rounds] [samples per round]
+// Each round takes its samples of live_stats and the floor in turn, timed by
+// the thread's processor time, then one run of ps by the wall clock; it
+// prints the time per sample of each and the ratios, as min / median / max
+// over the rounds.
+#include <dirent.h>
+#include <time.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
 
-#include "inspect/live_stats.h"
+#include "bench_support.h"
 #include "core/runners.h"
+#include "inspect/live_stats.h"
 #include "json/reply_text.h"
 
 namespace {
 
-void BM_LiveStatsSample(benchmark::State& state) {
-  tarnel::inspect::LiveState live;
-  std::size_t processes = 0;
-  for (auto _ : state) {
-    auto reply = tarnel::json::reply_text(tarnel::inspect::live_stats(live));
-    benchmark::DoNotOptimize(reply);
-    processes = live.processes.processes().size();
-  }
-  state.counters["processes"] = static_cast<double>(processes);
-}
-BENCHMARK(BM_LiveStatsSample)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+using Clock = std::chrono::steady_clock;
 
-void BM_PsRun(benchmark::State& state) {
-  std::size_t lines = 0;
-  for (auto _ : state) {
-    auto out = tarnel::core::run_capture("ps", {"-e", "-o", "pid,comm,pcpu,rss"});
-    benchmark::DoNotOptimize(out);
-    lines = static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n'));
-  }
-  state.counters["processes"] = static_cast<double>(lines > 0 ? lines - 1 : 0);
+std::size_t read_once(int dir_fd, const char* name, char* buf, std::size_t size) {
+  int fd = ::openat(dir_fd, name, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  ssize_t n = ::read(fd, buf, size);
+  ::close(fd);
+  return n > 0 ? static_cast<std::size_t>(n) : 0;
 }
-BENCHMARK(BM_PsRun)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+std::size_t proc_floor() {
+  static char buf[65536];
+  std::size_t bytes = 0;
+  int proc = ::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  for (const char* f : {"stat", "meminfo", "net/dev"}) bytes += read_once(proc, f, buf, sizeof buf);
+  DIR* dir = ::fdopendir(::dup(proc));
+  std::string path;
+  while (dirent* e = ::readdir(dir)) {
+    if (e->d_name[0] < '0' || e->d_name[0] > '9') continue;
+    path.assign(e->d_name).append("/stat");
+    bytes += read_once(proc, path.c_str(), buf, sizeof buf);
+  }
+  ::closedir(dir);
+  ::close(proc);
+  return bytes;
+}
+
+// The calling thread's processor time, user and system: on a loaded machine it counts the
+// work, where the wall clock also counts the waits for a processor.
+double thread_micros() {
+  timespec t{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+double micros_of(const std::function<void()>& call, double (*clock)()) {
+  double start = clock();
+  call();
+  return clock() - start;
+}
+
+double wall_micros() {
+  return std::chrono::duration<double, std::micro>(Clock::now().time_since_epoch()).count();
+}
+
+std::string spread(const std::vector<double>& v) {
+  char out[96];
+  std::snprintf(out, sizeof out, "%.0f / %.0f / %.0f", *std::min_element(v.begin(), v.end()), tarnel::bench::median(v),
+                *std::max_element(v.begin(), v.end()));
+  return out;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  const int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
+  const int samples = argc > 2 ? std::atoi(argv[2]) : 20;
+  tarnel::inspect::LiveState live;
+  const auto sample = [&] {
+    auto reply = tarnel::json::reply_text(tarnel::inspect::live_stats(live));
+    if (reply.empty()) std::abort();
+  };
+  const auto floor_read = [] {
+    if (proc_floor() == 0) std::abort();
+  };
+  std::vector<double> ours, floor, ps;
+  for (int r = 0; r < rounds; ++r) {
+    double a = 0, b = 0;
+    // Sample by sample in turn, so a busy spell of the machine falls on both.
+    for (int i = 0; i < samples; ++i) {
+      a += micros_of(sample, thread_micros);
+      b += micros_of(floor_read, thread_micros);
+    }
+    ours.push_back(a / samples);
+    floor.push_back(b / samples);
+    ps.push_back(micros_of([] {
+      auto out = tarnel::core::run_capture("ps", {"-e", "-o", "pid,comm,pcpu,rss"});
+      if (out.empty()) std::abort();
+    }, wall_micros));
+  }
+  std::printf("live_stats sample at %zu processes, %d rounds of %d samples; min / median / max\n",
+              live.processes.processes().size(), rounds, samples);
+  std::printf("  live_stats     %s us of processor time\n", spread(ours).c_str());
+  using tarnel::bench::ratio_spread;
+  std::printf("  /proc floor    %s us   ours / floor %s\n", spread(floor).c_str(), ratio_spread(ours, floor).c_str());
+  std::printf("  ps (wall time) %s us   ours / ps    %s\n", spread(ps).c_str(), ratio_spread(ours, ps).c_str());
+  return 0;
+}

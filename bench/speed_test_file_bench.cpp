@@ -84,6 +84,8 @@ void print_comparison() {
   std::printf("%-8s %12s %12s %8s\n", "", "ours MB/s", "fio MB/s", "ratio");
   std::printf("%-8s %12.0f %12.0f %8.3f\n", "write", ow, fw, fw > 0 ? ow / fw : 0);
   std::printf("%-8s %12.0f %12.0f %8.3f\n", "read", orr, fr, fr > 0 ? orr / fr : 0);
+  std::printf("ours / fio round by round, min / median / max: write %s, read %s\n",
+              ratio_spread(g_ours.write_mbs, g_fio.write_mbs).c_str(), ratio_spread(g_ours.read_mbs, g_fio.read_mbs).c_str());
 }
 
 }  // namespace

@@ -7,8 +7,9 @@
 //   load: the page's load event has ended;
 //   script part: navigation start to first script, what the page's own files cost;
 //   cards (the program only): the overview's cards are filled, no "Reading device info…" left;
-//        seen by an observer set up after load, so when they were filled before, the time the
-//        observer looked stands in (an upper bound; counted under "late").
+//        seen by an observer set up as soon as the window has the program's document, before
+//        its scripts have run (counted under "late" in a run where the cards were already filled
+//        when it was set up, the figure then an upper bound).
 // Ratios are the program's run over the bare window's run next to it: min / median / max.
 // Memory: peak resident size (VmHWM) of the program's own process and of its whole
 // process tree (with WebKit's web and network processes), read one second after load.
@@ -22,21 +23,33 @@ const PAGE_TIMES = `
   const nav = performance.getEntriesByType('navigation')[0];
   return { origin: performance.timeOrigin, dcl: nav.domContentLoadedEventStart, load: nav.loadEventEnd };`;
 
+// Runs again and again from the session's start until the program's document is there (the
+// host's start-of-document script has defined __TARNEL__); there it sets up the observer.
+const WATCH_CARDS = `
+  if (!window.__TARNEL__) return false;
+  if (window.__cards) return true;
+  const filled = () => !!document.querySelector('.content .stack') &&
+    !document.querySelector('.content').textContent.includes('Reading device info');
+  const cards = (window.__cards = { at: null, late: filled() });
+  const look = () => {
+    if (cards.at !== null || !filled()) return;
+    cards.at = performance.timeOrigin + performance.now();
+    observer.disconnect();
+  };
+  const observer = new MutationObserver(look);
+  observer.observe(document, { subtree: true, childList: true, characterData: true });
+  look();
+  return true;`;
+
 const CARDS_FILLED = `
   const done = arguments[arguments.length - 1];
-  const filled = () => document.querySelector('.content .stack') &&
-    !document.querySelector('.content').textContent.includes('Reading device info');
-  if (filled()) { done({ at: performance.timeOrigin + performance.now(), late: true }); return; }
-  new MutationObserver((_, observer) => {
-    if (!filled()) return;
-    observer.disconnect();
-    done({ at: performance.timeOrigin + performance.now(), late: false });
-  }).observe(document.body, { subtree: true, childList: true, characterData: true });`;
+  const wait = () => (window.__cards.at !== null ? done(window.__cards) : setTimeout(wait, 20));
+  wait();`;
 
 async function once(exe, cards) {
   const app = new Tarnel();
   try {
-    await app.start({ exe });
+    await app.start({ exe, beforeLoad: cards ? WATCH_CARDS : undefined });
     let t = await app.execute(PAGE_TIMES);
     while (!t.load) { await sleep(50); t = await app.execute(PAGE_TIMES); }
     const filled = cards ? await app.executeAsync(CARDS_FILLED) : null;

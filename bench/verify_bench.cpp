@@ -168,6 +168,8 @@ void print_comparison() {
   std::printf("ours / fio direct 1M qd1 round by round, min / median / max: write %s, read %s\n",
               ratio_spread(g_ours.write_mbs, g_fio_direct.write_mbs).c_str(),
               ratio_spread(g_ours.read_mbs, g_fio_direct.read_mbs).c_str());
+  std::printf("ours / fio direct+dsync 1M qd1 round by round, min / median / max: write %s\n",
+              ratio_spread(g_ours.write_mbs, g_fio_dsync.write_mbs).c_str());
   auto [fill, compare] = pattern_gbs();
   std::printf("pattern, one core, no I/O: computed %.2f GB/s, compared %.2f GB/s\n", fill, compare);
 }

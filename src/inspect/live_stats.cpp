@@ -122,7 +122,7 @@ void to_json(Json& j, const LiveStats& s) {
 LiveInput refresh_and_read(LiveState& st) {
   st.processors.refresh();
   st.memory = platform::read_memory(st.roots).value_or(platform::Memory{});
-  st.processes.refresh();
+  st.processes.refresh(st.processors);
   auto now = std::chrono::steady_clock::now();
   LiveInput in;
   in.elapsed_secs = elapsed_secs(st.previous_sample, now);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "json/text.h"
+#include "platform/folder_entries.h"
 #include "platform/path_text.h"
 
 namespace tarnel::inspect {
@@ -42,25 +43,17 @@ RootWalk walk_root(const fs::path& root, Clock::time_point deadline, bool collec
     }
     fs::path folder = std::move(stack.back());
     stack.pop_back();
-    std::error_code ec;
-    fs::directory_iterator it(folder, ec);
-    if (ec) {
-      if (folder == root) walk.partial = true;
-      continue;
-    }
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-      fs::path path = it->path();
-      auto status = fs::symlink_status(path, ec);
-      if (ec || fs::is_symlink(status)) continue;
-      if (fs::is_directory(status)) {
-        stack.push_back(std::move(path));
-        continue;
+    bool listed = platform::list_folder(folder, [&](const platform::FolderEntry& entry) {
+      if (entry.kind == platform::EntryKind::folder) {
+        stack.push_back(folder / entry.name);
+        return;
       }
-      auto size = fs::is_regular_file(status) ? fs::file_size(path, ec) : 0;
-      if (ec) continue;
-      walk.bytes += size;
-      if (collect_large && size >= kLargeFileBytes) large_files.push_back(large_file(path, size));
-    }
+      if (entry.kind != platform::EntryKind::file) return;
+      walk.bytes += entry.bytes;
+      if (collect_large && entry.bytes >= kLargeFileBytes)
+        large_files.push_back(large_file(folder / entry.name, entry.bytes));
+    });
+    if (!listed && folder == root) walk.partial = true;
   }
   return walk;
 }

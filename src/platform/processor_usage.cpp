@@ -25,4 +25,13 @@ void ProcessorUsage::refresh() {
   }
 }
 
+void ProcessTable::refresh() {
+  auto stat = read_cpu_stat(roots_);
+  refresh_over(stat ? stat->overall.total : 0, stat ? static_cast<unsigned>(stat->per.size()) : 0);
+}
+
+void ProcessTable::refresh(const ProcessorUsage& processors) {
+  refresh_over(processors.overall_times().total, static_cast<unsigned>(processors.per_processor_pct().size()));
+}
+
 }  // namespace tarnel::platform

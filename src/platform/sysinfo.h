@@ -53,6 +53,8 @@ class ProcessorUsage {
     std::uint64_t busy = 0;
     std::uint64_t total = 0;
   };
+  // The counters the last refresh read.
+  const Times& overall_times() const { return overall_times_; }
 
  private:
   SysRoots roots_;
@@ -82,11 +84,16 @@ class ProcessTable {
   // Every process that exists now; ended ones leave the table. A process
   // first seen in this refresh has usage 0.
   void refresh();
+  // The same, measured against the processor counters that `processors` read
+  // at its last refresh, so one sample reads them once.
+  void refresh(const ProcessorUsage& processors);
   const std::vector<ProcessInfo>& processes() const { return processes_; }
 
  private:
   // What this system's readings are measured against from one refresh to the next.
   struct Previous;
+  // Processor time since the system started, summed over `processors`.
+  void refresh_over(std::uint64_t total_time, unsigned processors);
 
   SysRoots roots_;
   std::vector<ProcessInfo> processes_;

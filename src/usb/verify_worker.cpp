@@ -8,10 +8,10 @@
 #include <thread>
 
 #include "json/reply_text.h"
-#include "platform/direct_io.h"
 #include "platform/path_text.h"
 #include "platform/system_error.h"
 #include "usb/block_reader.h"
+#include "usb/blocks_ahead.h"
 #include "usb/pattern.h"
 
 namespace tarnel::usb {
@@ -19,6 +19,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr std::uint64_t kGiB = std::uint64_t{1} << 30;
+// The block being written and the next one being computed.
+constexpr std::size_t kPatternBuffers = 2;
 
 double speed(std::uint64_t bytes, Clock::time_point start) {
   double secs = std::max(std::chrono::duration<double>(Clock::now() - start).count(), 0.001);
@@ -51,15 +53,22 @@ class Run {
       VerifyFolder& folder;
       ~Cleanup() { folder.remove(); }
     } cleanup{*made.value};
-    // Declared after the clean-up, so they are freed before the folder goes.
-    auto write_buffer = platform::direct_buffer(kBlockBytes);
-    if (auto stop = write_phase(*made.value, write_buffer.get())) return stop;
+    if (auto stop = write_phase(*made.value)) return stop;
     return read_phase(*made.value);
   }
 
  private:
-  Outcome write_phase(VerifyFolder& folder, unsigned char* buffer) {
+  // Computing the next block's pattern overlaps writing this one.
+  Outcome write_phase(VerifyFolder& folder) {
     const std::uint64_t blocks = target_ >> 20;
+    BlocksAhead patterns(kPatternBuffers, kBlockBytes, [blocks](BlocksAhead& ahead) {
+      for (std::uint64_t b = 0; b < blocks; ++b) {
+        unsigned char* into = ahead.room();
+        if (!into) return;
+        fill_pattern(b, into);
+        ahead.hand_on({b, 1, into});
+      }
+    });
     const auto start = Clock::now();
     bool failed = false;
     for (std::uint64_t k = 0; k < file_count(target_) && !failed; ++k) {
@@ -70,8 +79,9 @@ class Run {
         const std::uint64_t b = k * kBlocksPerFile + i;
         if (b >= blocks) break;
         if (cancel_.load(std::memory_order_relaxed)) return "cancelled";
-        fill_pattern(b, buffer);
-        if (!file.write_all(buffer, kBlockBytes)) {
+        // The maker hands on every block up to the last, in order.
+        const BlockPiece pattern = patterns.next().value();
+        if (!file.write_all(pattern.data, kBlockBytes)) {
           if (file.out_of_space() && really_full(folder)) return "no_space";
           board_.update([&](VerifyStatus& s) { s.error = "write_error_at:" + std::to_string(b << 20); });
           failed = true;

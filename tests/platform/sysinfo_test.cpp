@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/linux/io_calls.h"
 #include "support/temp_tree.h"
 
 namespace tarnel::platform {
@@ -98,6 +99,55 @@ TEST(ProcessTable, UsageIsShareOfOneProcessorSinceLastRefresh) {
   EXPECT_FLOAT_EQ(by_pid[42].cpu_pct, 50.0f);
   EXPECT_EQ(by_pid[42].resident_bytes, 5 * page);
   EXPECT_EQ(by_pid[7].cpu_pct, 0.0f);
+}
+
+// Counts the reads of each file by its real path while it lives.
+class CountedReads {
+ public:
+  CountedReads() : saved_(linux_io::io_calls()) {
+    counts().clear();
+    linux_io::io_calls().read = [](int fd, void* data, std::size_t size) -> ssize_t {
+      std::error_code ec;
+      ++counts()[std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ec)];
+      return ::read(fd, data, size);
+    };
+  }
+  ~CountedReads() { linux_io::io_calls() = saved_; }
+  int of(const std::filesystem::path& file) const { return counts()[std::filesystem::canonical(file)]; }
+
+ private:
+  static std::map<std::filesystem::path, int>& counts() {
+    static std::map<std::filesystem::path, int> c;
+    return c;
+  }
+  linux_io::IoCalls saved_;
+};
+
+TEST(ProcessTable, ASampleReadsEachFileOnce) {
+  TempTree t;
+  t.write("proc/stat", "cpu 0 0 0 1000 0 0 0 0\ncpu0 0 0 0 500 0 0 0 0\ncpu1 0 0 0 500 0 0 0 0\n");
+  t.write("proc/42/stat", stat_line(42, "app", 100, 50, 3));
+  t.write("proc/43/stat", stat_line(43, "db", 1, 1, 1));
+  ProcessorUsage processors(roots_in(t));
+  ProcessTable table(roots_in(t));
+  CountedReads reads;
+  processors.refresh();
+  table.refresh(processors);
+  EXPECT_EQ(table.processes().size(), 2u);
+  EXPECT_EQ(reads.of(t / "proc/stat"), 1) << "shared by the processors and the process table";
+  EXPECT_EQ(reads.of(t / "proc/42/stat"), 1);
+  EXPECT_EQ(reads.of(t / "proc/43/stat"), 1);
+}
+
+TEST(ProcessorUsage, AStatLongerThanOneReadIsReadWhole) {
+  TempTree t;
+  std::string stat = "cpu  0 0 0 6400 0 0 0 0 0 0\n";
+  for (int i = 0; i < 160; ++i) stat += "cpu" + std::to_string(i) + " 0 0 0 40 0 0 0 0 0 0\n";
+  ASSERT_GT(stat.size(), 4096u);
+  t.write("proc/stat", stat);
+  ProcessorUsage usage(roots_in(t));
+  usage.refresh();
+  EXPECT_EQ(usage.per_processor_pct().size(), 160u);
 }
 
 TEST(ProcessTable, WholeProgramNamesAndNoKernelThreads) {

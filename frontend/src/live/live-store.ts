@@ -1,6 +1,7 @@
 import { useSyncExternalStore } from 'react';
 import type { LiveStats } from '../bridge/records';
 import { appendLiveSample, type LiveSample } from './live-history';
+import { shareEqual } from './share-equal';
 
 export interface LiveState {
   live: LiveStats | null;
@@ -25,7 +26,10 @@ export function createLiveStore(): LiveStore {
         listeners.delete(listener);
       };
     },
-    push(live) {
+    push(answer) {
+      // Parts equal to the last sample's (often the busiest processes) keep their objects, so
+      // what shows only them is not drawn again.
+      const live = shareEqual(state.live, answer);
       state = { live, hist: appendLiveSample(state.hist, live) };
       for (const listener of listeners) listener();
     },

@@ -7,10 +7,10 @@ namespace tarnel::platform {
 using namespace linux_files;
 
 std::optional<Memory> read_memory(const SysRoots& roots) {
-  auto text = read_text(roots.proc / "meminfo");
-  if (!text) return std::nullopt;
+  thread_local std::string text;
+  if (!read_record_into((roots.proc / "meminfo").c_str(), text)) return std::nullopt;
   std::optional<std::uint64_t> total, available, free, buffers, cached, swap_total, swap_free;
-  text::for_each_line(*text, [&](std::string_view line) {
+  text::for_each_line(text, [&](std::string_view line) {
     auto f = fields(line);
     if (f.size() < 2) return;
     auto kib = to_u64(f[1]);

@@ -5,31 +5,43 @@
 
 #include <charconv>
 
+#include "platform/linux/io_calls.h"
+
 namespace tarnel::platform::linux_files {
 
-static bool read_fd(int fd, std::string& out);
-
-bool read_into(const char* path, std::string& out) { return read_fd(::open(path, O_RDONLY | O_CLOEXEC), out); }
-
-bool read_into_at(int dir_fd, const char* relative, std::string& out) {
-  return read_fd(::openat(dir_fd, relative, O_RDONLY | O_CLOEXEC), out);
-}
-
-static bool read_fd(int fd, std::string& out) {
+// Ends at a read short of what was asked when `short_ends`: a file the kernel
+// writes as one record answers whole in one read. Files of many records
+// (mountinfo, net/dev) hand out a page at a time and are read to the end.
+static bool read_fd(int fd, std::string& out, bool short_ends) {
   if (fd < 0) return false;
   out.clear();
   char buf[4096];
   for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+    ssize_t n = linux_io::io_calls().read(fd, buf, sizeof buf);
     if (n < 0) {
       ::close(fd);
+      out.clear();
       return false;
     }
-    if (n == 0) break;
     out.append(buf, static_cast<std::size_t>(n));
+    if (n == 0 || (short_ends && static_cast<std::size_t>(n) < sizeof buf)) break;
   }
   ::close(fd);
   return true;
+}
+
+bool read_into(const char* path, std::string& out) { return read_fd(::open(path, O_RDONLY | O_CLOEXEC), out, false); }
+
+bool read_into_at(int dir_fd, const char* relative, std::string& out) {
+  return read_fd(::openat(dir_fd, relative, O_RDONLY | O_CLOEXEC), out, false);
+}
+
+bool read_record_into(const char* path, std::string& out) {
+  return read_fd(::open(path, O_RDONLY | O_CLOEXEC), out, true);
+}
+
+bool read_record_into_at(int dir_fd, const char* relative, std::string& out) {
+  return read_fd(::openat(dir_fd, relative, O_RDONLY | O_CLOEXEC), out, true);
 }
 
 std::optional<std::string> read_text(const std::filesystem::path& path) {

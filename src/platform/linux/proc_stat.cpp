@@ -19,7 +19,7 @@ static ProcessorUsage::Times times_of(const std::vector<std::string_view>& f) {
 
 std::optional<CpuStat> read_cpu_stat(const SysRoots& roots) {
   thread_local std::string text;
-  if (!read_into((roots.proc / "stat").c_str(), text)) return std::nullopt;
+  if (!read_record_into((roots.proc / "stat").c_str(), text)) return std::nullopt;
   CpuStat stat;
   bool seen = false;
   text::for_each_line(text, [&](std::string_view line) {

@@ -5,7 +5,6 @@
 #include <unordered_map>
 
 #include "platform/linux/proc_files.h"
-#include "platform/linux/proc_stat.h"
 #include "platform/sysinfo.h"
 
 namespace tarnel::platform {
@@ -33,12 +32,21 @@ std::optional<StatLine> parse_stat(std::string_view text) {
   if (open == std::string_view::npos || close == std::string_view::npos || close < open) return std::nullopt;
   StatLine s;
   s.name = text.substr(open + 1, close - open - 1);
-  auto f = fields(text.substr(close + 1));
-  // After the name: state is field 3 of the line, flags 9, utime 14, stime 15, rss 24.
-  if (f.size() < 22) return std::nullopt;
-  s.flags = to_u64(f[6]).value_or(0);
-  s.ticks = to_u64(f[11]).value_or(0) + to_u64(f[12]).value_or(0);
-  s.rss_pages = to_u64(f[21]).value_or(0);
+  // After the name: state is field 3 of the line, flags 9, utime 14, stime 15, rss 24. Read in
+  // place, since every process of every sample passes here.
+  std::string_view rest = text.substr(close + 1);
+  std::size_t index = 0;
+  for (std::size_t i = 0; index < 22;) {
+    while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\t' || rest[i] == '\n')) ++i;
+    if (i >= rest.size()) return std::nullopt;
+    std::size_t start = i;
+    while (i < rest.size() && rest[i] != ' ' && rest[i] != '\t' && rest[i] != '\n') ++i;
+    std::string_view field = rest.substr(start, i - start);
+    if (index == 6) s.flags = to_u64(field).value_or(0);
+    else if (index == 11 || index == 12) s.ticks += to_u64(field).value_or(0);
+    else if (index == 21) s.rss_pages = to_u64(field).value_or(0);
+    ++index;
+  }
   return s;
 }
 
@@ -55,7 +63,7 @@ std::optional<int> pid_of(const char* name) {
 // when it begins with the kernel's cut name (a rewritten title does not).
 std::string full_name(int dir_fd, const char* pid, std::string_view cut, std::string& scratch) {
   std::string path = std::string(pid) + "/cmdline";
-  if (!read_into_at(dir_fd, path.c_str(), scratch)) return std::string(cut);
+  if (!read_record_into_at(dir_fd, path.c_str(), scratch)) return std::string(cut);
   std::string_view first(scratch.data(), std::min(scratch.find('\0'), scratch.size()));
   if (auto slash = first.rfind('/'); slash != std::string_view::npos) first.remove_prefix(slash + 1);
   if (first.size() <= cut.size() || first.substr(0, cut.size()) != cut) return std::string(cut);
@@ -83,11 +91,9 @@ ProcessTable::ProcessTable(ProcessTable&&) noexcept = default;
 ProcessTable& ProcessTable::operator=(ProcessTable&&) noexcept = default;
 ProcessTable::~ProcessTable() = default;
 
-void ProcessTable::refresh() {
+void ProcessTable::refresh_over(std::uint64_t total, unsigned processors) {
   auto& previous = *previous_;
-  auto cpu = read_cpu_stat(roots_);
-  std::uint64_t total = cpu ? cpu->overall.total : 0;
-  if (cpu && !cpu->per.empty()) previous.processors = static_cast<unsigned>(cpu->per.size());
+  if (processors > 0) previous.processors = processors;
   // Processor time that passed on one processor since the previous refresh.
   float span = previous.total_ticks != 0 && total > previous.total_ticks
                    ? static_cast<float>(total - previous.total_ticks) / static_cast<float>(previous.processors)
@@ -106,7 +112,7 @@ void ProcessTable::refresh() {
       auto pid = pid_of(e->d_name);
       if (!pid) continue;
       path.assign(e->d_name).append("/stat");
-      if (!read_into_at(dir_fd, path.c_str(), text)) continue;
+      if (!read_record_into_at(dir_fd, path.c_str(), text)) continue;
       auto s = parse_stat(text);
       if (!s || (s->flags & kKernelThreadFlag)) continue;
       ProcessInfo p;

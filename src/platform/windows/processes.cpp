@@ -5,7 +5,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/cpu_stat.h"
 #include "platform/sysinfo.h"
 #include "platform/windows/wide.h"
 
@@ -37,11 +36,9 @@ ProcessTable::ProcessTable(ProcessTable&&) noexcept = default;
 ProcessTable& ProcessTable::operator=(ProcessTable&&) noexcept = default;
 ProcessTable::~ProcessTable() = default;
 
-void ProcessTable::refresh() {
+void ProcessTable::refresh_over(std::uint64_t total, unsigned processors) {
   auto& previous = *previous_;
-  auto cpu = read_cpu_stat(roots_);
-  std::uint64_t total = cpu ? cpu->overall.total : 0;
-  unsigned processors = cpu && !cpu->per.empty() ? static_cast<unsigned>(cpu->per.size()) : 1;
+  if (processors == 0) processors = 1;
   // Processor time that passed on one processor since the previous refresh.
   float span = previous.total != 0 && total > previous.total
                    ? static_cast<float>(total - previous.total) / static_cast<float>(processors)

@@ -249,8 +249,9 @@ export class Tarnel {
   }
 
   // `env` adds variables to the program's environment (through the driver, which starts it);
-  // a null value takes one out.
-  async start({ exe = TARNEL_EXE, args = [], env = {} } = {}) {
+  // a null value takes one out. `beforeLoad`, a script, runs in the window from the moment the
+  // session exists, again and again until it answers true, before the page has loaded.
+  async start({ exe = TARNEL_EXE, args = [], env = {}, beforeLoad } = {}) {
     if (!existsSync(exe)) throw new Error(`no executable at ${exe} (set TARNEL_EXE)`);
     const log = openSync(this.logFile, 'a');
     const xvfb = await startXvfb(log);
@@ -266,9 +267,12 @@ export class Tarnel {
     this.driver = new WebDriver(`http://127.0.0.1:${port}`);
     await until('the driver', 15000, async () => (await this.driver.request('GET', '/status')).ready);
     this.launchedAt = Date.now();
-    this.capabilities = { 'webkitgtk:browserOptions': { binary: wrapper, args: ['--automation', ...args] } };
+    this.capabilities = { 'webkitgtk:browserOptions': { binary: wrapper, args: ['--automation', ...args] },
+      // Scripts then run at once instead of after the page's load.
+      ...(beforeLoad ? { pageLoadStrategy: 'none' } : {}) };
     await this.driver.newSession(this.capabilities);
     this.sessionAt = Date.now();
+    if (beforeLoad) await until('the script before load', 20000, () => this.driver.execute(beforeLoad));
     await this.waitForPage();
     return this;
   }

@@ -1,7 +1,8 @@
-import { memo, useState } from 'react';
+import { memo } from 'react';
 import { fanSpeeds } from '../../bridge/commands';
 import type { FanSpeeds } from '../../bridge/records';
 import { formatNumber, translate } from '../../i18n/translate';
+import { useAnswer } from '../../live/use-answer';
 import { usePoll } from '../../live/use-poll';
 import { BarMeter } from '../../ui/display/bar-meter';
 import { StatCard } from '../../ui/display/stat-card';
@@ -10,10 +11,10 @@ import { fanState } from './card-tones';
 
 const FAN_POLL_MS = 3000;
 
-/** Undefined until the first answer; null hides the card. */
+/** Undefined until the first answer; null hides the card, and the hidden card asks no more. */
 function useFans(): FanSpeeds | null | undefined {
-  const [fans, setFans] = useState<FanSpeeds | null | undefined>(undefined);
-  usePoll(true, FAN_POLL_MS, fanSpeeds, (answer) => setFans(answer ?? null), () => setFans(null));
+  const [fans, take] = useAnswer<FanSpeeds | null | undefined>(undefined);
+  usePoll(fans !== null, FAN_POLL_MS, fanSpeeds, (answer) => take(answer ?? null), () => take(null));
   return fans;
 }
 

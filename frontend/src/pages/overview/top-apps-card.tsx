@@ -1,3 +1,4 @@
+import { memo } from 'react';
 import type { LiveStats, TopProcess } from '../../bridge/records';
 import { formatNumber, translate } from '../../i18n/translate';
 import { Icon } from '../../ui/icon';
@@ -5,18 +6,21 @@ import { StatusLine } from '../../ui/display/status-line';
 import { cpuScale, memoryText } from '../../ui/display/top-processes';
 import { appsTone, hog } from './card-tones';
 
+// The fill is scaled, not widened, so a new share repaints the bar and lays out nothing.
 function Bar({ pct, colour, text }: { pct: number; colour: string; text: string }) {
+  const scale = Math.max(0, Math.min(100, pct)) / 100;
   return (
     <div className="row gap8">
       <div className="grow" style={{ height: 8, borderRadius: 4, background: 'var(--line)', overflow: 'hidden' }}>
-        <div style={{ width: `${Math.min(100, pct)}%`, height: '100%', background: colour }} />
+        <div style={{ height: '100%', background: colour, transform: `scaleX(${scale})`, transformOrigin: 'left' }} />
       </div>
-      <span style={{ width: 60, textAlign: 'right', fontSize: 13 }}>{text}</span>
+      <span className="fig" style={{ width: 60, textAlign: 'right', fontSize: 13 }}>{text}</span>
     </div>
   );
 }
 
-function AppRow({ p, cpu, mem }: { p: TopProcess; cpu: number; mem: number }) {
+// A row whose process and scales are those of the last sample is not drawn again.
+const AppRow = memo(function AppRow({ p, cpu, mem }: { p: TopProcess; cpu: number; mem: number }) {
   return (
     <tr style={{ height: 40, borderTop: '1px solid var(--line)' }}>
       <td style={{ fontWeight: 700, overflow: 'hidden', textOverflow: 'ellipsis', whiteSpace: 'nowrap', maxWidth: 0 }} title={p.name}>
@@ -26,7 +30,7 @@ function AppRow({ p, cpu, mem }: { p: TopProcess; cpu: number; mem: number }) {
       <td><Bar pct={(p.mem_mb / mem) * 100} colour="#c026d3" text={memoryText(p.mem_mb)} /></td>
     </tr>
   );
-}
+});
 
 export function TopAppsCard({ live }: { live: LiveStats | null }) {
   const top = live?.top ?? [];
@@ -34,7 +38,7 @@ export function TopAppsCard({ live }: { live: LiveStats | null }) {
   const cpu = cpuScale(top);
   const mem = Math.max(512, ...top.map((p) => p.mem_mb));
   return (
-    <section className="card stack gap12" data-card="apps">
+    <section className="card stack gap12 live-card" data-card="apps">
       <div className="row gap12">
         <span className="ico-sq" style={{ background: '#7c3aed', color: '#fff', display: 'grid', placeItems: 'center' }}>
           <Icon name="apps" size={16} />

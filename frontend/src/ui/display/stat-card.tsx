@@ -17,13 +17,13 @@ interface StatCardProps {
 
 export function StatCard({ icon, colour, label, big, sub, right, tone, status, children, testId }: StatCardProps) {
   return (
-    <section className="card stat-card stack gap8" data-card={testId}>
+    <section className="card stat-card live-card stack gap8" data-card={testId}>
       <div className="row gap8">
         <IconSquare name={icon} colour={colour} />
         <div className="grow" style={{ fontWeight: 600 }}>{label}</div>
-        {right != null && <div style={{ fontWeight: 700, fontSize: 14 }}>{right}</div>}
+        {right != null && <div className="fig" style={{ fontWeight: 700, fontSize: 14 }}>{right}</div>}
       </div>
-      <div className="bignum" style={{ fontSize: 22 }}>{big}</div>
+      <div className="bignum fig" style={{ fontSize: 22 }}>{big}</div>
       {tone && status && <StatusLine tone={tone} text={status} />}
       {sub && <div className="cap">{sub}</div>}
       {children != null && <div style={{ marginTop: 6 }}>{children}</div>}
