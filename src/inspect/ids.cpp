@@ -13,8 +13,19 @@ namespace {
 // What firmware vendors leave in a field they did not fill in.
 constexpr const char* kFirmwarePlaceholders[] = {
     "To be filled by O.E.M.", "Default string", "System Serial Number", "Not Specified", "Not Applicable",
-    "None", "N/A", "OEM", "O.E.M.", "0123456789", "1234567890",
+    "None", "N/A", "OEM", "O.E.M.", "0123456789", "1234567890", "Chassis Serial Number",
+    "Base Board Serial Number", "SerNum0", "Not Available", "Unknown", "INVALID", "$(DEFAULT_STRING)",
 };
+
+// Firmware writes some of them with and some without the final dot.
+std::string_view without_final_dot(std::string_view s) {
+  if (!s.empty() && s.back() == '.') s.remove_suffix(1);
+  return s;
+}
+
+bool one_repeated_character(std::string_view s) {
+  return !s.empty() && s.find_first_not_of(s.front()) == std::string_view::npos;
+}
 
 // Each script prints one field.
 std::optional<std::string> run_script(const char* script) {
@@ -33,9 +44,10 @@ bool is_hex_pair(std::string_view part) {
 bool is_oem_placeholder(std::string_view text) {
   auto t = text::trim(text);
   for (const char* placeholder : kFirmwarePlaceholders)
-    if (text::iequals_ascii(t, placeholder)) return true;
-  // Zeros and separators alone: a blanked field, never a real number.
-  return !t.empty() && t.find_first_not_of("0 .-_") == std::string_view::npos;
+    if (text::iequals_ascii(without_final_dot(t), without_final_dot(placeholder))) return true;
+  // Zeros and separators alone, or one character over and over ("XXXXXXXXXX"):
+  // a blanked field, never a real number.
+  return one_repeated_character(t) || (!t.empty() && t.find_first_not_of("0 .-_") == std::string_view::npos);
 }
 
 std::string model_text_from(const std::optional<std::string>& output) {

@@ -1,6 +1,7 @@
 #include "platform/staged_name.h"
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@ using Char = Native::value_type;
 using View = std::basic_string_view<Char>;
 
 constexpr std::size_t kMaxIdDigits = 9;
+constexpr auto kStagedFileLifetime = std::chrono::hours(24);
 
 bool all_digits(View s) {
   if (s.empty()) return false;
@@ -60,6 +62,12 @@ std::vector<std::pair<fs::path, std::uint64_t>> staged_files(const fs::path& pat
     if (auto pid = staged_by(entry.filename().native(), name)) out.emplace_back(entry, pid);
   }
   return out;
+}
+
+bool staged_long_ago(const fs::path& entry) {
+  std::error_code ec;
+  auto written = fs::last_write_time(entry, ec);
+  return !ec && fs::file_time_type::clock::now() - written > kStagedFileLifetime;
 }
 
 }  // namespace tarnel::platform

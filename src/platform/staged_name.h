@@ -16,4 +16,9 @@ std::filesystem::path staged_name(const std::filesystem::path& path);
 // in its name.
 std::vector<std::pair<std::filesystem::path, std::uint64_t>> staged_files(const std::filesystem::path& path);
 
+// Whether a staged file was last written more than a day ago: on a stick that
+// moves between computers its process id may name a process of this one that
+// never wrote it, so an old file is a leftover whatever its id.
+bool staged_long_ago(const std::filesystem::path& entry);
+
 }  // namespace tarnel::platform

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/path_text.h"
 #include "platform/volumes.h"
+#include "usb/stock_row.h"
 #include "usb/volumes.h"
 
 namespace tarnel::usb {
@@ -46,49 +47,15 @@ std::vector<std::string_view> kept_lines(std::string_view content) {
   return out;
 }
 
-// What the page writes for a line break inside a cell: one space.
-std::string on_one_line(std::string_view s) {
-  std::string out;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '\r' || s[i] == '\n') {
-      if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
-      out += ' ';
-    } else if (s.substr(i, 3) == "\xE2\x80\xA8" || s.substr(i, 3) == "\xE2\x80\xA9") {
-      i += 2;
-      out += ' ';
-    } else {
-      out += s[i];
-    }
-  }
-  return out;
-}
-
-std::string quotes_doubled(std::string_view s) {
-  std::string out;
-  for (char c : s) {
-    out += c;
-    if (c == '"') out += '"';
-  }
-  return out;
-}
-
-// The key as the row's serial cell holds it: on one line, and where it holds
-// a quote, inside the cell's doubled quotes and the CSV quoting around them.
-std::string key_in_row(const std::string& key) {
-  std::string flat = on_one_line(key);
-  if (flat.find('"') == std::string::npos) return "\"" + flat + "\"";
-  return "\"" + quotes_doubled("=\"" + quotes_doubled(flat) + "\"") + "\"";
-}
-
 std::string stock_text(std::string_view existing, const std::string& key, const std::string& header,
                        const std::string& row) {
   auto lines = kept_lines(text::skip_boms(existing));
   if (lines.empty()) lines.push_back(header);
-  const std::string quoted = key_in_row(key);
+  const auto column = serial_column(lines[0]);
   std::string out(kBom);
   out.append(lines[0]).append("\r\n");
   for (std::size_t i = 1; i < lines.size(); ++i) {
-    if (!key.empty() && lines[i].find(quoted) != std::string_view::npos) continue;
+    if (row_holds_key(lines[i], key, column)) continue;
     out.append(lines[i]).append("\r\n");
   }
   out.append(row).append("\r\n");

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -109,7 +110,11 @@ TEST(StagedFile, StaleOnesOfProgramsGoneAreRemoved) {
   for (const auto& name : removed) tree.write("bin/" + name, "partial");
   for (const auto& name : kept) tree.write("bin/" + name, "kept");
   tree.link("bin/.tarnel." + dead + ".1.tmp", (tree / "bin/tarnel").string());
+  // A day old: another computer's leftover on a stick, whatever process its id names here.
+  tree.write("bin/.tarnel.1.7.tmp", "left long ago");
+  fs::last_write_time(tree / "bin/.tarnel.1.7.tmp", fs::file_time_type::clock::now() - std::chrono::hours(25));
   remove_stale_staged_files(tree / "bin/tarnel");
+  EXPECT_FALSE(fs::exists(tree / "bin/.tarnel.1.7.tmp"));
   for (const auto& name : removed) EXPECT_FALSE(fs::exists(tree / "bin" / name)) << name;
   for (const auto& name : kept) EXPECT_TRUE(fs::exists(tree / "bin" / name)) << name;
   EXPECT_TRUE(fs::is_symlink(tree / "bin" / (".tarnel." + dead + ".1.tmp"))) << "a link is not ours";

@@ -268,6 +268,33 @@ TEST(AddStockRow, AKeyMatchesItsOwnRowWhateverItHolds) {
   }
 }
 
+// With the page's header, only the serial column counts: another cell that
+// reads the same text is some other device's model, IMEI or model number.
+TEST(AddStockRow, OnlyTheSerialCellNamesTheDevice) {
+  const std::string header = "\"Time\",\"Model\",Serial,\"IMEI 1\",\"Model no.\"";
+  struct Case {
+    const char* what;
+    std::string earlier;  // a row already in the file
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"its own serial cell", "\"t0\",\"Dell\",=\"Galaxy\",,", true},
+      {"a model of that name", "\"t0\",\"Galaxy\",=\"S0\",,", false},
+      {"an IMEI cell of that text", "\"t0\",\"Phone\",=\"S0\",=\"Galaxy\",", false},
+      {"a model number of that text", "\"t0\",\"Phone\",=\"S0\",,=\"Galaxy\"", false},
+      {"a quoted serial cell", "\"t0\",\"Dell\",\"=\"\"Galaxy\"\"\",,", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempTree t;
+    t.write("Tarnel-kiem-kho.csv", header + "\r\n" + c.earlier + "\r\n");
+    const std::string row = "\"t1\",\"Dell\",=\"Galaxy\",,";
+    ASSERT_TRUE(add_stock_row("Galaxy", header, row, places(t.root(), {})));
+    const std::string kept = c.replaced ? "" : c.earlier + "\r\n";
+    EXPECT_EQ(read(t / "Tarnel-kiem-kho.csv"), std::string(kBom) + header + "\r\n" + kept + row + "\r\n");
+  }
+}
+
 TEST(AddStockRow, WritesNothingWithoutARoot) {
   TempTree t;
   EXPECT_EQ(add_stock_row("S1", "H", "row", places(std::nullopt, {t / "E"})), std::nullopt);

@@ -10,9 +10,20 @@ export async function installPausedClock(page: Page): Promise<void> {
   await page.clock.pauseAt(start + 100);
 }
 
-/** Stops the page clock from flowing, so only runFor moves it. */
+/**
+ * Stops the page clock from flowing, so only runFor moves it. The page's time is read and the pause
+ * asked for in two steps; on a slow machine the clock may pass the chosen moment in between, and
+ * the pause is then asked again from a fresh reading.
+ */
 export async function pauseClock(page: Page): Promise<void> {
-  await page.clock.pauseAt(await page.evaluate(() => Date.now() + 500));
+  for (let attempt = 1; ; attempt++) {
+    try {
+      await page.clock.pauseAt(await page.evaluate(() => Date.now() + 500));
+      return;
+    } catch (e) {
+      if (attempt >= 5 || !String(e).includes('past')) throw e;
+    }
+  }
 }
 
 /** Moves the paused clock in small steps until `done`; answers the fake time that took. */

@@ -38,18 +38,28 @@ const pass = (page: Page) => page.locator('[data-answer="pass"]');
 const resultOf = (page: Page, id: string) => page.locator(`[data-test-row="${id}"] [data-result]`);
 const overlay = (page: Page) => page.locator('[data-touch-overlay]');
 
-/** A press inside `cell` that misses the stop button. */
-async function pressCell(page: Page, cell: number): Promise<void> {
-  const box = (await overlay(page).boundingBox())!;
-  const stop = (await page.locator('[data-touch-stop]').boundingBox())!;
-  const w = box.width / 6;
-  const hgt = box.height / 12;
-  const [col, row] = [cell % 6, Math.floor(cell / 6)];
-  const corners = [[4, 4], [w - 4, 4], [4, hgt - 4], [w - 4, hgt - 4]].map(([dx, dy]) => [box.x + col * w + dx, box.y + row * hgt + dy]);
-  const inStop = ([x, y]: number[]) => x >= stop.x && x <= stop.x + stop.width && y >= stop.y && y <= stop.y + stop.height;
-  const [x, y] = corners.find((p) => !inStop(p))!;
-  await page.mouse.click(x, y);
+/**
+ * A press inside each of `cells` that misses the stop button, all in one page script: one round trip
+ * for the lot, so a loaded machine does not turn 72 presses into the test's time.
+ */
+async function pressCells(page: Page, cells: number[]): Promise<void> {
+  await page.locator('[data-touch-overlay]').evaluate((overlay, list) => {
+    const box = overlay.getBoundingClientRect();
+    const stop = overlay.querySelector('[data-touch-stop]')!.getBoundingClientRect();
+    const [w, h] = [box.width / 6, box.height / 12];
+    const inStop = ([x, y]: number[]) => x >= stop.left && x <= stop.right && y >= stop.top && y <= stop.bottom;
+    for (const cell of list) {
+      const [left, top] = [box.left + (cell % 6) * w, box.top + Math.floor(cell / 6) * h];
+      const corners = [[4, 4], [w - 4, 4], [4, h - 4], [w - 4, h - 4]].map(([dx, dy]) => [left + dx, top + dy]);
+      const [clientX, clientY] = corners.find((p) => !inStop(p))!;
+      const init = { bubbles: true, cancelable: true, clientX, clientY, pointerType: 'mouse', buttons: 1, isPrimary: true };
+      overlay.dispatchEvent(new PointerEvent('pointerdown', init));
+      overlay.dispatchEvent(new PointerEvent('pointerup', { ...init, buttons: 0 }));
+    }
+  }, cells);
 }
+
+const range = (from: number, to: number) => Array.from({ length: to - from }, (_, i) => from + i);
 
 /** A drag along the top edge of one row of cells. */
 async function swipeRow(page: Page, row: number): Promise<void> {
@@ -83,7 +93,7 @@ describe('touch test', () => {
 
     await page.getByRole('button', { name: 'Start swiping' }).click();
     for (let row = 0; row < 11; row++) await swipeRow(page, row);
-    for (let cell = 66; cell < 71; cell++) await pressCell(page, cell);
+    await pressCells(page, range(66, 71));
     expect(await page.locator('[data-touch-stop]').innerText()).toBe('Stop · 71/72');
     await page.locator('[data-touch-stop]').click();
     expect(await page.locator('[data-touch-count]').innerText()).toBe('71/72 squares');
@@ -92,7 +102,7 @@ describe('touch test', () => {
 
     await page.getByRole('button', { name: 'Swipe again' }).click();
     expect(await page.locator('[data-touch-stop]').innerText()).toBe('Stop · 0/72');
-    for (let cell = 0; cell < 72; cell++) await pressCell(page, cell);
+    await pressCells(page, range(0, 72));
     await overlay(page).waitFor({ state: 'detached' });
     expect(await page.locator('[data-touch-count].chip.ok').innerText()).toBe('72/72 squares');
     expect(await page.getByText('That may be a dead touch zone').count()).toBe(0);
@@ -103,7 +113,7 @@ describe('touch test', () => {
   it('leaving during a run removes the overlay', async () => {
     const page = await openTest(ANDROID, 'touch');
     await page.getByRole('button', { name: 'Start swiping' }).click();
-    await pressCell(page, 0);
+    await pressCells(page, [0]);
     // The overlay covers the window, so the shell's Back button is pressed from a script.
     await page.evaluate(() => (document.querySelector('.topbar [aria-label="Back"]') as HTMLElement).click());
     await overlay(page).waitFor({ state: 'detached' });

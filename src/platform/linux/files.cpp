@@ -174,7 +174,7 @@ std::optional<std::string> StagedFile::replace_existing() {
 
 void remove_stale_staged_files(const fs::path& path) {
   for (const auto& [entry, pid] : staged_files(path)) {
-    if (running(static_cast<pid_t>(pid))) continue;
+    if (running(static_cast<pid_t>(pid)) && !staged_long_ago(entry)) continue;
     struct stat st {};
     if (::lstat(entry.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(entry.c_str());
   }

@@ -189,7 +189,7 @@ std::optional<std::string> StagedFile::replace_existing() {
 void remove_stale_staged_files(const fs::path& path) {
   ::DeleteFileW(set_aside_name(path).c_str());
   for (const auto& [entry, pid] : staged_files(path)) {
-    if (running(static_cast<DWORD>(pid))) continue;
+    if (running(static_cast<DWORD>(pid)) && !staged_long_ago(entry)) continue;
     Handle h = open_file(entry, FILE_READ_ATTRIBUTES, OPEN_EXISTING);
     bool plain = h && is_plain_file(h.get());
     h.reset();

@@ -67,12 +67,17 @@ TEST(Win32Files, StaleStagedFilesGoButThoseOfARunningProgramStay) {
   ASSERT_NE(other, 0u);
   const fs::path running = t.root() / (".app.exe." + std::to_string(other) + ".3.tmp");
   std::ofstream(running) << "being written";
+  // Left by another computer long ago: its id names a process of this one by chance.
+  const fs::path old = t.root() / (".app.exe." + std::to_string(other) + ".4.tmp");
+  std::ofstream(old) << "left on a stick";
+  fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(25));
   std::ofstream(t.root() / "app.exe.old") << "set aside";
   std::ofstream(t.root() / ".other.exe.1234567.0.tmp") << "not ours";
   remove_stale_staged_files(program);
   EXPECT_FALSE(fs::exists(t.root() / ".app.exe.1234567.0.tmp"));
   EXPECT_FALSE(fs::exists(t.root() / "app.exe.old"));
   EXPECT_TRUE(fs::exists(running));
+  EXPECT_FALSE(fs::exists(old));
   EXPECT_TRUE(fs::exists(t.root() / ".other.exe.1234567.0.tmp"));
 
   auto staged = StagedFile::create(program);
