@@ -7,6 +7,7 @@
 #include "core/mask_serial.h"
 #include "core/runners.h"
 #include "json/lenient.h"
+#include "json/text.h"
 
 namespace tarnel::inspect {
 
@@ -49,13 +50,21 @@ std::optional<InventoryRow> serial_row(const Json& bios) {
   return text_row("d.serial", core::mask_serial(serial));
 }
 
+// The caption with the build number in brackets; brackets only around a build number that is there.
+std::optional<InventoryRow> os_row(const Json& os) {
+  std::string caption = json_field_text(os, "Caption"), build = json_field_text(os, "BuildNumber");
+  std::string_view number = text::trim(build);
+  if (number.empty()) return text_row("d.os", caption);
+  return text_row("d.os", std::string(text::trim(caption)) + " (" + std::string(number) + ")");
+}
+
 std::optional<InventorySection> system_section(const Json& root) {
   Json cs = object_at(root, "cs"), bios = object_at(root, "bios"), os = object_at(root, "os");
   return make_section(
       "system",
       {text_row("d.model", json_field_text(cs, "Manufacturer") + " " + json_field_text(cs, "Model")),
        text_row("d.family", json_field_text(cs, "SystemFamily")), serial_row(bios),
-       text_row("d.os", json_field_text(os, "Caption") + " (" + json_field_text(os, "BuildNumber") + ")"),
+       os_row(os),
        text_row("d.firmware", json_field_text(bios, "SMBIOSBIOSVersion"))});
 }
 

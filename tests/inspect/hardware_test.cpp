@@ -41,7 +41,10 @@ TEST(InventoryRows, ValuesOfSingleRows) {
       {R"({"bios":{"SerialNumber":12345678}})", "d.serial", "1234••••678"},
       {R"({"cs":{"Model":"XPS 13"}})", "d.model", "XPS 13"},
       {R"({"cs":{"Manufacturer":" ","Model":null}})", "d.model", nullptr},
-      {"{}", "d.os", "()"},
+      {"{}", "d.os", nullptr},
+      {R"({"os":{"Caption":" ","BuildNumber":""}})", "d.os", nullptr},
+      {R"({"os":{"Caption":"Microsoft Windows 11 Pro","BuildNumber":null}})", "d.os", "Microsoft Windows 11 Pro"},
+      {R"({"os":{"BuildNumber":"22631"}})", "d.os", "(22631)"},
       {R"({"os":{"Caption":"Microsoft Windows 11 Pro","BuildNumber":"22631"}})", "d.os",
        "Microsoft Windows 11 Pro (22631)"},
       {R"({"cpu":{"MaxClockSpeed":3600}})", "d.clock", "3.60 GHz"},
@@ -132,11 +135,12 @@ TEST(InventoryRows, SectionsAndPresence) {
 
   auto display = build(R"({"gpu":{"Name":"A","CurrentHorizontalResolution":1920,"CurrentVerticalResolution":1080},)"
                        R"("mon":["LEN 40BA",7]})");
-  ASSERT_EQ(display.sections.size(), 3u);
-  EXPECT_EQ(display.sections[2].id, "display");
-  ASSERT_EQ(display.sections[2].rows.size(), 2u);
-  EXPECT_EQ(display.sections[2].rows[0].key, "d.resolution");
-  EXPECT_EQ(display.sections[2].rows[1].value, "LEN 40BA");
+  EXPECT_FALSE(has_section(display, "system")) << "a system without one value has no rows, so no section";
+  ASSERT_EQ(display.sections.size(), 2u);
+  EXPECT_EQ(display.sections[1].id, "display");
+  ASSERT_EQ(display.sections[1].rows.size(), 2u);
+  EXPECT_EQ(display.sections[1].rows[0].key, "d.resolution");
+  EXPECT_EQ(display.sections[1].rows[1].value, "LEN 40BA");
 }
 
 TEST(InventoryRows, WorstDiskHealthDecides) {
@@ -200,7 +204,7 @@ TEST(HardwareDetailsCommand, ThroughPowershell) {
 
 TEST(HardwareDetailsCommand, NoUsableOutput) {
   const char* expected =
-      R"x({"sections":[{"id":"system","rows":[{"key":"d.os","value":"()"}]}],"disk_health":"unknown",)x"
+      R"x({"sections":[],"disk_health":"unknown",)x"
       R"x("disk_health_detail":"","driver_issues":[],"has_camera":false,"has_mic":true,"has_speaker":true})x";
   {
     testing::FakePrograms no_programs;

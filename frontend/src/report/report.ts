@@ -8,6 +8,7 @@ import type {
   SoftwareUpdates,
   WinExtra,
 } from '../bridge/records';
+import type { CheckCoverage } from './check-coverage';
 
 export type Grade = 'A' | 'B' | 'C' | 'D';
 export type ManualResult = 'pass' | 'fail' | 'skip' | 'absent' | 'none';
@@ -46,6 +47,8 @@ export interface Report {
   grade: Grade;
   deductions: Deduction[];
   alerts: string[];
+  /** Missing in reports stored before it was written; read it through `reportCoverage`. */
+  coverage?: CheckCoverage;
   software?: SoftwareUpdates;
   deep?: DeepInfo;
   bench?: BenchmarkResult;

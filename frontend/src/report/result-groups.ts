@@ -1,6 +1,7 @@
 import { formatNumber, translate } from '../i18n/translate';
 import { monthsSince } from './months-since';
 import { crashLevel } from './crash-level';
+import { isPhoneDevice } from './check-coverage';
 import { checkStatusView, LOCK_IDS, type StatusIcon, type Tone } from './check-status-view';
 import type { Report } from './report';
 
@@ -119,8 +120,7 @@ function diskLine(report: GroupInput, groups: ResultGroups): void {
 }
 
 function driverLine(report: GroupInput, mac: boolean, groups: ResultGroups): void {
-  const platform = report.device.platform;
-  if (mac || report.device.android || platform === 'ios' || platform === 'android') return;
+  if (mac || isPhoneDevice(report.device)) return;
   const issues = report.details.driver_issues ?? [];
   const base = { key: 'driver', name: translate('item.driver'), src: 'auto' } as const;
   // An inventory without sections never ran, so its empty issue list says nothing about the drivers.
@@ -138,7 +138,11 @@ function driverLine(report: GroupInput, mac: boolean, groups: ResultGroups): voi
 
 function crashLine(report: GroupInput, mac: boolean, groups: ResultGroups): void {
   const c = report.crashes;
-  if (!c || c.ok !== true) return;
+  if (!c || c.ok !== true) {
+    // A computer's crash log that could not be read is a check not made; a phone has none.
+    if (!isPhoneDevice(report.device)) groups.notChecked.push({ key: 'crashes', name: translate('nav.crashes'), ...NA, text: translate('st.notChecked') });
+    return;
+  }
   const system = c.system ?? 0;
   const hw = c.hw ?? 0;
   const level = crashLevel(c);

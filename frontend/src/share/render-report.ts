@@ -2,7 +2,7 @@ import { currentLang, formatDate, rowText, translate, type Lang } from '../i18n/
 import type { Report } from '../report/report';
 import { resultGroups, type ResultItem } from '../report/result-groups';
 import { sellLine } from '../report/sell-checklist';
-import { summaryLine } from '../score/summary-line';
+import { gradeMark, summaryLine } from '../score/summary-line';
 import { batterySection } from './battery-section';
 import { deductionLine } from './deduction-line';
 import { connectivityRows, performanceRows, type SpecRow } from './spec-rows';
@@ -87,8 +87,10 @@ export function reportSubtitle(report: Report): string {
   return [reportModel(report), translate(`purpose.${report.purpose}`), formatDate(report.createdAt)].join(' · ');
 }
 
+/** How the score came about; an incomplete check's grade says first that it covers only what was checked. */
 export function scoreNote(report: Report): string {
-  return `${deductionLine(report)} · ${translate('res.howScore')}`;
+  const note = `${deductionLine(report)} · ${translate('res.howScore')}`;
+  return gradeMark(report) ? `${translate('res.partialGrade', { g: report.grade })} · ${note}` : note;
 }
 
 /** The report as the share upload and the request send it, in the current language. */

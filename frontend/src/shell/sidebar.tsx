@@ -1,4 +1,5 @@
 import type { Report } from '../report/report';
+import { gradeMark } from '../score/summary-line';
 import type { PageId } from '../pages/page-id';
 import { translate } from '../i18n/translate';
 import { agoText, unixSeconds } from '../ui/display/ago-text';
@@ -45,7 +46,7 @@ function Brand({ last, openReport }: { last: Report | null; openReport: (report:
       </div>
       {last ? (
         <button type="button" className="btn ghost" style={{ minHeight: 0, padding: 0, justifyContent: 'flex-start' }} onClick={() => openReport(last)}>
-          {translate('sb.last', { ago: agoText(unixSeconds(last.createdAt)) })} · {last.grade} {last.score}
+          {translate('sb.last', { ago: agoText(unixSeconds(last.createdAt)) })} · {last.grade} {last.score}{gradeMark(last)}
         </button>
       ) : (
         <span className="cap">{translate('sb.noReport')}</span>

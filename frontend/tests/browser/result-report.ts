@@ -1,5 +1,6 @@
 import { devSample } from '../../src/bridge/sample/dev-sample';
-import type { DeepInfo, DeviceInfo, HardwareDetails, SecurityCheck, WinExtra } from '../../src/bridge/records';
+import { sampleCrashes } from '../../src/bridge/sample/sample-fixed';
+import type { CrashSummary, DeepInfo, DeviceInfo, HardwareDetails, SecurityCheck, WinExtra } from '../../src/bridge/records';
 import type { Report } from '../../src/report/report';
 import { windowsAnswers } from './mock-bridge';
 
@@ -15,6 +16,7 @@ export function windowsReport(over: Partial<Report> = {}): Report {
     checks: a.security_checks as SecurityCheck[],
     manual: { display: 'pass', keyboard: 'pass', speaker: 'skip' },
     win: a.win_extra as WinExtra,
+    crashes: a.system_crashes as CrashSummary,
     score: 93,
     grade: 'A',
     deductions: [{ key: 'iss.driver', points: 7 }],
@@ -37,6 +39,7 @@ export function sampleReport(): Report {
     checks: devSample.security,
     manual: { display: 'pass' },
     win: null,
+    crashes: sampleCrashes(Date.now()),
     score: 100,
     grade: 'A',
     deductions: [],

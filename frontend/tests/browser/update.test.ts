@@ -34,16 +34,25 @@ describe('the update box', () => {
     expect(await page.locator('.topbar .btn.primary').count()).toBe(0);
   });
 
-  it.each([
-    ['no newer version', { answers: { 'host.updater.check': null } }],
-    ['a failed check', { reject: { 'host.updater.check': 'the update manifest could not be read' } }],
-  ])('shows the latest version after %s', async (_what, bridge) => {
-    const page = await open(bridge);
+  it('shows the latest version when there is no newer one', async () => {
+    const page = await open({ answers: { 'host.updater.check': null } });
     const box = await settings(page);
     await expect.poll(() => box.locator('.cap').first().textContent()).toMatch(/^Tarnel 0\.3\.3 · /);
     await box.getByRole('button', { name: 'Check for updates' }).click();
     await box.getByText('You have the latest version').waitFor();
     expect(await page.locator('.topbar .btn.primary').count()).toBe(0);
+  });
+
+  it('says a check that could not reach the update address failed, and checks again on "Try again"', async () => {
+    const page = await open({ sequences: { 'host.updater.check': [{ reject: 'the update address could not be reached' }, { reject: 'no route' }, null] } });
+    const box = await settings(page);
+    await box.getByRole('button', { name: 'Check for updates' }).click();
+    await box.getByRole('alert').filter({ hasText: "Couldn't check for updates: the update address couldn't be reached." }).waitFor();
+    expect(await box.innerText()).not.toContain('You have the latest version');
+    expect(await page.locator('.topbar .btn.primary').count()).toBe(0);
+    await box.getByRole('button', { name: 'Try again' }).click();
+    await box.getByText('You have the latest version').waitFor();
+    expect(await box.getByRole('alert').count()).toBe(0);
   });
 
   it.each([

@@ -1,6 +1,13 @@
 import type { TextTable } from '../lookup';
 
 export const vi: TextTable = {
+  "cov.battery": "pin",
+  "cov.crashes": "nhật ký lỗi hệ thống",
+  "cov.disk": "sức khoẻ ổ cứng",
+  "cov.drivers": "driver",
+  "cov.locks": "khoá máy và quản lý doanh nghiệp",
+  "cov.security": "kiểm tra bảo mật",
+  "cov.win": "thông tin Windows bổ sung",
   "iss.alOn": "Activation Lock đang bật",
   "iss.batReplace": "pin nên thay",
   "iss.batWorn": "pin đã chai",
@@ -36,8 +43,12 @@ export const vi: TextTable = {
   "res.home": "Về trang chủ",
   "res.howScore": "Thang: A từ 90, B từ 75, C từ 60, dưới 60 là D.",
   "res.hwErrors": "Windows ghi nhận lỗi phần cứng (WHEA), thường do RAM, CPU hoặc bo mạch. Thử kỹ trước khi mua.",
+  "res.incomplete": "Kiểm tra chưa đủ, chưa kiểm tra được: {missing}",
+  "res.incompleteIssue": "Kiểm tra chưa đủ, chưa kiểm tra được: {missing}; phát hiện: {issue}",
   "res.mdmBypass": "Máy công ty (DEP/MDM) đã bị chặn quản lý: cài lại macOS khi có mạng có thể bị khoá lại. Nếu mua, nhờ người bán gỡ khỏi Apple Business Manager trước.",
   "res.noDeduct": "Không bị trừ điểm",
+  "res.partial": "chưa đủ",
+  "res.partialGrade": "Hạng {g} chỉ tính những gì kiểm tra được",
   "res.powerLoss": "Máy hay tắt đột ngột. Hỏi người bán; nếu không phải mất điện thì có thể do nguồn hoặc pin.",
   "res.print": "In / lưu PDF",
   "res.ramMixed": "RAM khác hãng / khác tốc độ: đã bị thay. Hỏi người bán RAM zin.",
@@ -51,6 +62,13 @@ export const vi: TextTable = {
 };
 
 export const en: TextTable = {
+  "cov.battery": "battery",
+  "cov.crashes": "crash log",
+  "cov.disk": "disk health",
+  "cov.drivers": "drivers",
+  "cov.locks": "locks and management",
+  "cov.security": "security checks",
+  "cov.win": "Windows extras",
   "iss.alOn": "Activation Lock is on",
   "iss.batReplace": "battery should be replaced",
   "iss.batWorn": "battery is worn",
@@ -86,8 +104,12 @@ export const en: TextTable = {
   "res.home": "Home",
   "res.howScore": "Scale: A from 90, B from 75, C from 60, below 60 is D.",
   "res.hwErrors": "Windows logged hardware errors (WHEA), usually RAM, CPU or motherboard. Test carefully before buying.",
+  "res.incomplete": "Check incomplete, couldn't check: {missing}",
+  "res.incompleteIssue": "Check incomplete, couldn't check: {missing}; found: {issue}",
   "res.mdmBypass": "Company device (DEP/MDM) with management blocked: reinstalling macOS online may lock it again. If buying, have it removed from Apple Business Manager first.",
   "res.noDeduct": "No points deducted",
+  "res.partial": "incomplete",
+  "res.partialGrade": "Grade {g} covers only what could be checked",
   "res.powerLoss": "Frequent sudden shutdowns. Ask the seller; if not power cuts, it may be the power supply or battery.",
   "res.print": "Print / save PDF",
   "res.ramMixed": "Mixed RAM brands / speeds: replaced. Ask for the original RAM.",

@@ -68,6 +68,7 @@ export const vi: TextTable = {
   "set.theme.system": "Theo hệ thống",
   "set.title": "Cài đặt",
   "upd.check": "Kiểm tra bản mới",
+  "upd.checkFailed": "Không kiểm tra được bản mới: không kết nối được địa chỉ cập nhật.",
   "upd.checking": "Đang kiểm tra…",
   "upd.error": "Cập nhật không thành công. Thử lại sau.",
   "upd.found": "Có bản {v}",
@@ -75,6 +76,7 @@ export const vi: TextTable = {
   "upd.installing": "Đang tải… {p}%",
   "upd.latest": "Đang là bản mới nhất",
   "upd.pill": "Có bản mới {v}",
+  "upd.retry": "Thử lại",
 };
 
 export const en: TextTable = {
@@ -146,6 +148,7 @@ export const en: TextTable = {
   "set.theme.system": "Follow system",
   "set.title": "Settings",
   "upd.check": "Check for updates",
+  "upd.checkFailed": "Couldn't check for updates: the update address couldn't be reached.",
   "upd.checking": "Checking…",
   "upd.error": "Update failed. Try again later.",
   "upd.found": "Version {v} available",
@@ -153,4 +156,5 @@ export const en: TextTable = {
   "upd.installing": "Downloading… {p}%",
   "upd.latest": "You have the latest version",
   "upd.pill": "Update {v}",
+  "upd.retry": "Try again",
 };

@@ -1,5 +1,6 @@
 import { formatDate, translate } from '../../i18n/translate';
 import type { Report } from '../../report/report';
+import { gradeMark } from '../../score/summary-line';
 
 export type AiMode = 'compare' | 'ask';
 
@@ -11,7 +12,7 @@ interface ReportChoiceProps {
   select: (id: string) => void;
 }
 
-const reportText = (r: Report) => `${formatDate(r.createdAt)} · ${r.grade} ${r.score} · ${translate(`purpose.${r.purpose}`)}`;
+const reportText = (r: Report) => `${formatDate(r.createdAt)} · ${r.grade} ${r.score}${gradeMark(r)} · ${translate(`purpose.${r.purpose}`)}`;
 
 export function ReportChoice({ mode, setMode, reports, selected, select }: ReportChoiceProps) {
   return (

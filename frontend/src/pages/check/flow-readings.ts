@@ -10,6 +10,7 @@ import type {
 } from '../../bridge/records';
 import { phoneTests } from '../../hands-on/test-ids';
 import type { ManualResults, NetResult } from '../../report/report';
+import { checkMade, inventoryRan, type AutoCheck } from '../../report/check-coverage';
 
 /** What the check has gathered; `undefined` is not answered yet, null answered with nothing. */
 export interface FlowReadings {
@@ -55,6 +56,19 @@ export function itemDone(item: AutoItem, r: FlowReadings): boolean {
     case 'net': return r.net !== undefined;
     default: return r.details !== undefined;
   }
+}
+
+const MEASURES = ['disk_read_mbs', 'disk_write_mbs', 'cpu_single', 'cpu_multi'] as const;
+const ITEM_CHECKS: Partial<Record<AutoItem, AutoCheck>> = { battery: 'battery', disk: 'disk', lock: 'locks', driver: 'drivers', crash: 'crashes' };
+
+/** Whether a done item read its source; the others answered with nothing. */
+export function itemRead(item: AutoItem, r: FlowReadings, device: DeviceInfo | null): boolean {
+  const check = ITEM_CHECKS[item];
+  if (check) return checkMade(check, { device: device ?? undefined, details: r.details, checks: r.checks, crashes: r.crashes });
+  if (item === 'config') return inventoryRan(r.details);
+  if (item === 'perf') return MEASURES.some((m) => r.bench?.[m] != null);
+  if (item === 'net') return r.net != null;
+  return true;
 }
 
 /** Deep information and software updates are not waited for. */

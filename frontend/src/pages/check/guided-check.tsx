@@ -26,7 +26,7 @@ export function GuidedCheck(props: GuidedCheckProps) {
   const header = `${translate('flow.step', { i: String(now), n: String(total) })} · ${translate('flow.left', { m: String(minutesLeft(position)) })}`;
   return (
     <div className="flow" data-flow-step={step}>
-      <FlowSidebar readings={readings} tests={tests} step={step} />
+      <FlowSidebar readings={readings} device={props.device} tests={tests} step={step} />
       <div className="flow-main stack gap12">
         <div className="row gap8" style={{ justifyContent: 'space-between' }}>
           <span className="muted" data-step-text="">{header}</span>

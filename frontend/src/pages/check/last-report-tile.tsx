@@ -1,5 +1,6 @@
 import { translate } from '../../i18n/translate';
 import type { Report } from '../../report/report';
+import { gradeMark } from '../../score/summary-line';
 import { agoText, unixSeconds } from '../../ui/display/ago-text';
 import { RingGauge } from '../../ui/display/ring-gauge';
 import { Icon } from '../../ui/icon';
@@ -23,7 +24,7 @@ export function LastReportTile({ report, open }: { report: Report; open: (report
         <span style={{ fontSize: 18, fontWeight: 700, color: colour }}>{report.grade}</span>
       </RingGauge>
       <div className="stack grow">
-        <span style={{ fontWeight: 700 }}>{translate('dc.last', { s: String(report.score) })}</span>
+        <span style={{ fontWeight: 700 }}>{translate('dc.last', { s: String(report.score) })}{gradeMark(report)}</span>
         <span className="cap">
           {translate(`purpose.${report.purpose}`)} · {agoText(unixSeconds(report.createdAt))}
         </span>

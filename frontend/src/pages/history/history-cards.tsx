@@ -2,6 +2,7 @@ import type { ReactNode } from 'react';
 import type { DeviceInfo } from '../../bridge/records';
 import { formatDate, formatNumber, translate } from '../../i18n/translate';
 import type { Report } from '../../report/report';
+import { gradeMark } from '../../score/summary-line';
 import { InfoRow } from '../../ui/display/info-row';
 import { LineChart } from '../../ui/display/line-chart';
 import type { HistorySeries } from './history-series';
@@ -60,7 +61,7 @@ export function LatestCard({ latest, device }: { latest: Report | null; device: 
         <>
           <InfoRow label={translate('hist.date')} value={formatDate(latest.createdAt)} />
           {battery && <InfoRow label={translate('item.battery')} value={`${formatNumber(battery.health_pct, 1)}%${cycles}`} />}
-          <InfoRow label={translate('hist.score')} value={`${latest.grade} · ${latest.score}/100`} />
+          <InfoRow label={translate('hist.score')} value={`${latest.grade} · ${latest.score}/100${gradeMark(latest)}`} />
         </>
       ) : (
         device && <div className="cap">{translate('ov.noReport')}</div>

@@ -21,10 +21,12 @@ export function batteryTone(grade: string | null | undefined): CardTone {
   return grade === 'worn' ? 'warn' : 'err';
 }
 
+/** Low space is a warning whatever the health; only a health that was read says "good". */
 export function storageTone(disk: DeviceDisk | undefined, health: string | undefined): CardTone {
   if (health === 'fail') return 'err';
   const lowSpace = disk != null && disk.avail_gb != null && disk.total_gb > 0 && disk.avail_gb < disk.total_gb * 0.1;
-  return health === 'warn' || lowSpace ? 'warn' : 'ok';
+  if (health === 'warn' || lowSpace) return 'warn';
+  return health === 'ok' ? 'ok' : 'na';
 }
 
 

@@ -1,5 +1,6 @@
 import { useMemo } from 'react';
 import { translate } from '../../i18n/translate';
+import { isPhoneDevice } from '../../report/check-coverage';
 import type { PageProps, Unread } from '../page-props';
 import { NetworkCard } from '../../speed/network-card';
 import { PageHeader } from '../../ui/display/page-header';
@@ -24,7 +25,9 @@ export function OverviewPage(props: OverviewProps) {
   const { device, deep, details, checks, win, live, hist, last, unread = {} } = props;
   const eyebrow = [deep?.model_name || device?.model, device?.os_version].filter(Boolean).join(' · ');
   // Scored once per arrival of its data, not on every live sample.
-  const verdict = useMemo(() => liveVerdict({ device, details, checks, win }), [device, details, checks, win]);
+  // A phone's report is no check of this computer.
+  const checked = last != null && !isPhoneDevice(last.device);
+  const verdict = useMemo(() => liveVerdict({ device, details, checks, win, checked }), [device, details, checks, win, checked]);
   const fromReport = useMemo(() => (last?.net ? { net: last.net, at: last.createdAt } : null), [last]);
   return (
     <div className="stack" style={{ gap: 18 }}>

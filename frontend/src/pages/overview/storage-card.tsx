@@ -21,6 +21,8 @@ export const StorageCard = memo(function StorageCard({ device, details, unread }
   const hasFree = disk != null && disk.avail_gb != null;
   const freePct = hasFree && disk.total_gb > 0 ? (disk.avail_gb / disk.total_gb) * 100 : 0;
   const smart = health && health !== 'unknown' ? ` · SMART ${translate(`disk.${health}`)}` : '';
+  // Until the inventory answers, its health is neither known nor unreadable.
+  const shown = disk != null && (tone !== 'na' || details !== null || unread);
   return (
     <StatCard
       testId="disk"
@@ -28,8 +30,8 @@ export const StorageCard = memo(function StorageCard({ device, details, unread }
       colour="#0d9488"
       label={translate('ov3.disk')}
       big={hasFree ? translate('ov3.diskFree', { n: formatBytes(disk.avail_gb * 1e9) }) : pendingText(unread || device !== null)}
-      tone={disk ? tone : null}
-      status={disk ? translate(`ov3.disk.${tone}`) : null}
+      tone={shown ? tone : null}
+      status={shown ? translate(`ov3.disk.${tone}`) : null}
       sub={disk ? `${disk.kind.toUpperCase()} ${formatBytes(disk.total_gb * 1e9)}${smart}` : null}
     >
       {hasFree && <BarMeter value={100 - freePct} colour={toneColour(tone)} />}

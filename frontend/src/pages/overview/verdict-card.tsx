@@ -2,11 +2,12 @@ import { memo } from 'react';
 import type { DeviceInfo } from '../../bridge/records';
 import { translate } from '../../i18n/translate';
 import type { Report } from '../../report/report';
+import { gradeMark } from '../../score/summary-line';
 import { Icon } from '../../ui/icon';
 import { agoText, unixSeconds } from '../../ui/display/ago-text';
 import { toneColour } from '../../ui/display/status-line';
 import type { PageId } from '../page-id';
-import { HEADLINES, type LiveVerdict } from './live-verdict';
+import { verdictWords, type LiveVerdict } from './live-verdict';
 
 interface VerdictCardProps {
   verdict: LiveVerdict;
@@ -25,14 +26,17 @@ export const VerdictCard = memo(function VerdictCard({ verdict, device, last, na
   const top = result?.deductions.slice(0, 3) ?? [];
   // Without the data there is no verdict: a neutral mark, and nothing said to be fine.
   const failed = !result && unread;
+  const words = result ? verdictWords(verdict) : null;
+  const neutral = failed || Boolean(words?.neutral);
+  const note = words?.note ?? null;
   return (
-    <section className={`card verdict row gap16${tone !== 'ok' ? ' warn' : ''}`} data-unread-verdict={failed || undefined} style={{ padding: 22, flexWrap: 'wrap' }} data-card="verdict">
-      <span style={{ width: 56, height: 56, borderRadius: 14, background: failed ? 'var(--muted)' : toneColour(tone), color: '#fff', display: 'grid', placeItems: 'center', flex: 'none' }}>
-        <Icon name={failed ? 'na' : tone === 'ok' ? 'check' : 'warn'} size={30} />
+    <section className={`card verdict row gap16${tone !== 'ok' ? ' warn' : ''}`} data-unread-verdict={failed || undefined} data-checked={verdict.checked} style={{ padding: 22, flexWrap: 'wrap' }} data-card="verdict">
+      <span style={{ width: 56, height: 56, borderRadius: 14, background: neutral ? 'var(--muted)' : toneColour(tone), color: '#fff', display: 'grid', placeItems: 'center', flex: 'none' }}>
+        <Icon name={neutral ? 'na' : tone === 'ok' ? 'check' : 'warn'} size={30} />
       </span>
       <div className="grow stack gap4" style={{ minWidth: 220 }}>
         <h2 style={{ fontSize: 26, fontWeight: 700, letterSpacing: '-0.02em' }}>
-          {translate(result ? HEADLINES[tone] : failed ? 'st.unreadHere' : 'app.loading')}
+          {words ? words.headline : translate(failed ? 'st.unreadHere' : 'app.loading')}
         </h2>
         {top.length > 0 ? (
           top.map((d, i) => (
@@ -41,7 +45,7 @@ export const VerdictCard = memo(function VerdictCard({ verdict, device, last, na
             </div>
           ))
         ) : (
-          !failed && <div className="muted" style={{ fontSize: 15 }}>{translate('ov3.allGood')}</div>
+          note && <div className="muted" style={{ fontSize: 15 }}>{note}</div>
         )}
       </div>
       <div className="stack gap8" style={{ alignItems: 'flex-end' }}>
@@ -51,7 +55,7 @@ export const VerdictCard = memo(function VerdictCard({ verdict, device, last, na
         </button>
         {last ? (
           <button type="button" className="btn ghost" style={{ minHeight: 0, padding: 0 }} onClick={() => open(last)}>
-            {translate('ov3.lastReport', { g: last.grade, s: String(last.score), ago: agoText(unixSeconds(last.createdAt)) })}
+            {translate('ov3.lastReport', { g: last.grade + gradeMark(last), s: String(last.score), ago: agoText(unixSeconds(last.createdAt)) })}
           </button>
         ) : (
           <span className="cap">{translate('ov3.never')}</span>

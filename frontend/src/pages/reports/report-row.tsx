@@ -1,6 +1,6 @@
 import { formatDate, translate } from '../../i18n/translate';
 import type { Report } from '../../report/report';
-import { summaryLine } from '../../score/summary-line';
+import { gradeMark, summaryLine } from '../../score/summary-line';
 import { ConfirmButton } from '../../ui/display/confirm-button';
 
 interface ReportRowProps {
@@ -21,7 +21,7 @@ export function ReportRow({ report, open, remove }: ReportRowProps) {
           {translate(`purpose.${report.purpose}`)} · {formatDate(report.createdAt)}
         </span>
         <span className="cap">
-          {report.score}/100 · {summaryLine(report)} · {report.device?.model}
+          {report.score}/100{gradeMark(report)} · {summaryLine(report)} · {report.device?.model}
         </span>
       </div>
       <button type="button" className="btn" onClick={open}>

@@ -1,11 +1,13 @@
 import type { Report } from '../../report/report';
-import { summaryLine } from '../../score/summary-line';
+import { translate } from '../../i18n/translate';
+import { gradeMark, summaryLine } from '../../score/summary-line';
 import { reportSubtitle, scoreNote } from '../../share/render-report';
 import { RingGauge } from '../../ui/display/ring-gauge';
 
 /** The grade ring, the verdict and how the score came about. */
 export function ResultHeader({ report }: { report: Report }) {
   const colour = `var(--g${report.grade})`;
+  const partial = gradeMark(report) !== '';
   return (
     <header className="row gap16" data-result-head="">
       <RingGauge value={report.score} size={96} stroke={9} colour={colour}>
@@ -14,6 +16,7 @@ export function ResultHeader({ report }: { report: Report }) {
           <span style={{ fontSize: 12, fontWeight: 700 }}>
             <span data-score="">{report.score}</span>/100
           </span>
+          {partial && <span style={{ fontSize: 10, fontWeight: 700 }} data-partial="">{translate('res.partial')}</span>}
         </span>
       </RingGauge>
       <div className="stack gap4 grow">

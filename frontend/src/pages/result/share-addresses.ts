@@ -1,5 +1,6 @@
 import { translate } from '../../i18n/translate';
 import type { Report } from '../../report/report';
+import { gradeMark } from '../../score/summary-line';
 import { reportModel } from '../../share/render-report';
 
 // Every address here lies within the opener's scopes (https, mailto, sms): Zalo's app is reached
@@ -23,7 +24,7 @@ export function channelsFor(report: Pick<Report, 'device'>): Channel[] {
 }
 
 export function shareMessage(report: Report, url: string): string {
-  return translate('sh.msg', { m: reportModel(report), g: report.grade, s: String(report.score), url });
+  return translate('sh.msg', { m: reportModel(report), g: report.grade + gradeMark(report), s: String(report.score), url });
 }
 
 /** The address a channel opens with the message; AirDrop opens none. */

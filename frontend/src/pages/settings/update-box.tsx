@@ -4,7 +4,7 @@ import { translate } from '../../i18n/translate';
 import { checkUpdate, type UpdateOffer } from './update-check';
 import { ErrorLine } from '../../ui/display/error-line';
 
-type UpdateState = 'idle' | 'checking' | 'none' | 'found' | 'installing' | 'error';
+type UpdateState = 'idle' | 'checking' | 'none' | 'unchecked' | 'found' | 'installing' | 'error';
 
 /** The version line and the update controls of the settings page. */
 export function UpdateBox() {
@@ -26,9 +26,14 @@ export function UpdateBox() {
 
   const check = async () => {
     setState('checking');
-    const found = await checkUpdate();
-    setOffer(found);
-    setState(found ? 'found' : 'none');
+    try {
+      const found = await checkUpdate();
+      setOffer(found);
+      setState(found ? 'found' : 'none');
+    } catch {
+      setOffer(null);
+      setState('unchecked');
+    }
   };
   const install = async () => {
     if (!offer) return;
@@ -46,11 +51,12 @@ export function UpdateBox() {
       {state !== 'found' && state !== 'installing' && (
         <div className="row gap8">
           <button type="button" className="btn" disabled={state === 'checking'} onClick={check}>
-            {translate(state === 'checking' ? 'upd.checking' : 'upd.check')}
+            {translate(state === 'checking' ? 'upd.checking' : state === 'unchecked' ? 'upd.retry' : 'upd.check')}
           </button>
         </div>
       )}
       {state === 'none' && <p className="cap">{translate('upd.latest')}</p>}
+      {state === 'unchecked' && <ErrorLine>{translate('upd.checkFailed')}</ErrorLine>}
       {state === 'error' && (
         <ErrorLine>{translate('upd.error')}</ErrorLine>
       )}

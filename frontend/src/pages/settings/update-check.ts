@@ -20,15 +20,14 @@ async function install(update: Update, progress: (pct: number) => void): Promise
   await restartApp();
 }
 
-/** The newer version the host offers; null in a browser and on any failure. */
+/**
+ * The newer version the host offers, or null when there is none (always in a browser). A check that
+ * failed (update address unreachable, manifest unreadable) rejects: it is no proof of being up to date.
+ */
 export async function checkUpdate(): Promise<UpdateOffer | null> {
   if (!isNative) return null;
-  try {
-    const { check } = await import('../../bridge/updater');
-    const update = await check();
-    if (!update) return null;
-    return { version: update.version, install: (progress) => install(update, progress) };
-  } catch {
-    return null;
-  }
+  const { check } = await import('../../bridge/updater');
+  const update = await check();
+  if (!update) return null;
+  return { version: update.version, install: (progress) => install(update, progress) };
 }

@@ -1,15 +1,18 @@
 import { Icon } from '../icon';
 
-export type CardTone = 'ok' | 'warn' | 'err';
+/** "na": nothing could be read, so nothing is said to be good or bad. */
+export type CardTone = 'ok' | 'warn' | 'err' | 'na';
 
-/** A tone's icon and text: the check for "ok", the warning sign otherwise. */
+/** A tone's icon and text: the check for "ok", a neutral mark for "na", the warning sign otherwise. */
 export function StatusLine({ tone, text, size = 14 }: { tone: CardTone; text: string; size?: number }) {
   return (
     <span className={`st ${tone}`} style={{ fontSize: size }}>
-      <Icon name={tone === 'ok' ? 'check' : 'warn'} size={size + 2} />
+      <Icon name={tone === 'ok' ? 'check' : tone === 'na' ? 'na' : 'warn'} size={size + 2} />
       {text}
     </span>
   );
 }
 
-export const toneColour = (tone: CardTone): string => `var(--${tone === 'ok' ? 'accent' : tone})`;
+const TONE_VARS: Record<CardTone, string> = { ok: 'accent', warn: 'warn', err: 'err', na: 'muted' };
+
+export const toneColour = (tone: CardTone): string => `var(--${TONE_VARS[tone]})`;

@@ -86,7 +86,9 @@ describe('resultGroups', () => {
     { name: 'no driver issues', input: {}, key: 'driver', expected: () => ['hw', 'driver', 'ok', t('st.pass')] },
     { name: 'an inventory that never ran checked no driver', input: { details: { ...details, sections: [] } }, key: 'driver', expected: () => ['notChecked', 'driver', 'na', t('st.notChecked')] },
     { name: 'no driver line on a Mac', input: { device: { ...windows, platform: 'macos' } }, key: 'driver', expected: () => undefined },
-    { name: 'failed crash scan gives no line', input: { crashes: crashes(9, 1, 9, false) }, key: 'crashes', expected: () => undefined },
+    { name: 'a failed crash scan was not checked', input: { crashes: crashes(9, 1, 9, false) }, key: 'crashes', expected: () => ['notChecked', 'crashes', 'na', t('st.notChecked')] },
+    { name: 'a crash log never read was not checked', input: { crashes: null }, key: 'crashes', expected: () => ['notChecked', 'crashes', 'na', t('st.notChecked')] },
+    { name: 'a phone has no crash log to miss', input: { device: { ...windows, platform: 'android' } }, key: 'crashes', expected: () => undefined },
     {
       name: 'hardware errors are bad', input: { crashes: crashes(1, 2, 0) }, key: 'crashes',
       expected: () => ['hw', 'crashes', 'err', t('cr.lv.bad'), `${t('cr.bsod')}: 1 · ${t('cr.power')}: 0 · ${t('cr.hw')}: 2 · last 90 days`],
@@ -130,6 +132,6 @@ describe('resultGroups', () => {
     }));
     expect(groups.lock.map((i) => i.key)).toEqual(['bitlocker', 'mdm']);
     expect(groups.hw.map((i) => i.key)).toEqual(['disk', 'driver', 'keyboard', 'display']);
-    expect(groups.notChecked.map((i) => i.key)).toEqual(['battery']);
+    expect(groups.notChecked.map((i) => i.key)).toEqual(['battery', 'crashes']);
   });
 });

@@ -1,6 +1,6 @@
 import { act } from 'react';
 import { afterAll, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { DeepInfo, DeviceInfo, HardwareDetails, SecurityCheck, WinExtra } from '../../../src/bridge/records';
+import type { CrashSummary, DeepInfo, DeviceInfo, HardwareDetails, SecurityCheck, WinExtra } from '../../../src/bridge/records';
 import type { Report } from '../../../src/report/report';
 import { englishRootPerTest } from '../support/english-root';
 import { fixtureAnswer, installFixtureBridge, type FixtureBridge } from '../support/fixture-bridge';
@@ -39,6 +39,7 @@ function windowsReport(over: Partial<Report> = {}): Report {
     checks: fixtureAnswer<SecurityCheck[]>('security_checks'),
     manual: { display: 'pass' },
     win: fixtureAnswer<WinExtra>('win_extra'),
+    crashes: fixtureAnswer<CrashSummary>('system_crashes'),
     score: 93,
     grade: 'A',
     deductions: [{ key: 'iss.driver', points: 7 }],

@@ -156,6 +156,14 @@ describe('scoreReport', () => {
 describe('summaryLine', () => {
   beforeEach(() => setLang('en'));
   afterEach(() => setLang('vi'));
+  // Every automatic check made, so the verdict rests on the score alone.
+  const checked = {
+    device: { ...device, battery: battery('good') },
+    details: { ...details, sections: [{ id: 'system', rows: [{ key: 'd.model', value: 'Acme Book' }] }] },
+    checks: [check('entra_ad', 'not_detected'), check('mdm', 'not_detected'), check('defender', 'on'), check('firewall', 'on')],
+    win: win({}),
+    crashes: crashes(0, 0, 0),
+  };
 
   it.each([
     { score: 100, deductions: [], text: 'Device is in good shape, nothing to flag' },
@@ -163,6 +171,6 @@ describe('summaryLine', () => {
     { score: 75, deductions: [{ key: 'iss.crashMany', vars: { n: '6' }, points: 25 }], text: 'Works well, Crashed 6 times in 90 days' },
     { score: 48, deductions: [{ key: 'iss.diskFail', points: 40 }, { key: 'iss.batWorn', points: 12 }], text: 'Needs a closer look: storage is failing' },
   ])('score $score gives "$text"', ({ score, deductions, text }) => {
-    expect(summaryLine({ score, deductions })).toBe(text);
+    expect(summaryLine({ score, deductions, ...checked })).toBe(text);
   });
 });

@@ -37,11 +37,16 @@ beforeEach(() => {
 describe('checkUpdate in the native window', () => {
   it.each([
     ['no newer version', () => host(null)],
-    ['a failed check', () => invoke.mockRejectedValue('the update manifest could not be read')],
     ['an answer without a version', () => host({ notes: 'x' })],
   ])('offers nothing after %s', async (_what, setup) => {
     setup();
     await expect(checkUpdate()).resolves.toBeNull();
+    expect(names()).toEqual(['host.updater.check']);
+  });
+
+  it('rejects a check that could not reach the update address, so it never reads as up to date', async () => {
+    invoke.mockRejectedValue('the update manifest could not be read');
+    await expect(checkUpdate()).rejects.toBe('the update manifest could not be read');
     expect(names()).toEqual(['host.updater.check']);
   });
 

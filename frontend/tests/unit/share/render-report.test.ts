@@ -67,11 +67,11 @@ describe('renderReport', () => {
         v: 1,
         lang: 'en',
         reportId: 'TN-BARE',
-        title: 'Device is in good shape, nothing to flag',
+        title: "Check incomplete, couldn't check: disk health, battery, locks and management, crash log, drivers, security checks, Windows extras",
         grade: 'A',
         score: 100,
         subtitle: 'Desktop PC · Quick check · 12/01/2026, 06:05 PM',
-        scoreNote: 'No points deducted · Scale: A from 90, B from 75, C from 60, below 60 is D.',
+        scoreNote: 'Grade A covers only what could be checked · No points deducted · Scale: A from 90, B from 75, C from 60, below 60 is D.',
         alerts: [],
         groups: [
           {
@@ -80,6 +80,7 @@ describe('renderReport', () => {
               { name: 'Battery', text: 'No battery', tone: 'na' },
               { name: 'Storage', text: "Couldn't read", tone: 'na', src: 'Automatic' },
               { name: 'Drivers', text: "Couldn't check", tone: 'na' },
+              { name: 'System errors', text: "Couldn't check", tone: 'na' },
             ],
           },
         ],
@@ -93,11 +94,11 @@ describe('renderReport', () => {
         v: 1,
         lang: 'vi',
         reportId: 'TN-BARE',
-        title: 'Máy tốt, không có lỗi cần lưu ý',
+        title: 'Kiểm tra chưa đủ, chưa kiểm tra được: sức khoẻ ổ cứng, pin, khoá máy và quản lý doanh nghiệp, nhật ký lỗi hệ thống, driver, kiểm tra bảo mật, thông tin Windows bổ sung',
         grade: 'A',
         score: 100,
         subtitle: 'Desktop PC · Kiểm tra nhanh · 18:05 01/12/2026',
-        scoreNote: 'Không bị trừ điểm · Thang: A từ 90, B từ 75, C từ 60, dưới 60 là D.',
+        scoreNote: 'Hạng A chỉ tính những gì kiểm tra được · Không bị trừ điểm · Thang: A từ 90, B từ 75, C từ 60, dưới 60 là D.',
         alerts: [],
         groups: [
           {
@@ -106,6 +107,7 @@ describe('renderReport', () => {
               { name: 'Pin', text: 'Máy không có pin', tone: 'na' },
               { name: 'Ổ cứng', text: 'Chưa đọc được', tone: 'na', src: 'Tự động' },
               { name: 'Driver', text: 'Chưa kiểm tra được', tone: 'na' },
+              { name: 'Lỗi hệ thống', text: 'Chưa kiểm tra được', tone: 'na' },
             ],
           },
         ],

@@ -28,6 +28,8 @@ const report = {
   score: 80,
   deductions: [{ key: 'iss.driver', points: 7 }],
   alerts: [],
+  // Stored by a check that made every automatic check.
+  coverage: { made: ['disk', 'battery', 'locks', 'crashes', 'drivers', 'security', 'win'], missing: [] },
 } as unknown as Report;
 
 /** Renders the content of a record and reads back what a person would see of its structure. */
