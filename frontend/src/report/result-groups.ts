@@ -54,13 +54,18 @@ function lockLines(report: GroupInput, mac: boolean, groups: ResultGroups): void
 function androidLines(report: GroupInput, groups: ResultGroups): void {
   const android = report.device.android;
   if (!android) return;
-  groups.lock.push({
-    key: 'screen_lock',
-    name: translate('and.screenlock'),
-    src: 'auto',
-    ...(android.screen_lock ? OK : WARN),
-    text: translate(android.screen_lock ? 'st.set' : 'm.notSet'),
-  });
+  const lockName = translate('and.screenlock');
+  if (android.screen_lock == null) {
+    groups.notChecked.push({ key: 'screen_lock', name: lockName, ...NA, text: translate('m.notChecked') });
+  } else {
+    groups.lock.push({
+      key: 'screen_lock',
+      name: lockName,
+      src: 'auto',
+      ...(android.screen_lock ? OK : WARN),
+      text: translate(android.screen_lock ? 'st.set' : 'm.notSet'),
+    });
+  }
   const months = monthsSince(android.security_patch);
   if (months === null) return;
   const old = months >= 3;
@@ -80,7 +85,9 @@ function batteryLine(report: GroupInput, mac: boolean, groups: ResultGroups): vo
   const android = Boolean(report.device.android);
   if (!battery) {
     const text = translate(android ? 'm.healthNaShort' : 'bat.none');
-    groups.notChecked.push({ key: 'battery', name, ...NA, text });
+    const level = report.device.android?.battery_level;
+    const sub = level != null ? { sub: translate('m.level', { n: formatNumber(level) }) } : {};
+    groups.notChecked.push({ key: 'battery', name, ...sub, ...NA, text });
     return;
   }
   const health = formatNumber(battery.health_pct);
