@@ -11,7 +11,7 @@ interface CheckIntroProps {
   mac: boolean;
   mobile: boolean;
   start: (purpose: string, reqCode?: string | null) => void;
-  /** The newest stored report. */
+  /** This computer's newest stored report. */
   last: Report | null;
   open: (report: Report) => void;
 }
