@@ -1,6 +1,6 @@
 import { useState } from 'react';
 import type { SoftwareUpdates } from '../bridge/records';
-import { translate } from '../i18n/translate';
+import { translate, translateCount } from '../i18n/translate';
 import { Icon } from '../ui/icon';
 import { Panel, PanelRow } from './panel-parts';
 
@@ -21,7 +21,7 @@ function AppsValue({ updates }: { updates: SoftwareUpdates }) {
         asked ? translate('sw.appsNone') : <Unchecked />
       ) : (
         <button type="button" className="btn ghost" aria-expanded={open} onClick={() => setOpen(!open)} style={{ minHeight: 0, padding: 0, justifyContent: 'flex-start' }}>
-          {translate('sw.appsSome', { n: String(apps.length) })}
+          {translateCount('sw.appsSome', apps.length)}
           <Icon name="chev" size={14} style={{ transform: open ? 'rotate(90deg)' : undefined, transition: 'transform .2s' }} />
         </button>
       )}
@@ -49,7 +49,7 @@ export function SoftwarePanel({ updates, mac }: { updates: SoftwareUpdates | nul
   const sources = updates.sources ?? [];
   const os = sources.includes(mac ? 'softwareupdate' : 'windowsupdate');
   const pending = (updates.os_updates ?? []).length;
-  const osText = !os ? <Unchecked /> : pending > 0 ? translate('sw.osSome', { n: String(pending) }) : translate('sw.osNone');
+  const osText = !os ? <Unchecked /> : pending > 0 ? translateCount('sw.osSome', pending) : translate('sw.osNone');
   const how = translate(mac ? 'sw.howMac' : 'sw.howWin');
   return (
     <Panel id="software" title={translate('sw.title')}>

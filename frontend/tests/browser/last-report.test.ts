@@ -66,7 +66,7 @@ describe('the last report', () => {
     await sidebarLast(page).getByText('· C 62').waitFor();
     // The history below the list follows too.
     await page.locator('#part-history [data-card="latest"]').getByText('C · 62/100').waitFor();
-    expect(await page.locator('#part-history').innerText()).toContain('1 checks · stored on this device');
+    expect(await page.locator('#part-history').innerText()).toContain('1 check · stored on this device');
     await sidebarLast(page).getByRole('button').click();
     await page.locator('[data-report="r-old"] [data-result-head]').waitFor();
   });
