@@ -44,6 +44,7 @@ TEST(AndroidDisplayName, ChoosesAndCombines) {
       {"", "XQ-DQ54", "", "", "XQ-DQ54"},
       {"Sony", "XQ-DQ54", "", "Xperia 1 V", "Xperia 1 V (XQ-DQ54)"},
       {"", "", "", "", ""},
+      {"samsung", "", "Galaxy S24", "", "Galaxy S24"},
       {"ßeta", "X1", "", "", "SSeta X1"},  // the first character by full upper-casing
       {"ärger", "A1", "", "", "Ärger A1"},
   };

@@ -83,7 +83,7 @@ TEST(IosDevices, ReadsEachUsbDeviceOnceWithoutPairing) {
        {{"status", "ok"},
         {"name", ""},
         {"product_type", ""},
-        {"model_name", "iPhone ()"},
+        {"model_name", "iPhone"},
         {"storage_gb", nullptr},
         {"battery",
          {{"charging", false},
