@@ -3,6 +3,7 @@ import { monthsSince } from './months-since';
 import { crashLevel } from './crash-level';
 import { checkStatusView, LOCK_IDS, type StatusIcon, type Tone } from './check-status-view';
 import type { Report } from './report';
+import { mayBeWindows } from '../bridge/device-system';
 
 export interface ResultItem {
   key: string;
@@ -44,7 +45,7 @@ export function resultGroups(report: GroupInput): ResultGroups {
 function lockLines(report: GroupInput, mac: boolean, groups: ResultGroups): void {
   for (const check of report.checks) {
     if (!LOCK_IDS.includes(check.id)) continue;
-    const view = checkStatusView(check, mac);
+    const view = checkStatusView(check, mac, mayBeWindows(report.device));
     const line: ResultItem = { key: check.id, name: view.label, src: 'auto', tone: view.tone, icon: view.icon, text: view.text };
     const unread = check.status === 'unknown' || check.status === 'needs_admin';
     (unread ? groups.notChecked : groups.lock).push(line);
