@@ -13,7 +13,7 @@ export function agoText(time: number | null | undefined, nowMs: number = Date.no
   if (time == null) return translate('sto.neverOpened');
   const days = Math.floor((nowMs / 1000 - time) / DAY_SECS);
   if (days < 1) return translate('sto.today');
-  if (days < 30) return translate('sto.daysAgo', { n: String(days) });
+  if (days < 30) return translateCount('sto.daysAgo', days);
   if (days < 365) return translateCount('sto.monthsAgo', Math.floor(days / 30));
   return translateCount('sto.yearsAgo', Math.floor(days / 365));
 }
