@@ -201,7 +201,7 @@ TEST(AndroidDevices, HungAdbIsCutOff) {
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].status, "ok");
   EXPECT_EQ(list[0].model_code, "") << "the hung query reads as nothing";
-  EXPECT_EQ(list[0].model_name, "Galaxy S24 ()");
+  EXPECT_EQ(list[0].model_name, "Galaxy S24") << "no empty brackets for the model not read";
   EXPECT_EQ(list[0].android, "Android 14 (API 34)") << "the reading goes on after it";
   EXPECT_EQ(list[0].ids.serial, "R58W12ABCDE");
 }
