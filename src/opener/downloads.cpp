@@ -53,6 +53,8 @@ Json save_to_downloads(const std::string& name, const std::string& content) {
   auto file_name = download_file_name(name);
   if (!file_name) return nullptr;
   const fs::path folder = platform::user_folder(platform::UserFolder::downloads, *profile);
+  // A new profile may have no Downloads folder yet.
+  if (!platform::make_folder(folder)) return nullptr;
   for (std::uint64_t n = 1;; ++n) {
     fs::path candidate = folder / platform::path_from_utf8(numbered_name(*file_name, n));
     switch (platform::create_new_file(candidate, content)) {

@@ -125,6 +125,7 @@ std::vector<std::string_view> first_lines(std::string_view output, std::size_t c
 std::string display_name(const std::string& manufacturer, const std::string& model, const std::string& market_name,
                          const std::string& device_name) {
   auto name = chosen_name(model, market_name, device_name);
+  if (name && model.empty()) return *name;
   if (name && !text::iequals_ascii(*name, model)) return *name + " (" + model + ")";
   return std::string(text::trim(first_upper(manufacturer) + " " + model));
 }

@@ -139,6 +139,7 @@ std::string apple_model_name(std::string_view product_type) {
   for (const auto& row : kModels)
     if (row.product_type == product_type) return row.name;
   const char* family = product_type.starts_with("iPad") ? "iPad" : "iPhone";
+  if (product_type.empty()) return family;
   return std::string(family) + " (" + std::string(product_type) + ")";
 }
 

@@ -70,6 +70,11 @@ enum class CreateStatus { created, exists, failed };
 // file that could not be written completely is removed again.
 CreateStatus create_new_file(const std::filesystem::path& path, std::string_view content);
 
+// Makes the folder when nothing has its name (its parent must exist), for the
+// user alone where the system has modes; true when the name is taken now, by the new folder or by
+// what was there. A link at the name is never followed or replaced.
+bool make_folder(const std::filesystem::path& path);
+
 // Creates the file empty (or truncates it) and removes it again; false when
 // it cannot be written. A failed removal is ignored.
 bool write_probe(const std::filesystem::path& path);

@@ -96,7 +96,7 @@ TEST(SaveToDownloads, ContentIsWrittenByteForByte) {
   EXPECT_EQ(fs::file_size(home.downloads() / "empty.txt"), 0u);
 }
 
-TEST(SaveToDownloads, NeedsAProfileAndAnExistingFolder) {
+TEST(SaveToDownloads, NeedsAProfile) {
   struct Case {
     const char* what;
     const char* userprofile;
@@ -114,7 +114,7 @@ TEST(SaveToDownloads, NeedsAProfileAndAnExistingFolder) {
       {"HOME wins over USERPROFILE", "/nonexistent", dir_text.c_str(), true, true},
       {"empty HOME falls back to USERPROFILE", dir_text.c_str(), "", true, true},
       {"only USERPROFILE", dir_text.c_str(), nullptr, true, true},
-      {"no Downloads folder", nullptr, dir_text.c_str(), false, false},
+      {"no Downloads folder yet", nullptr, dir_text.c_str(), false, true},
   };
   ScopedEnv config("XDG_CONFIG_HOME", nullptr);
   for (const auto& c : cases) {
@@ -130,6 +130,40 @@ TEST(SaveToDownloads, NeedsAProfileAndAnExistingFolder) {
     }
     EXPECT_FALSE(fs::exists(dir / "Downloads" / "a.txt") && !c.saved);
   }
+}
+
+TEST(SaveToDownloads, MakesAMissingDownloadsFolder) {
+  TempHome home;
+  fs::remove_all(home.downloads());
+  Json reply = save_to_downloads("stock.csv", "x");
+  EXPECT_EQ(reply, platform::utf8_from_path(home.downloads() / "stock.csv"));
+  EXPECT_EQ(read_file(home.downloads() / "stock.csv"), "x");
+#ifndef _WIN32  // modes are Linux's own
+  EXPECT_EQ(fs::status(home.downloads()).permissions() & fs::perms::all, fs::perms::owner_all);
+#endif
+
+  fs::remove_all(home.downloads());
+  std::ofstream(home.downloads()) << "a file";
+  EXPECT_TRUE(save_to_downloads("stock.csv", "x").is_null());
+  EXPECT_EQ(read_file(home.downloads()), "a file");
+}
+
+TEST(SaveToDownloads, NeverMakesTheFolderThroughALink) {
+  TempHome home;
+  fs::remove_all(home.downloads());
+  const fs::path elsewhere = home.root() / "elsewhere";
+  fs::create_directory_symlink(elsewhere, home.downloads());
+  EXPECT_TRUE(save_to_downloads("stock.csv", "x").is_null());
+  EXPECT_FALSE(fs::exists(elsewhere));
+}
+
+TEST(SaveToDownloads, MakesOnlyTheLastFolderOfAConfiguredPlace) {
+  TempHome home;
+  fs::create_directories(home.root() / ".config");
+  std::ofstream(home.root() / ".config" / "user-dirs.dirs") << "XDG_DOWNLOAD_DIR=\"$HOME/Files/Downloads\"\n";
+  ScopedEnv config("XDG_CONFIG_HOME", home.root() / ".config");
+  EXPECT_TRUE(save_to_downloads("a.txt", "x").is_null());
+  EXPECT_FALSE(fs::exists(home.root() / "Files"));
 }
 
 // 255 bytes of three-byte letters, then ".csv": cutting it must keep whole letters.

@@ -45,6 +45,7 @@ TEST(AndroidDisplayName, ChoosesAndCombines) {
       {"", "XQ-DQ54", "", "", "XQ-DQ54"},
       {"Sony", "XQ-DQ54", "", "Xperia 1 V", "Xperia 1 V (XQ-DQ54)"},
       {"", "", "", "", ""},
+      {"samsung", "", "Galaxy S24", "", "Galaxy S24"},
       {"ßeta", "X1", "", "", "SSeta X1"},  // the first character by full upper-casing
       {"ärger", "A1", "", "", "Ärger A1"},
   };
@@ -203,7 +204,7 @@ TEST(AndroidDevices, HungAdbIsCutOff) {
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].status, "ok");
   EXPECT_EQ(list[0].model_code, "") << "the hung query reads as nothing";
-  EXPECT_EQ(list[0].model_name, "Galaxy S24 ()");
+  EXPECT_EQ(list[0].model_name, "Galaxy S24") << "no empty brackets for the model not read";
   EXPECT_EQ(list[0].android, "Android 14 (API 34)") << "the reading goes on after it";
   EXPECT_EQ(list[0].ids.serial, "R58W12ABCDE");
 }

@@ -26,7 +26,7 @@ TEST(AppleModels, NamesAndFallbacks) {
       {"iPad", "iPad (iPad)"},
       {"ipad7,5", "iPhone (ipad7,5)"},
       {" iPhone17,1", "iPhone ( iPhone17,1)"},
-      {"", "iPhone ()"},
+      {"", "iPhone"},
       {"iPa", "iPhone (iPa)"},
   };
   for (const auto& c : cases) {

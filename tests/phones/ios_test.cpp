@@ -101,7 +101,7 @@ TEST(IosDevices, ReadsEachUsbDeviceOnceWithoutPairing) {
        {{"status", "ok"},
         {"name", ""},
         {"product_type", ""},
-        {"model_name", "iPhone ()"},
+        {"model_name", "iPhone"},
         {"storage_gb", nullptr},
         {"battery",
          {{"charging", false},

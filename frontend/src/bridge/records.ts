@@ -23,7 +23,8 @@ export interface DeviceBattery {
 /** Present only on a phone's device record. */
 export interface AndroidSummary {
   security_patch: string;
-  screen_lock: boolean;
+  /** Null when nobody read it (the cable reader cannot). */
+  screen_lock: boolean | null;
   sdk?: number | null;
   battery_level?: number | null;
   battery_charging?: boolean | null;

@@ -7,6 +7,7 @@ import {
   rowText,
   setLang,
   translate,
+  translateCount,
   translateValue,
   type InventoryRowText,
   type Lang,
@@ -15,6 +16,25 @@ import {
 const spaced = (text: string) => text.replace(/\s/g, ' ');
 
 afterEach(() => setLang('vi'));
+
+describe('translateCount', () => {
+  it.each<[Lang, number, string]>([
+    ['en', 1, '1 report saved on this device'],
+    ['en', 2, '2 reports saved on this device'],
+    ['en', 0, '0 reports saved on this device'],
+    ['vi', 1, '1 báo cáo lưu trên máy này'],
+  ])('%s with %d', (lang, n, text) => {
+    setLang(lang);
+    expect(translateCount('rep.count', n)).toBe(text);
+  });
+
+  it('takes a formatted number and other values, and falls back to the plain key without a ".one" text', () => {
+    setLang('en');
+    expect(translateCount('cr.crashedN', 1, { what: 'Blue screens' })).toBe('Blue screens: 1 time');
+    expect(translateCount('stk.title', 1)).toBe('Inventory list · 1');
+    expect(translateCount('sto.monthsAgo', 1200, { n: '1,200' })).toBe('1,200 months ago');
+  });
+});
 
 describe('translate', () => {
   it('starts in Vietnamese', () => {

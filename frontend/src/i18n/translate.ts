@@ -18,6 +18,16 @@ export function translate(key: string, vars?: PlaceholderValues): string {
   return fillPlaceholders(lookupText(dictionary, currentLang(), key) ?? key, vars);
 }
 
+/**
+ * A text that counts n things: the key's ".one" text when n is 1 and the dictionary has one, else the key's;
+ * {n} is n unless `vars` gives it (a formatted number).
+ */
+export function translateCount(key: string, n: number, vars?: PlaceholderValues): string {
+  const lang = currentLang();
+  const one = n === 1 ? lookupText(dictionary, lang, `${key}.one`) : undefined;
+  return fillPlaceholders(one ?? lookupText(dictionary, lang, key) ?? key, { n: String(n), ...vars });
+}
+
 export function translateValue(value: string): string {
   return lookupText(dictionary, currentLang(), `val.${value}`) ?? value;
 }

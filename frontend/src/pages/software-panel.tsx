@@ -1,6 +1,6 @@
 import { useState } from 'react';
 import type { SoftwareUpdates } from '../bridge/records';
-import { translate } from '../i18n/translate';
+import { translate, translateCount } from '../i18n/translate';
 import { Icon } from '../ui/icon';
 import { Panel, PanelRow } from './panel-parts';
 
@@ -21,7 +21,7 @@ function AppsValue({ updates }: { updates: SoftwareUpdates }) {
         asked ? translate('sw.appsNone') : <Unchecked />
       ) : (
         <button type="button" className="btn ghost" aria-expanded={open} onClick={() => setOpen(!open)} style={{ minHeight: 0, padding: 0, justifyContent: 'flex-start' }}>
-          {translate('sw.appsSome', { n: String(apps.length) })}
+          {translateCount('sw.appsSome', apps.length)}
           <Icon name="chev" size={14} style={{ transform: open ? 'rotate(90deg)' : undefined, transition: 'transform .2s' }} />
         </button>
       )}
@@ -37,7 +37,14 @@ function AppsValue({ updates }: { updates: SoftwareUpdates }) {
 }
 
 /** Pending system and app updates; a clock card while they are still being read. */
-export function SoftwarePanel({ updates, mac }: { updates: SoftwareUpdates | null; mac: boolean }) {
+interface SoftwarePanelProps {
+  updates: SoftwareUpdates | null;
+  mac: boolean;
+  /** Whether the computer runs Windows: only there does Windows Update advice fit. */
+  windows: boolean;
+}
+
+export function SoftwarePanel({ updates, mac, windows }: SoftwarePanelProps) {
   if (!updates) {
     return (
       <section className="card soft row gap8" data-panel="software" style={{ fontSize: 13 }}>
@@ -49,13 +56,15 @@ export function SoftwarePanel({ updates, mac }: { updates: SoftwareUpdates | nul
   const sources = updates.sources ?? [];
   const os = sources.includes(mac ? 'softwareupdate' : 'windowsupdate');
   const pending = (updates.os_updates ?? []).length;
-  const osText = !os ? <Unchecked /> : pending > 0 ? translate('sw.osSome', { n: String(pending) }) : translate('sw.osNone');
-  const how = translate(mac ? 'sw.howMac' : 'sw.howWin');
+  const osText = !os ? <Unchecked /> : pending > 0 ? translateCount('sw.osSome', pending) : translate('sw.osNone');
+  const how = mac ? translate('sw.howMac') : windows ? translate('sw.howWin') : '';
   return (
     <Panel id="software" title={translate('sw.title')}>
       <PanelRow label={translate('sw.os')} value={osText} />
       <PanelRow label={translate('sw.apps')} value={<AppsValue updates={updates} />} />
-      <span className="cap">{sources.length > 0 ? `${how} ${translate('sw.source', { s: sources.join(', ') })}` : how}</span>
+      {(how || sources.length > 0) && (
+        <span className="cap">{[how, sources.length > 0 ? translate('sw.source', { s: sources.join(', ') }) : ''].filter(Boolean).join(' ')}</span>
+      )}
     </Panel>
   );
 }

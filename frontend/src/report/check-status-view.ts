@@ -26,7 +26,11 @@ const STATUS_TABLE: Record<string, [Tone, StatusIcon, string]> = {
 
 type CheckFields = Pick<SecurityCheck, 'id' | 'status' | 'detail'>;
 
-export function checkStatusView(check: CheckFields, mac: boolean): StatusView {
+// Checks only Windows has: elsewhere they cannot be read because they do not exist there.
+const WINDOWS_ONLY = ['entra_ad', 'mdm', 'bitlocker', 'defender'];
+
+/** `windows` is whether the checked computer runs Windows (true unless known otherwise). */
+export function checkStatusView(check: CheckFields, mac: boolean, windows = true): StatusView {
   let [tone, icon, text] = STATUS_TABLE[check.status] ?? STATUS_TABLE.unknown;
   if (check.id === 'activation_lock' && check.status === 'detected') text = 'st.alOn';
   if (!mac && check.id === 'bitlocker') {
@@ -35,6 +39,8 @@ export function checkStatusView(check: CheckFields, mac: boolean): StatusView {
     if (check.detail === 'encrypted_protection_off') text = 'st.blSuspended';
     if (check.status === 'unknown') text = 'st.blNone';
   }
+  const unread = !Object.hasOwn(STATUS_TABLE, check.status) || check.status === 'unknown';
+  if (!mac && !windows && unread && WINDOWS_ONLY.includes(check.id)) [tone, icon, text] = ['na', 'na', 'st.notHere'];
   const label = check.id === 'mdm' && !mac ? 'check.mdm_win' : `check.${check.id}`;
   return { label: translate(label), tone, icon, text: translate(text) };
 }

@@ -60,6 +60,14 @@ export function newestReport(): Report | null {
   return storedReports()[0] ?? null;
 }
 
+export const isPhoneReport = (report: Report): boolean =>
+  report.device?.platform === 'ios' || report.device?.platform === 'android';
+
+/** The newest report of this computer, the same object until the store changes; phone reports are not its. */
+export function newestComputerReport(): Report | null {
+  return storedReports().find((report) => !isPhoneReport(report)) ?? null;
+}
+
 /** Calls `listener` after every save, delete and clear; returns the unsubscribe. */
 export function watchReports(listener: () => void): () => void {
   listeners.add(listener);

@@ -4,6 +4,7 @@ import { crashLevel } from './crash-level';
 import { isPhoneDevice } from './check-coverage';
 import { checkStatusView, LOCK_IDS, type StatusIcon, type Tone } from './check-status-view';
 import type { Report } from './report';
+import { mayBeWindows } from '../bridge/device-system';
 
 export interface ResultItem {
   key: string;
@@ -45,7 +46,7 @@ export function resultGroups(report: GroupInput): ResultGroups {
 function lockLines(report: GroupInput, mac: boolean, groups: ResultGroups): void {
   for (const check of report.checks) {
     if (!LOCK_IDS.includes(check.id)) continue;
-    const view = checkStatusView(check, mac);
+    const view = checkStatusView(check, mac, mayBeWindows(report.device));
     const line: ResultItem = { key: check.id, name: view.label, src: 'auto', tone: view.tone, icon: view.icon, text: view.text };
     const unread = check.status === 'unknown' || check.status === 'needs_admin';
     (unread ? groups.notChecked : groups.lock).push(line);
@@ -55,13 +56,18 @@ function lockLines(report: GroupInput, mac: boolean, groups: ResultGroups): void
 function androidLines(report: GroupInput, groups: ResultGroups): void {
   const android = report.device.android;
   if (!android) return;
-  groups.lock.push({
-    key: 'screen_lock',
-    name: translate('and.screenlock'),
-    src: 'auto',
-    ...(android.screen_lock ? OK : WARN),
-    text: translate(android.screen_lock ? 'st.set' : 'm.notSet'),
-  });
+  const lockName = translate('and.screenlock');
+  if (android.screen_lock == null) {
+    groups.notChecked.push({ key: 'screen_lock', name: lockName, ...NA, text: translate('m.notChecked') });
+  } else {
+    groups.lock.push({
+      key: 'screen_lock',
+      name: lockName,
+      src: 'auto',
+      ...(android.screen_lock ? OK : WARN),
+      text: translate(android.screen_lock ? 'st.set' : 'm.notSet'),
+    });
+  }
   const months = monthsSince(android.security_patch);
   if (months === null) return;
   const old = months >= 3;
@@ -81,7 +87,9 @@ function batteryLine(report: GroupInput, mac: boolean, groups: ResultGroups): vo
   const android = Boolean(report.device.android);
   if (!battery) {
     const text = translate(android ? 'm.healthNaShort' : 'bat.none');
-    groups.notChecked.push({ key: 'battery', name, ...NA, text });
+    const level = report.device.android?.battery_level;
+    const sub = level != null ? { sub: translate('m.level', { n: formatNumber(level) }) } : {};
+    groups.notChecked.push({ key: 'battery', name, ...sub, ...NA, text });
     return;
   }
   const health = formatNumber(battery.health_pct);

@@ -1,10 +1,10 @@
 import { useSyncExternalStore } from 'react';
 import type { Report } from './report';
-import { newestReport, storedReports, watchReports } from './report-store';
+import { newestComputerReport, storedReports, watchReports } from './report-store';
 
-/** The newest stored report, following every save and delete. */
+/** This computer's newest stored report, following every save and delete. */
 export function useLastReport(): Report | null {
-  return useSyncExternalStore(watchReports, newestReport);
+  return useSyncExternalStore(watchReports, newestComputerReport);
 }
 
 /** The stored reports, newest first, following every save and delete. */

@@ -1,6 +1,7 @@
 import { translate } from '../i18n/translate';
 import type { Report } from '../report/report';
 import { reportCoverage, type AutoCheck } from '../report/check-coverage';
+import { deductionText } from './deduction-text';
 
 type SummaryInput = Pick<Report, 'score' | 'deductions'> & Parameters<typeof reportCoverage>[0];
 
@@ -10,7 +11,7 @@ export const missingNames = (missing: AutoCheck[]): string => missing.map((c) =>
 /** The one-sentence verdict of a report, in the current language; it never calls an incomplete check clean. */
 export function summaryLine(report: SummaryInput): string {
   const first = report.deductions[0];
-  const issue = first ? translate(first.key, first.vars) : null;
+  const issue = first ? deductionText(first) : null;
   const { missing } = reportCoverage(report);
   if (missing.length > 0) {
     const names = missingNames(missing);

@@ -3,6 +3,12 @@ import { formatNumber, translate } from '../i18n/translate';
 
 function batteryRows(device: DeviceInfo | null | undefined): InventoryRow[] {
   const battery = device?.battery;
+  const level = device?.android?.battery_level;
+  // A phone whose health cannot be read still has a battery, and its charge was read.
+  if (!battery && device?.android) {
+    const charge = level != null ? [{ key: 'item.battery', value: translate('m.level', { n: formatNumber(level) }) }] : [];
+    return [...charge, { key: 'd.batHealth', value: translate('m.healthNaShort') }];
+  }
   if (!battery) return [{ key: 'item.battery', value: translate('bat.none') }];
   const rows: InventoryRow[] = [
     { key: 'd.batHealth', value: `${formatNumber(battery.health_pct, 1)}% · ${translate(`bat.${battery.grade}`)}` },

@@ -1,4 +1,5 @@
 import type { ReactNode } from 'react';
+import { isWindowsDevice } from '../bridge/device-system';
 import { EmptyPage } from '../pages/empty-page';
 import { OverviewPage } from '../pages/overview/overview-page';
 import { PAGE_IDS, type PageId } from '../pages/page-id';
@@ -67,8 +68,8 @@ const PAGES: Record<PageId, PageRender> = {
   apps: (props) => <lazy.AppsPage.Part {...props} />,
   startup: (props) => <lazy.StartupPage.Part {...props} />,
   usb: () => <lazy.UsbPage.Part />,
-  iosdev: (props) => <lazy.PhonePage.Part open={props.open} nav={props.nav} vr={false} />,
-  vrdev: (props) => <lazy.PhonePage.Part open={props.open} nav={props.nav} vr />,
+  iosdev: (props) => <lazy.PhonePage.Part open={props.open} nav={props.nav} vr={false} windows={isWindowsDevice(props.device)} />,
+  vrdev: (props) => <lazy.PhonePage.Part open={props.open} nav={props.nav} vr windows={isWindowsDevice(props.device)} />,
   stock: (props) => <lazy.StockPage.Part device={props.device} checks={props.checks} />,
   remote: (props) => <lazy.RemotePage.Part start={props.start} device={props.device} />,
   reports: (props) => <lazy.ReportsPage.Part open={props.open} />,

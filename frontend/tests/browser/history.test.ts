@@ -76,7 +76,7 @@ describe('history page', () => {
 
     await history.getByRole('radio', { name: 'iPhone 14 Pro · F2LX••••DEF' }).click();
     await card(page, 'latest').getByText('85.4% · 412 cycles').waitFor();
-    expect(await history.innerText()).toContain('1 checks · stored on this device');
+    expect(await history.innerText()).toContain('1 check · stored on this device');
     expect(await card(page, 'score').locator('[data-big]').innerText()).toBe('100/100');
   });
 

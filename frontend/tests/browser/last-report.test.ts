@@ -66,20 +66,24 @@ describe('the last report', () => {
     await sidebarLast(page).getByText('· C 62').waitFor();
     // The history below the list follows too.
     await page.locator('#part-history [data-card="latest"]').getByText('C · 62/100').waitFor();
-    expect(await page.locator('#part-history').innerText()).toContain('1 checks · stored on this device');
+    expect(await page.locator('#part-history').innerText()).toContain('1 check · stored on this device');
     await sidebarLast(page).getByRole('button').click();
     await page.locator('[data-report="r-old"] [data-result-head]').waitFor();
   });
 
-  it('is a phone report once one is made, in the sidebar and the check intro', async () => {
-    const page = await open([], { answers: { ios_devices: [iphone()], android_devices: [] } });
-    await sidebarLast(page).getByText('No report yet').waitFor();
+  it("stays the computer's when a phone report is made; the phone's is in the reports list", async () => {
+    const page = await open(STORED, { answers: { ios_devices: [iphone()], android_devices: [] } });
+    await sidebarLast(page).getByText('· B 81').waitFor();
     await page.locator('[data-nav="iosdev"]').click();
     await page.locator('[data-ios-card]').getByRole('button', { name: 'Create report' }).click();
     await title(page, 'Result').waitFor();
-    await sidebarLast(page).getByText('· A 100').waitFor();
+    await page.locator('[data-nav="overview"]').click();
+    await page.locator('[data-card="verdict"]').getByText('Last report: B · 81 points').waitFor();
+    expect(await sidebarLast(page).innerText()).toContain('· B 81');
     await page.locator('[data-nav="deep"]').click();
-    await page.locator('[data-last-report]').getByText('Last time: 100 points').waitFor();
+    await page.locator('[data-last-report="r-new"]').getByText('Last time: 81 points').waitFor();
+    await page.locator('[data-nav="reports"]').click();
+    await page.locator('[data-report]').first().getByText(/iPhone 14 Pro/).waitFor();
   });
 });
 

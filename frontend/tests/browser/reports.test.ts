@@ -61,12 +61,12 @@ describe('the reports list', () => {
     expect(await rows(page).count()).toBe(2);
 
     await deleteRow(page, REPORTS[0].id);
-    await page.getByText('1 reports saved on this device').waitFor();
+    await page.getByText('1 report saved on this device').waitFor();
     expect(await storedIds(page)).toEqual([REPORTS[1].id]);
     await deleteRow(page, REPORTS[1].id);
     await page.locator('[data-reports-empty]').filter({ hasText: 'No reports yet. Run a check to create one.' }).waitFor();
     expect(await rows(page).count()).toBe(0);
-    expect(await page.getByText(/reports saved on this device/).count()).toBe(0);
+    expect(await page.getByText(/saved on this device/).count()).toBe(0);
     expect(await storedIds(page)).toEqual([]);
   });
 

@@ -141,7 +141,7 @@ describe('the result page', () => {
     const page = await openResult(sampleReport(), { bridge: false });
     expect(await page.locator('[data-result-head] h1').textContent()).toBe('Device is in good shape, nothing to flag');
     await page.locator('[data-panel="software"] h2').waitFor({ timeout: 5000 });
-    expect(await page.locator('[data-panel="software"] [data-row="Operating system"] > :last-child').textContent()).toBe('1 updates pending');
+    expect(await page.locator('[data-panel="software"] [data-row="Operating system"] > :last-child').textContent()).toBe('1 update pending');
     expect(await page.locator('[data-line="net"]').textContent()).toContain("Couldn't measure");
     expect(await page.locator('[data-channel]').evaluateAll((bs) => bs.map((b) => (b as HTMLElement).dataset.channel))).toEqual([
       'zalo', 'whatsapp', 'email', 'sms', 'airdrop',

@@ -74,14 +74,18 @@ describe('inventory page', () => {
   });
 
   it.each([
-    { name: 'this_ids fails', options: { reject: { this_ids: 'no' } }, cards: 0 },
-    { name: 'the computer has no serial', options: { answers: { this_ids: { serial: '', imei: [], wifi_mac: 'A4:C3:F0:5E:12:9B', bt_mac: '', model_number: '' } } }, cards: 1 },
-  ])('offers no add when $name', async ({ options, cards }) => {
+    { name: 'this_ids fails', options: { reject: { this_ids: 'no' } }, cards: 0, why: "Couldn't read this computer's identifiers" },
+    {
+      name: 'the computer has no serial', options: { answers: { this_ids: { serial: '', imei: [], wifi_mac: 'A4:C3:F0:5E:12:9B', bt_mac: '', model_number: '' } } },
+      cards: 1, why: "This computer doesn't report a serial number",
+    },
+  ])('offers no add when $name, and says why', async ({ options, cards, why }) => {
     const page = await openStock(options);
     await page.locator('[data-stock-usb]', { hasText: 'E:/' }).waitFor();
     if (cards) await page.locator('[data-ids-card]').waitFor();
     expect(await page.locator('[data-ids-card]').count()).toBe(cards);
     expect(await addButton(page).isDisabled()).toBe(true);
+    await page.locator('[data-stock-why]', { hasText: why }).waitFor();
   });
 
   it('warns about a device-management enrolment', async () => {
@@ -112,6 +116,20 @@ describe('inventory page', () => {
     await page.getByPlaceholder(/Search/).fill('nothing like this');
     expect(await rowKeys(page)).toEqual([]);
     expect(await page.locator('[data-stock-export]').isDisabled()).toBe(true);
+  });
+
+  it.each([
+    { name: 'answers no path', first: null },
+    { name: 'fails', first: { reject: 'denied' } },
+  ])('says so when saving to Downloads $name, until a save works', async ({ first }) => {
+    const page = await openStock({ sequences: { save_to_downloads: [first, 'C:\\Users\\lan\\Downloads\\a.csv'] } }, PHONES);
+    const failed = page.getByRole('alert').filter({ hasText: "Couldn't save the file to the Downloads folder." });
+    await page.locator('[data-stock-export]').click();
+    await failed.waitFor();
+    expect(await page.locator('[data-stock-saved]').count()).toBe(0);
+    await page.locator('[data-stock-export]').click();
+    await page.locator('[data-stock-saved]', { hasText: 'Saved to Downloads: a.csv' }).waitFor();
+    expect(await failed.count()).toBe(0);
   });
 
   it('removes one entry, and clears the list on the second press', async () => {

@@ -190,6 +190,11 @@ CreateStatus create_new_file(const fs::path& path, std::string_view content) {
   return CreateStatus::failed;
 }
 
+bool make_folder(const fs::path& path) {
+  // mkdir never follows a link at the name: a link there is a taken name.
+  return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
 bool write_probe(const fs::path& path) {
   int fd = open_retrying(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
   if (fd < 0) return false;

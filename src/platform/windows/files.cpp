@@ -211,6 +211,11 @@ CreateStatus create_new_file(const fs::path& path, std::string_view content) {
   return CreateStatus::failed;
 }
 
+bool make_folder(const fs::path& path) {
+  // CreateDirectoryW fails on any name that exists, a link included.
+  return ::CreateDirectoryW(path.c_str(), nullptr) || ::GetLastError() == ERROR_ALREADY_EXISTS;
+}
+
 bool write_probe(const fs::path& path) {
   Handle h = open_file(path, GENERIC_WRITE | DELETE, CREATE_ALWAYS, FILE_FLAG_DELETE_ON_CLOSE);
   if (!h) return false;

@@ -27,8 +27,11 @@ std::optional<std::string> windows_long_name(const std::optional<std::string>& p
 
 std::string windows_short_version(const std::optional<std::uint32_t>& major_version,
                                   const std::optional<std::string>& build_number) {
-  std::uint32_t major = is_windows11_build(build_number) ? 11 : major_version.value_or(0);
-  return std::to_string(major) + " (" + build_number.value_or("") + ")";
+  std::optional<std::uint32_t> major = is_windows11_build(build_number) ? 11 : major_version;
+  std::string build = build_number.value_or("");
+  std::string version = major ? std::to_string(*major) : "";
+  if (build.empty()) return version;
+  return version.empty() ? build : version + " (" + build + ")";
 }
 
 std::string windows_os_version(const std::optional<std::string>& product_name,

@@ -22,7 +22,9 @@ TEST(WindowsVersion, NamesByBuildNumber) {
       {"Windows 10Pro", 10, "22631", "Windows 10Pro"},
       {std::nullopt, 10, "22000", "11 (22000)"},
       {std::nullopt, 10, "19045", "10 (19045)"},
-      {std::nullopt, std::nullopt, std::nullopt, "0 ()"},
+      {std::nullopt, 10, std::nullopt, "10"},
+      {std::nullopt, std::nullopt, "19045", "19045"},
+      {std::nullopt, std::nullopt, std::nullopt, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected);

@@ -6,6 +6,7 @@ export const vi: TextTable = {
   "cr.bsod": "Màn hình xanh (BSOD)",
   "cr.counts": "Số lần",
   "cr.crashedN": "{what}: {n} lần",
+  "cr.crashedN.one": "{what}: {n} lần",
   "cr.eyebrow": "Máy có hay bị sập không · {d} ngày qua",
   "cr.hw": "Lỗi phần cứng (WHEA)",
   "cr.k.crash": "{what}",
@@ -23,6 +24,7 @@ export const vi: TextTable = {
   "cr.recent": "Gần đây",
   "cr.since": "nhật ký chỉ có từ {d}",
   "cr.times": "{n} lần",
+  "cr.times.one": "{n} lần",
   "cr.topApps": "Văng nhiều nhất",
   "cr.unread": "Chưa đọc được nhật ký lỗi",
 };
@@ -33,6 +35,7 @@ export const en: TextTable = {
   "cr.bsod": "Blue screen (BSOD)",
   "cr.counts": "Counts",
   "cr.crashedN": "{what}: {n} times",
+  "cr.crashedN.one": "{what}: {n} time",
   "cr.eyebrow": "Does it crash? · last {d} days",
   "cr.hw": "Hardware errors (WHEA)",
   "cr.k.crash": "{what}",
@@ -50,6 +53,7 @@ export const en: TextTable = {
   "cr.recent": "Recent",
   "cr.since": "log only goes back to {d}",
   "cr.times": "{n} times",
+  "cr.times.one": "{n} time",
   "cr.topApps": "Crashed most",
   "cr.unread": "Couldn't read the error log",
 };

@@ -31,6 +31,7 @@ export const vi: TextTable = {
   "st.needsAdmin": "Cần quyền quản trị",
   "st.skipped": "Đã bỏ qua",
   "st.unknown": "Chưa đọc được",
+  "st.notHere": "Máy này không có mục này",
   "st.notChecked": "Chưa kiểm tra được",
   "st.unreadHere": "Không đọc được thông tin này trên máy tính này.",
 };
@@ -85,6 +86,7 @@ export const en: TextTable = {
   "st.set": "Set",
   "st.skipped": "Skipped",
   "st.unknown": "Couldn't read",
+  "st.notHere": "Not available on this computer",
   "st.notChecked": "Couldn't check",
   "st.unreadHere": "This couldn't be read on this computer.",
 };

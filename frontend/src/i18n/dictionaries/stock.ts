@@ -28,6 +28,9 @@ export const vi: TextTable = {
   "stk.title": "Danh sách kiểm kho ({n} máy)",
   "stk.usbOff": "Kiểm nhiều MacBook / laptop: chép Tarnel vào USB, mở Tarnel từ USB trên từng máy rồi bấm Thêm máy này. Mọi máy ghi chung một file Excel trên USB.",
   "stk.usbOn": "Có USB: mỗi lần bấm sẽ ghi thêm vào {f} (mở bằng Excel ở máy văn phòng).",
+  "stk.noSerial": "Máy này không báo số serial nên chưa thêm vào danh sách được.",
+  "stk.idsFailed": "Không đọc được số định danh của máy này nên chưa thêm vào danh sách được.",
+  "stk.saveFailed": "Không lưu được file vào thư mục Tải về.",
 };
 
 export const en: TextTable = {
@@ -58,4 +61,7 @@ export const en: TextTable = {
   "stk.title": "Inventory list · {n}",
   "stk.usbOff": "Checking many MacBooks / laptops: copy Tarnel to a USB drive, open Tarnel from the drive on each machine and press Add this computer. Every machine writes into one Excel file on the drive.",
   "stk.usbOn": "USB drive found: each press also appends to {f} (open it in Excel at the office).",
+  "stk.noSerial": "This computer doesn't report a serial number, so it can't be added to the list.",
+  "stk.idsFailed": "Couldn't read this computer's identifiers, so it can't be added to the list.",
+  "stk.saveFailed": "Couldn't save the file to the Downloads folder.",
 };

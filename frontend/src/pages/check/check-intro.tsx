@@ -1,17 +1,19 @@
-import type { DeviceInfo } from '../../bridge/records';
+import type { DeviceInfo, HardwareDetails } from '../../bridge/records';
 import { translate } from '../../i18n/translate';
 import type { Report } from '../../report/report';
 import { PageHeader } from '../../ui/display/page-header';
 import { Icon } from '../../ui/icon';
-import { INTRO_MINUTES, INTRO_TESTS } from './flow-steps';
+import { FALLBACK_DETAILS, testList } from './flow-readings';
+import { introMinutes } from './flow-steps';
 import { LastReportTile } from './last-report-tile';
 
 interface CheckIntroProps {
   device: DeviceInfo | null;
+  details: HardwareDetails | null;
   mac: boolean;
   mobile: boolean;
   start: (purpose: string, reqCode?: string | null) => void;
-  /** The newest stored report. */
+  /** This computer's newest stored report. */
   last: Report | null;
   open: (report: Report) => void;
 }
@@ -23,9 +25,17 @@ const LINES = [
   ['dc.d', 'sell'],
 ] as const;
 
+function testsLine(tests: string[]): string {
+  const n = String(tests.length);
+  if (tests.length === 6) return translate('dc.c', { n });
+  return translate('dc.cSome', { n, list: tests.map((id) => translate(`t.${id}`)).join(' · ') });
+}
+
 /** The page `deep`: what a check covers and how long it takes, and the last report. */
-export function CheckIntro({ device, start, last, open }: CheckIntroProps) {
-  const n = { n: String(INTRO_MINUTES) };
+export function CheckIntro({ device, details, start, last, open }: CheckIntroProps) {
+  // The tests the check will run, chosen as the check chooses them (all six when the inventory is missing).
+  const tests = testList(details ?? FALLBACK_DETAILS);
+  const n = { n: String(introMinutes(tests.length)) };
   return (
     <div className="stack gap16">
       <PageHeader eyebrow={translate('dc.eyebrow', n)} title={translate('nav.deep')} />
@@ -37,7 +47,7 @@ export function CheckIntro({ device, start, last, open }: CheckIntroProps) {
               <span className="pico">
                 <Icon name={icon} size={16} />
               </span>
-              {translate(key, key === 'dc.c' ? { n: String(INTRO_TESTS) } : undefined)}
+              {key === 'dc.c' ? testsLine(tests) : translate(key)}
             </li>
           ))}
         </ul>

@@ -14,5 +14,5 @@ export function minutesLeft({ step, tests }: StepPosition): number {
   return Math.max(1, Math.round(((tests - Math.max(0, step)) * 7) / 10));
 }
 
-export const INTRO_TESTS = 6;
-export const INTRO_MINUTES = Math.round(2 + (INTRO_TESTS * 7) / 10);
+/** The intro's estimate: two minutes and about 0.7 of a minute a test, halves rounding up. */
+export const introMinutes = (tests: number): number => Math.round((20 + tests * 7) / 10);

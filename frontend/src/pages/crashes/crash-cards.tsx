@@ -1,5 +1,5 @@
 import type { CrashSummary } from '../../bridge/records';
-import { formatDate, translate } from '../../i18n/translate';
+import { formatDate, translate, translateCount } from '../../i18n/translate';
 import { InfoCard } from '../../ui/display/info-card';
 import { InfoRow } from '../../ui/display/info-row';
 
@@ -60,7 +60,7 @@ export function TopAppsCard({ crashes }: { crashes: CrashSummary }) {
   return (
     <InfoCard icon="apps" title={translate('cr.topApps')} colour="#7c3aed">
       {crashes.top_apps.map((a) => (
-        <InfoRow key={a.name} label={a.name} value={translate('cr.times', { n: String(a.count) })} />
+        <InfoRow key={a.name} label={a.name} value={translateCount('cr.times', a.count)} />
       ))}
       <div className="cap">{translate('cr.appNote')}</div>
     </InfoCard>

@@ -1,6 +1,6 @@
 import { useState } from 'react';
 import type { CrashSummary } from '../../bridge/records';
-import { formatDate, translate } from '../../i18n/translate';
+import { formatDate, translate, translateCount } from '../../i18n/translate';
 import { crashLevel, type CrashLevel } from '../../report/crash-level';
 import { IconSquare } from '../../ui/display/icon-square';
 import { PageHeader } from '../../ui/display/page-header';
@@ -28,7 +28,7 @@ function Verdict({ crashes, now }: { crashes: CrashSummary; now: number }) {
   const title = !crashes.ok
     ? translate('cr.unread')
     : crashes.system
-      ? translate('cr.crashedN', { n: String(crashes.system), what: translate('cr.bsod') })
+      ? translateCount('cr.crashedN', crashes.system, { what: translate('cr.bsod') })
       : translate('cr.none');
   const since = logStartsLate(crashes, now) ? ` · ${translate('cr.since', { d: formatDate(crashes.since_ms!) })}` : '';
   return (

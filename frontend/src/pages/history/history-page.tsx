@@ -1,6 +1,6 @@
 import { useState } from 'react';
 import type { DeviceInfo } from '../../bridge/records';
-import { translate } from '../../i18n/translate';
+import { translate, translateCount } from '../../i18n/translate';
 import { useStoredReports } from '../../report/use-reports';
 import { PageHeader } from '../../ui/display/page-header';
 import { RadioRow } from '../../ui/display/radio-row';
@@ -21,7 +21,7 @@ export function HistoryPage({ device }: { device: DeviceInfo | null }) {
   const n = series.reports.length;
   return (
     <div className="stack gap16" data-page="history">
-      <PageHeader eyebrow={translate('hist.eyebrow', { n })} title={translate('hist.title')} />
+      <PageHeader eyebrow={translateCount('hist.eyebrow', n)} title={translate('hist.title')} />
       {devices.length > 1 && key && (
         <div data-history-devices="">
           <RadioRow choices={devices.map((d) => ({ value: d.key, label: d.label }))} value={key} pick={choose} />

@@ -1,3 +1,4 @@
+import { isWindowsDevice } from '../../bridge/device-system';
 import { formatNumber, translate } from '../../i18n/translate';
 import type { PageProps } from '../page-props';
 import { formatBytes } from '../../ui/display/format-bytes';
@@ -67,7 +68,7 @@ function CurrentValues({ live, device, deep }: Omit<MonitorProps, 'hist'>) {
         <InfoRow label={translate('item.battery')} value={`${formatNumber(charge)}%${deep?.power?.charging ? ` · ${translate('pw.charging')}` : ''}`} />
       )}
       {live && <InfoRow label={translate('mon.procs')} value={formatNumber(live.processes)} />}
-      <div className="cap">{translate('mon.tempNote')}</div>
+      {isWindowsDevice(device) && <div className="cap">{translate('mon.tempNote')}</div>}
     </section>
   );
 }

@@ -2,6 +2,7 @@ import { memo } from 'react';
 import type { DeviceInfo } from '../../bridge/records';
 import { translate } from '../../i18n/translate';
 import type { Report } from '../../report/report';
+import { deductionText } from '../../score/deduction-text';
 import { gradeMark } from '../../score/summary-line';
 import { Icon } from '../../ui/icon';
 import { agoText, unixSeconds } from '../../ui/display/ago-text';
@@ -41,7 +42,7 @@ export const VerdictCard = memo(function VerdictCard({ verdict, device, last, na
         {top.length > 0 ? (
           top.map((d, i) => (
             <div key={`${d.key}-${i}`} style={{ fontSize: 15 }}>
-              • {upperFirst(translate(d.key, d.vars))}
+              • {upperFirst(deductionText(d))}
             </div>
           ))
         ) : (

@@ -16,6 +16,8 @@ interface PhonePageProps {
   open: (report: Report) => void;
   nav: (page: PageId) => void;
   vr: boolean;
+  /** Whether this computer runs Windows, where the advice names the Apple software to install. */
+  windows: boolean;
 }
 
 function EmptyCard({ vr }: { vr: boolean }) {
@@ -29,7 +31,7 @@ function EmptyCard({ vr }: { vr: boolean }) {
   );
 }
 
-export function PhonePage({ open, nav, vr }: PhonePageProps) {
+export function PhonePage({ open, nav, vr, windows }: PhonePageProps) {
   const { apple, android, stock, read } = usePhoneLists(vr);
   const report = (r: Report) => {
     saveReport(r);
@@ -61,7 +63,7 @@ export function PhonePage({ open, nav, vr }: PhonePageProps) {
           <button type="button" className="btn" onClick={() => nav('stock')}>{translate('stk.open')}</button>
         </div>
       )}
-      {apple?.some((d) => d.status === 'no_usbmuxd') && <div className="card soft cap">{translate('ic.noMux')}</div>}
+      {apple?.some((d) => d.status === 'no_usbmuxd') && <div className="card soft cap">{translate(windows ? 'ic.noMux' : 'ic.noMuxHere')}</div>}
       {android?.some((d) => d.status === 'no_adb') && <div className="card soft cap">{translate('ic.noAdb')}</div>}
       <div className="cap" data-phones-note="">{translate(vr ? 'vr.note' : 'ic.note')}</div>
     </div>

@@ -1,4 +1,12 @@
-import type { AndroidDevice, DeviceBattery, DeviceDisk, DeviceInfo, HardwareDetails, IosDevice } from '../../bridge/records';
+import type {
+  AndroidDevice,
+  AndroidSummary,
+  DeviceBattery,
+  DeviceDisk,
+  DeviceInfo,
+  HardwareDetails,
+  IosDevice,
+} from '../../bridge/records';
 import { newReportId } from '../../report/report-id';
 import type { Report, UnscoredReport } from '../../report/report';
 import { phoneBatteryGrade } from '../../score/battery-grade';
@@ -20,6 +28,7 @@ interface PhoneFacts {
   storage_free_gb: number | null;
   mount: string;
   battery: { health_pct: number | null; cycles: number | null; level_pct: number | null } | null;
+  android?: AndroidSummary;
 }
 
 function disks(f: PhoneFacts): DeviceDisk[] {
@@ -41,6 +50,7 @@ function phoneReport(f: PhoneFacts, now: number): Report {
   const device: DeviceInfo = {
     platform: f.platform, model: f.model, serial_masked: f.serial_masked, os_name: f.os_name, os_version: f.os_version,
     cpu: '', cores: 0, ram_gb: f.ram_gb, disks: disks(f), battery: battery(f.battery),
+    ...(f.android ? { android: f.android } : {}),
   };
   const base: UnscoredReport = {
     id: newReportId(now), createdAt: new Date(now).toISOString(), purpose: 'buy', device, details: PHONE_DETAILS,
@@ -56,11 +66,22 @@ export function iosReport(d: IosDevice, now = Date.now()): Report {
   }, now);
 }
 
+/** What the phone page read that the scoring and the report's lines look at; the screen lock is not read over the cable. */
+function androidSummary(d: AndroidDevice): AndroidSummary {
+  const b = d.battery;
+  return {
+    security_patch: d.security_patch, screen_lock: null, battery_level: b?.level_pct ?? null,
+    battery_charging: b?.charging ?? null, battery_status: b?.status ?? null, battery_temp_c: b?.temp_c ?? null,
+    design_mah: b?.design_mah ?? null,
+  };
+}
+
 export function androidReport(d: AndroidDevice, now = Date.now()): Report {
   const report = phoneReport({
     platform: 'android', model: d.model_name, serial_masked: d.serial_masked, os_name: d.vr ? 'Horizon OS' : 'Android',
     os_version: d.security_patch ? `${d.android} · ${d.security_patch}` : d.android,
     ram_gb: d.ram_gb ?? 0, storage_gb: d.storage_gb, storage_free_gb: d.storage_free_gb, mount: '/data', battery: d.battery,
+    android: androidSummary(d),
   }, now);
   if (d.google_accounts + d.samsung_accounts > 0) report.alerts = [...report.alerts, 'res.frpAccounts'];
   return report;

@@ -1,4 +1,4 @@
-import { translate } from '../../i18n/translate';
+import { translate, translateCount } from '../../i18n/translate';
 import type { Report } from '../../report/report';
 import { deleteReport } from '../../report/report-store';
 import { useStoredReports } from '../../report/use-reports';
@@ -11,7 +11,7 @@ export function ReportsPage({ open }: { open: (report: Report) => void }) {
   return (
     <div className="stack gap16">
       <PageHeader
-        eyebrow={reports.length > 0 ? translate('rep.count', { n: reports.length }) : undefined}
+        eyebrow={reports.length > 0 ? translateCount('rep.count', reports.length) : undefined}
         title={translate('nav.reports')}
       />
       {reports.length === 0 ? (

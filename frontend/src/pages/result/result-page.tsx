@@ -1,3 +1,4 @@
+import { isWindowsDevice } from '../../bridge/device-system';
 import { translate } from '../../i18n/translate';
 import type { Report } from '../../report/report';
 import { ConnectivityPanel } from './connectivity-panel';
@@ -31,7 +32,7 @@ export function ResultPage({ report: shown, ...actions }: { report: Report } & R
         <>
           <ConnectivityPanel report={report} />
           <WarrantyPanel report={report} />
-          {(report.software || asking) && <SoftwarePanel updates={report.software ?? null} mac={mac} />}
+          {(report.software || asking) && <SoftwarePanel updates={report.software ?? null} mac={mac} windows={isWindowsDevice(report.device)} />}
         </>
       )}
       <span className="cap" data-saved="">

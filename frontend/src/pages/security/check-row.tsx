@@ -7,6 +7,7 @@ interface CheckRowProps {
   id: string;
   check?: SecurityCheck;
   mac: boolean;
+  windows?: boolean;
   /** Shown in place of the status text. */
   value?: string;
   label?: string;
@@ -18,8 +19,8 @@ const COLOURS: Partial<Record<Tone, string>> = { ok: 'var(--accent)', warn: 'var
 const VALUE = { flex: '0 1 auto', maxWidth: '50%', minWidth: 0, justifyContent: 'flex-end', textAlign: 'right', overflowWrap: 'break-word', fontWeight: 700 } as const;
 
 /** One protection or account fact with its verdict; "–" while it is not known. */
-export function CheckRow({ id, check, mac, value, label }: CheckRowProps) {
-  const view = check ? checkStatusView(check, mac) : null;
+export function CheckRow({ id, check, mac, windows = true, value, label }: CheckRowProps) {
+  const view = check ? checkStatusView(check, mac, windows) : null;
   const colour = (view && COLOURS[view.tone]) ?? 'var(--muted)';
   return (
     <div className="row gap12" style={{ minHeight: 40, fontSize: 14, borderTop: '1px solid var(--line)', padding: '8px 0' }} data-check-row={id}>

@@ -30,16 +30,28 @@ export function MdmCard({ checks }: { checks: SecurityCheck[] | null }) {
   );
 }
 
-export function BitLockerCard({ checks, mac }: { checks: SecurityCheck[] | null; mac: boolean }) {
+interface BitLockerCardProps {
+  checks: SecurityCheck[] | null;
+  mac: boolean;
+  /** False on a computer known to run another system, where there is no BitLocker and no key to ask for. */
+  windows: boolean;
+}
+
+export function BitLockerCard({ checks, mac, windows }: BitLockerCardProps) {
   const check = checks?.find((c) => c.id === 'bitlocker');
+  const here = mac || windows;
   return (
     <section className="card" data-bitlocker="">
       <div className="row gap12">
-        <IconSquare name="shield" colour={GREEN} size={36} iconSize={18} radius={10} />
+        <IconSquare name="shield" colour={here ? GREEN : NEUTRAL} size={36} iconSize={18} radius={10} />
         <span style={{ fontWeight: 700 }}>BitLocker</span>
       </div>
-      <BigValue text={check ? checkStatusView(check, mac).text : '–'} tone="ok" colour="var(--accent)" />
-      <div className="cap">{translate('lw.blSub')}</div>
+      <BigValue
+        text={check ? checkStatusView(check, mac, windows).text : '–'}
+        tone={here ? 'ok' : 'na'}
+        colour={here ? 'var(--accent)' : 'var(--muted)'}
+      />
+      {here && <div className="cap">{translate('lw.blSub')}</div>}
     </section>
   );
 }

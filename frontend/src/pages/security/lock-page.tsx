@@ -1,3 +1,4 @@
+import { mayBeWindows } from '../../bridge/device-system';
 import type { DeepInfo, DeviceInfo, SecurityCheck, WinExtra } from '../../bridge/records';
 import { translate } from '../../i18n/translate';
 import { PageHeader } from '../../ui/display/page-header';
@@ -24,7 +25,7 @@ export function LockPage({ checks, device, deep, win, mac }: LockPageProps) {
       <PageHeader eyebrow={translate('lw.eyebrow')} title={translate('nav.lock')} />
       <div style={GRID}>
         <MdmCard checks={checks} />
-        <BitLockerCard checks={checks} mac={mac} />
+        <BitLockerCard checks={checks} mac={mac} windows={mayBeWindows(device)} />
       </div>
       <WarrantyCard device={device} link={warrantyLink(deep?.vendor, mac)} />
       {win && <UsedSignsCard win={win} />}

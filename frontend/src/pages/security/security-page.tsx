@@ -4,6 +4,7 @@ import { IconSquare } from '../../ui/display/icon-square';
 import { PageHeader } from '../../ui/display/page-header';
 import { Icon } from '../../ui/icon';
 import { CheckRow } from './check-row';
+import { mayBeWindows } from '../../bridge/device-system';
 import { mdmState } from './mdm-state';
 
 interface SecurityPageProps {
@@ -43,7 +44,8 @@ export function SecurityPage({ checks, device, mac, nav, merged = false }: Secur
   const bad = state === 'tampered';
   const banner = BANNERS[state];
   const find = (id: string) => checks?.find((c) => c.id === id);
-  const row = (id: string) => <CheckRow key={id} id={id} check={find(id)} mac={mac} />;
+  const windows = mayBeWindows(device);
+  const row = (id: string) => <CheckRow key={id} id={id} check={find(id)} mac={mac} windows={windows} />;
   return (
     <div className="stack gap16">
       <PageHeader eyebrow={translate('secp.eyebrow')} title={translate('secp.title')} />

@@ -1,5 +1,6 @@
 import { useEffect, useState } from 'react';
 import { cpuzInfo, softwareUpdates } from '../../bridge/commands';
+import { isWindowsDevice } from '../../bridge/device-system';
 import type { CpuzInfo, DeepInfo, DeviceInfo, HardwareDetails, SoftwareUpdates, WinExtra } from '../../bridge/records';
 import type { Unread } from '../page-props';
 import { cpuBoardRows, type SpecRow } from '../../hardware/cpu-board-rows';
@@ -78,7 +79,7 @@ export function SpecsPage({ device, deep, details, win, mac, unread }: SpecsPage
         {device && <InsightsCard device={device} details={details} deep={deep} />}
       </div>
       {software === 'asking' && <WaitingCard>{translate('sw.checking')}</WaitingCard>}
-      {typeof software === 'object' && <SoftwarePanel updates={software} mac={mac} />}
+      {typeof software === 'object' && <SoftwarePanel updates={software} mac={mac} windows={isWindowsDevice(device)} />}
     </div>
   );
 }

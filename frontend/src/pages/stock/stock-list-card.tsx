@@ -24,12 +24,14 @@ interface StockListCardProps {
 export function StockListCard({ list, setList }: StockListCardProps) {
   const [query, setQuery] = useState('');
   const [saved, setSaved] = useState<string | null>(null);
+  const [saveFailed, setSaveFailed] = useState(false);
   const [armed, setArmed] = useState(false);
   const shown = list.filter((e) => stockMatches(e, query));
 
   const exportCsv = async () => {
     const path = await saveToDownloads(stockExportName(), stockCsv(shown));
-    if (path) setSaved(path);
+    setSaveFailed(!path);
+    setSaved(path || null);
   };
   const clear = () => {
     if (!armed) return setArmed(true);
@@ -59,6 +61,12 @@ export function StockListCard({ list, setList }: StockListCardProps) {
           <button type="button" className="btn ghost" onClick={() => void revealFile(saved).catch(() => false)}>
             {translate('stk.reveal')}
           </button>
+        </div>
+      )}
+      {saveFailed && (
+        <div className="card warn row gap8" role="alert" data-stock-save-failed="">
+          <Icon name="warn" size={16} />
+          {translate('stk.saveFailed')}
         </div>
       )}
       {list.length > 0 ? (

@@ -22,7 +22,7 @@ const warns = (c: SecurityCheck) =>
 
 /** This computer, its Add button and what the last add wrote to the stick. */
 export function ThisComputerCard({ device, checks, onAdded }: ThisComputerCardProps) {
-  const { ids, stick, setStick } = useThisComputer();
+  const { ids, idsFailed, stick, setStick } = useThisComputer();
   const [added, setAdded] = useState<{ usb: string | null } | null>(null);
   const [writing, setWriting] = useState(false);
 
@@ -49,11 +49,14 @@ export function ThisComputerCard({ device, checks, onAdded }: ThisComputerCardPr
           <span className="cap">{computerCaption(device)}</span>
         </div>
       </div>
-      <div>
+      <div className="row gap12" style={{ flexWrap: 'wrap' }}>
         <button type="button" className="btn primary" disabled={!ids || !stockKey(ids) || writing} onClick={() => void add()}>
           <Icon name="check" size={16} />
           {translate('stk.addThis')}
         </button>
+        {(idsFailed || (ids && !stockKey(ids))) && (
+          <span className="cap" data-stock-why="">{translate(idsFailed ? 'stk.idsFailed' : 'stk.noSerial')}</span>
+        )}
       </div>
       {(checks ?? []).filter(warns).map((check) => {
         const view = checkStatusView(check, false);

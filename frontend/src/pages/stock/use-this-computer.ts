@@ -8,12 +8,13 @@ export const pathOrNull = (value: unknown) => (typeof value === 'string' && valu
 /** This computer's identifiers and the stick's stock file, each read once; a failure reads as null. */
 export function useThisComputer() {
   const [ids, setIds] = useState<MachineIds | null>(null);
+  const [idsFailed, setIdsFailed] = useState(false);
   const [stick, setStick] = useState<string | null>(null);
   useEffect(() => {
     let live = true;
     thisIds().then(
       (answer) => live && setIds(readMachineIds(answer)),
-      () => undefined,
+      () => live && setIdsFailed(true),
     );
     usbStockFile().then(
       (answer) => live && setStick(pathOrNull(answer)),
@@ -23,5 +24,5 @@ export function useThisComputer() {
       live = false;
     };
   }, []);
-  return { ids, stick, setStick };
+  return { ids, idsFailed, stick, setStick };
 }

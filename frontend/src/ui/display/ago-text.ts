@@ -1,4 +1,4 @@
-import { translate } from '../../i18n/translate';
+import { translate, translateCount } from '../../i18n/translate';
 
 const DAY_SECS = 86_400;
 
@@ -13,7 +13,7 @@ export function agoText(time: number | null | undefined, nowMs: number = Date.no
   if (time == null) return translate('sto.neverOpened');
   const days = Math.floor((nowMs / 1000 - time) / DAY_SECS);
   if (days < 1) return translate('sto.today');
-  if (days < 30) return translate('sto.daysAgo', { n: String(days) });
-  if (days < 365) return translate('sto.monthsAgo', { n: String(Math.floor(days / 30)) });
-  return translate('sto.yearsAgo', { n: String(Math.floor(days / 365)) });
+  if (days < 30) return translateCount('sto.daysAgo', days);
+  if (days < 365) return translateCount('sto.monthsAgo', Math.floor(days / 30));
+  return translateCount('sto.yearsAgo', Math.floor(days / 365));
 }

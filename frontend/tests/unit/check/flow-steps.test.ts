@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { HardwareDetails } from '../../../src/bridge/records';
 import { FALLBACK_DETAILS, testList } from '../../../src/pages/check/flow-readings';
-import { currentStep, INTRO_MINUTES, minutesLeft, stepTotal } from '../../../src/pages/check/flow-steps';
+import { currentStep, introMinutes, minutesLeft, stepTotal } from '../../../src/pages/check/flow-steps';
 
 describe('step counter', () => {
   it.each([
@@ -18,8 +18,8 @@ describe('step counter', () => {
     expect(minutesLeft(position)).toBe(left);
   });
 
-  it('tells the intro about 6 minutes', () => {
-    expect(INTRO_MINUTES).toBe(6);
+  it.each([[6, 6], [5, 6], [4, 5], [3, 4]])('tells the intro about %i tests in %i minutes', (tests, minutes) => {
+    expect(introMinutes(tests)).toBe(minutes);
   });
 });
 

@@ -38,8 +38,8 @@ describe('CrashesPage', () => {
 
   it.each([
     { name: 'five blue screens', over: { system: 5 }, level: 'bad', title: 'Blue screen (BSOD): 5 times' },
-    { name: 'one blue screen, four shutdowns', over: { system: 1, power: 4 }, level: 'ok', title: 'Blue screen (BSOD): 1 times' },
-    { name: 'one blue screen, five shutdowns', over: { system: 1, power: 5 }, level: 'warn', title: 'Blue screen (BSOD): 1 times' },
+    { name: 'one blue screen, four shutdowns', over: { system: 1, power: 4 }, level: 'ok', title: 'Blue screen (BSOD): 1 time' },
+    { name: 'one blue screen, five shutdowns', over: { system: 1, power: 5 }, level: 'warn', title: 'Blue screen (BSOD): 1 time' },
     { name: 'one hardware error', over: { hw: 1 }, level: 'bad', title: 'No crashes found' },
     { name: 'log not read', over: { ok: false, system: 7 }, level: 'unread', title: "Couldn't read the error log" },
   ])('$name', ({ over, level, title }) => {

@@ -33,11 +33,11 @@ describe('agoText', () => {
     [null, () => t('sto.neverOpened')],
     [daysAgo(0.5), () => t('sto.today')],
     [daysAgo(-3), () => t('sto.today')],
-    [daysAgo(1), () => t('sto.daysAgo', { n: '1' })],
+    [daysAgo(1), () => '1 day ago'],
     [daysAgo(29), () => t('sto.daysAgo', { n: '29' })],
-    [daysAgo(30), () => t('sto.monthsAgo', { n: '1' })],
+    [daysAgo(30), () => '1 month ago'],
     [daysAgo(364), () => t('sto.monthsAgo', { n: '12' })],
-    [daysAgo(365), () => t('sto.yearsAgo', { n: '1' })],
+    [daysAgo(365), () => '1 year ago'],
     [daysAgo(800), () => t('sto.yearsAgo', { n: '2' })],
   ])('%s seconds', (time, expected) => {
     expect(agoText(time, now)).toBe(expected());

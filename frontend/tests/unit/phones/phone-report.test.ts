@@ -1,5 +1,8 @@
-import { describe, expect, it } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { setLang } from '../../../src/i18n/lang';
 import { androidReport, iosReport } from '../../../src/pages/phones/phone-report';
+import { resultGroups } from '../../../src/report/result-groups';
+import { renderReport } from '../../../src/share/render-report';
 import { shownDevices, stockAdditions } from '../../../src/pages/phones/phone-lists';
 import { iphone, pixel, quest } from '../../support/phone-devices';
 
@@ -29,7 +32,7 @@ describe('phone reports', () => {
   });
 
   it.each([
-    ['a phone with a signed-in account', pixel({ google_accounts: 1 }), 'Android', '14 · 2025-11-05', ['res.frpAccounts']],
+    ['a phone with a signed-in account', pixel({ google_accounts: 1, security_patch: '2026-11-05' }), 'Android', '14 · 2026-11-05', ['res.frpAccounts']],
     ['a headset', quest(), 'Horizon OS', '12', []],
   ])('%s', (_name, device, osName, osVersion, alerts) => {
     const r = androidReport(device, NOW);
@@ -39,6 +42,40 @@ describe('phone reports', () => {
   it('leaves out a disk of unknown size and the free space nobody read', () => {
     expect(androidReport(pixel({ storage_gb: null }), NOW).device.disks).toEqual([]);
     expect(androidReport(pixel({ storage_free_gb: null }), NOW).device.disks).toEqual([{ name: 'internal', mount: '/data', total_gb: 128, kind: 'ssd' }]);
+  });
+});
+
+describe('what the phone page read reaches the report', () => {
+  beforeEach(() => setLang('en'));
+  afterEach(() => setLang('vi'));
+
+  it('costs a phone with a 31-month-old security patch its points and names the patch', () => {
+    const r = androidReport(pixel({ security_patch: '2024-05-01', google_accounts: 3 }), NOW);
+    expect([r.score, r.grade, r.deductions]).toEqual([90, 'A', [{ key: 'iss.patchOld', vars: { n: '31' }, points: 10 }]]);
+    expect(r.alerts).toEqual(['res.frpAccounts']);
+    const patch = resultGroups(r).hw.find((line) => line.key === 'patch');
+    expect([patch?.tone, patch?.text]).toEqual(['warn', '31 months old']);
+    expect(renderReport(r).title).toBe('Works well, security patch is 31 months old');
+  });
+
+  it('claims no screen lock either way, since the cable cannot read it', () => {
+    const groups = resultGroups(androidReport(pixel(), NOW));
+    expect(groups.lock.map((line) => line.key)).not.toContain('screen_lock');
+    expect(groups.notChecked.find((line) => line.key === 'screen_lock')?.text).toBe("Couldn't check");
+  });
+
+  it('gives the Android battery line', () => {
+    const line = resultGroups(androidReport(pixel(), NOW)).hw.find((l) => l.key === 'battery');
+    expect([line?.text, line?.sub]).toEqual(['Good', 'Estimated health ≈86% · 301 cycles']);
+  });
+
+  it("carries a headset's charge though its health is unknown", () => {
+    const r = androidReport(quest({ battery: { ...quest().battery!, level_pct: 64 } }), NOW);
+    const line = resultGroups(r).notChecked.find((l) => l.key === 'battery');
+    expect([line?.text, line?.sub]).toEqual(['Not readable', '64% charged']);
+    const battery = renderReport(r).specs.find((s) => s.title === 'Battery');
+    expect(battery?.rows).toEqual([['Battery', '64% charged'], ['Real health', 'Not readable']]);
+    expect(JSON.stringify(renderReport(r))).not.toContain('No battery');
   });
 });
 

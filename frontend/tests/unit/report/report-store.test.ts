@@ -1,6 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { newReportId, reportIdAt } from '../../../src/report/report-id';
-import { clearReports, deleteReport, loadReports, newestReport, REPORTS_KEY, saveReport, watchReports } from '../../../src/report/report-store';
+import {
+  clearReports, deleteReport, loadReports, newestComputerReport, newestReport, REPORTS_KEY, saveReport, watchReports,
+} from '../../../src/report/report-store';
 import type { Report } from '../../../src/report/report';
 
 const report = (id: string, score = 100) => ({ id, score }) as Report;
@@ -98,6 +100,19 @@ describe('the newest report', () => {
     expect(newestReport()).toBe(first);
     localStorage.setItem(REPORTS_KEY, JSON.stringify([report('Z')]));
     expect(newestReport()?.id).toBe('Z');
+  });
+
+  it("of this computer passes over phone reports, old reports without a platform counting as the computer's", () => {
+    const on = (id: string, platform: string) => ({ ...report(id), device: { platform } }) as Report;
+    saveReport(on('PC', 'windows'));
+    saveReport({ ...report('OLD') });
+    saveReport(on('IPHONE', 'ios'));
+    saveReport(on('QUEST', 'android'));
+    expect([newestReport()?.id, newestComputerReport()?.id]).toEqual(['QUEST', 'OLD']);
+    deleteReport('OLD');
+    expect(newestComputerReport()?.id).toBe('PC');
+    deleteReport('PC');
+    expect(newestComputerReport()).toBeNull();
   });
 });
 

@@ -28,6 +28,18 @@ describe('checkStatusView', () => {
   ])('$id $status (mac $mac) $detail', ({ id, status, detail = '', mac, view: [label, tone, icon, text] }) => {
     expect(checkStatusView({ id, status, detail }, mac)).toEqual({ label: t(label), tone, icon, text: t(text) });
   });
+
+  it.each([
+    { id: 'bitlocker', status: 'unknown', windows: true, text: 'st.blNone' },
+    { id: 'bitlocker', status: 'unknown', windows: false, text: 'st.notHere' },
+    { id: 'defender', status: 'sideways', windows: false, text: 'st.notHere' },
+    { id: 'entra_ad', status: 'unknown', windows: false, text: 'st.notHere' },
+    { id: 'firewall', status: 'unknown', windows: false, text: 'st.unknown' },
+    { id: 'mdm', status: 'not_detected', windows: false, text: 'st.notDetected' },
+  ])('$id $status on a computer that runs Windows: $windows', ({ id, status, windows, text }) => {
+    const view = checkStatusView({ id, status, detail: '' }, false, windows);
+    expect([view.tone, view.text]).toEqual(['na', t(text)]);
+  });
 });
 
 const windows: DeviceInfo = {

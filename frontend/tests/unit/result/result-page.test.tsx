@@ -76,7 +76,7 @@ describe('ResultPage', () => {
   it('adds this computer’s pending updates to a fresh report and stores it', async () => {
     await show(windowsReport());
     expect(bridge.calls('software_updates')).toBe(1);
-    expect(text('[data-panel="software"] [data-row="Operating system"]')).toContain('1 updates pending');
+    expect(text('[data-panel="software"] [data-row="Operating system"]')).toContain('1 update pending');
     const stored = JSON.parse(localStorage.getItem('tarnel.reports.v1') ?? '[]') as Report[];
     expect(stored[0].software?.apps).toHaveLength(2);
   });

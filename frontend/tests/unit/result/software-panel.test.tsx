@@ -15,7 +15,7 @@ describe('SoftwarePanel', () => {
     { name: 'only winget answered', sources: ['winget'], os: "Couldn't check", apps: 'All up to date' },
     { name: 'both answered', sources: ['windowsupdate', 'winget'], os: 'Up to date', apps: 'All up to date' },
   ])('$name', ({ sources, os, apps }) => {
-    root.render(<SoftwarePanel updates={updates({ sources })} mac={false} />);
+    root.render(<SoftwarePanel updates={updates({ sources })} mac={false} windows />);
     expect(row('Operating system')?.textContent).toBe(os);
     expect(row('Apps')?.textContent).toBe(apps);
     // What was not checked is said in the neutral colour.
@@ -24,8 +24,18 @@ describe('SoftwarePanel', () => {
   });
 
   it('an app update found is shown even when its source is not named', () => {
-    root.render(<SoftwarePanel updates={updates({ apps: [app] })} mac={false} />);
-    expect(row('Apps')?.textContent).toBe('1 apps');
+    root.render(<SoftwarePanel updates={updates({ apps: [app] })} mac={false} windows />);
+    expect(row('Apps')?.textContent).toBe('1 app');
     expect(row('Apps')?.querySelector('[data-unchecked]')).toBeNull();
+  });
+
+  it.each([
+    { system: 'Windows', windows: true, advice: true },
+    { system: 'another system', windows: false, advice: false },
+  ])('gives the Windows Update advice on $system only', ({ windows, advice }) => {
+    root.render(<SoftwarePanel updates={updates({ sources: ['apt'] })} mac={false} windows={windows} />);
+    const text = root.host().textContent ?? '';
+    expect(text.includes('Windows Update')).toBe(advice);
+    expect(text).toContain('Source: apt');
   });
 });

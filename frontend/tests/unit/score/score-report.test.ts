@@ -95,7 +95,7 @@ const cases: Case[] = [
   {
     name: 'failed tests in answer order',
     input: { manual: { display: 'fail', keyboard: 'pass', parts: 'fail', mic: 'skip' } },
-    score: 70, deductions: [['iss.fail', 15, { part: 'Display' }], ['iss.partsUnknown', 15]],
+    score: 70, deductions: [['iss.fail', 15, { part: 'Display', partKey: 't.display' }], ['iss.partsUnknown', 15]],
   },
   {
     name: 'equal points keep rule order',
@@ -106,7 +106,7 @@ const cases: Case[] = [
       manual: { camera: 'fail' },
     },
     score: 15,
-    deductions: [['iss.batReplace', 25], ['iss.mdm', 15], ['iss.sipOff', 15], ['iss.crashMany', 15, { n: '7' }], ['iss.fail', 15, { part: 'Camera' }]],
+    deductions: [['iss.batReplace', 25], ['iss.mdm', 15], ['iss.sipOff', 15], ['iss.crashMany', 15, { n: '7' }], ['iss.fail', 15, { part: 'Camera', partKey: 't.camera' }]],
     alerts: ['res.tamper'],
   },
   {
@@ -172,5 +172,12 @@ describe('summaryLine', () => {
     { score: 48, deductions: [{ key: 'iss.diskFail', points: 40 }, { key: 'iss.batWorn', points: 12 }], text: 'Needs a closer look: storage is failing' },
   ])('score $score gives "$text"', ({ score, deductions, text }) => {
     expect(summaryLine({ score, deductions, ...checked })).toBe(text);
+  });
+  it("names a failed part in the language it is shown in; an older report's stored name stays", () => {
+    setLang('vi');
+    const scored = scoreReport(report({ manual: { speaker: 'fail' } }), NOW);
+    setLang('en');
+    expect(summaryLine(scored)).toBe('Works well, Speakers has issues');
+    expect(summaryLine({ score: 85, deductions: [{ key: 'iss.fail', vars: { part: 'Loa' }, points: 15 }] })).toBe('Works well, Loa has issues');
   });
 });
