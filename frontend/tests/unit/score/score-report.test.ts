@@ -177,7 +177,9 @@ describe('summaryLine', () => {
     setLang('vi');
     const scored = scoreReport(report({ manual: { speaker: 'fail' } }), NOW);
     setLang('en');
-    expect(summaryLine(scored)).toBe('Works well, Speakers has issues');
-    expect(summaryLine({ score: 85, deductions: [{ key: 'iss.fail', vars: { part: 'Loa' }, points: 15 }] })).toBe('Works well, Loa has issues');
+    expect(summaryLine({ ...scored, ...checked })).toBe('Works well, Speakers has issues');
+    expect(summaryLine({ score: 85, deductions: [{ key: 'iss.fail', vars: { part: 'Loa' }, points: 15 }], ...checked })).toBe(
+      'Works well, Loa has issues',
+    );
   });
 });
