@@ -29,7 +29,7 @@ export function LockPage({ checks, device, deep, win, mac }: LockPageProps) {
       </div>
       <WarrantyCard device={device} link={warrantyLink(deep?.vendor, mac)} />
       {win && <UsedSignsCard win={win} />}
-      <TipsCard />
+      <TipsCard windows={mayBeWindows(device)} />
     </div>
   );
 }

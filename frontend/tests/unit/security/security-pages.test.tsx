@@ -105,6 +105,17 @@ describe('LockPage device management', () => {
     expect(q('[data-tips]')?.textContent).toContain('Buying used? Remember');
   });
 
+  it.each([
+    { os_name: 'Windows', tips: 5, names: 'Settings › Accounts' },
+    { os_name: 'Debian GNU/Linux', tips: 1, names: null },
+  ])("on $os_name the buyer's tips name only that system's tools", ({ os_name, tips, names }) => {
+    root.render(<LockPage checks={[]} device={{ os_name } as never} deep={null} win={null} mac={false} />);
+    const text = q('[data-tips]')?.textContent ?? '';
+    expect(text.split('•').length - 1).toBe(tips);
+    if (names) expect(text).toContain(names);
+    else expect(text).not.toMatch(/Microsoft|BitLocker|Intune|Settings ›/);
+  });
+
   it('offers the warranty lookup only for a known maker', () => {
     const deep = (vendor: string) => ({ vendor }) as never;
     root.render(<LockPage checks={[]} device={null} deep={deep('LENOVO')} win={null} mac={false} />);
