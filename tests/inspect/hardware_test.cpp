@@ -221,7 +221,7 @@ TEST(HardwareDetailsCommand, NoUsableOutput) {
     testing::FakePrograms fakes;
     fakes.respond("powershell", "Get-PhysicalDisk", "\xef\xbb\xbf{\"cs\":{\"Model\":\"X\"}}");
     EXPECT_EQ(json::reply_text(hardware_details()),
-              R"x({"sections":[{"id":"system","rows":[{"key":"d.model","value":"X"},{"key":"d.os","value":"()"}]}],)x"
+              R"x({"sections":[{"id":"system","rows":[{"key":"d.model","value":"X"}]}],)x"
               R"x("disk_health":"unknown","disk_health_detail":"","driver_issues":[],"has_camera":false,)x"
               R"x("has_mic":true,"has_speaker":true})x");
   }
