@@ -1,29 +1,34 @@
 import type { Page } from 'playwright-core';
 
 /**
+ * Pauses the page clock at the moment `at` gives for each attempt. The clock flows between the
+ * choice of a moment and the pause; on a slow machine it may pass that moment first, and the
+ * pause is asked again at the next attempt's moment.
+ */
+async function pauseAtNext(page: Page, at: (attempt: number) => Promise<number>): Promise<void> {
+  for (let attempt = 0; ; attempt++) {
+    try {
+      await page.clock.pauseAt(await at(attempt));
+      return;
+    } catch (e) {
+      if (attempt >= 4 || !String(e).includes('past')) throw e;
+    }
+  }
+}
+
+/**
  * Installs the page clock stopped, before the page's first script: however slowly the page
  * loads, no fake time passes until runFor moves it.
  */
 export async function installPausedClock(page: Page): Promise<void> {
   const start = Date.UTC(2026, 0, 5, 9);
   await page.clock.install({ time: start });
-  await page.clock.pauseAt(start + 100);
+  await pauseAtNext(page, async (attempt) => start + 100 * 10 ** attempt);
 }
 
-/**
- * Stops the page clock from flowing, so only runFor moves it. The page's time is read and the pause
- * asked for in two steps; on a slow machine the clock may pass the chosen moment in between, and
- * the pause is then asked again from a fresh reading.
- */
+/** Stops the page clock from flowing, so only runFor moves it. */
 export async function pauseClock(page: Page): Promise<void> {
-  for (let attempt = 1; ; attempt++) {
-    try {
-      await page.clock.pauseAt(await page.evaluate(() => Date.now() + 500));
-      return;
-    } catch (e) {
-      if (attempt >= 5 || !String(e).includes('past')) throw e;
-    }
-  }
+  await pauseAtNext(page, () => page.evaluate(() => Date.now() + 500));
 }
 
 /** Moves the paused clock in small steps until `done`; answers the fake time that took. */
