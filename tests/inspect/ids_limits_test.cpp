@@ -15,9 +15,10 @@ TEST(ThisIds, EachFieldIsCappedWhateverTheScriptPrints) {
   fakes.respond("powershell", "", flood);
   Json ids = this_ids();
   ASSERT_TRUE(ids.is_object());
-  // The flood is one character over and over, which no firmware gives as a real number.
-  EXPECT_TRUE(ids["serial"].is_null());
-  EXPECT_EQ(ids["model_number"], "");
+  std::string capped(json::kMaxFieldBytes, 'x');
+  for (std::size_t i = 1; i < capped.size(); i += 2) capped[i] = 'y';
+  EXPECT_EQ(ids["serial"], capped);
+  EXPECT_EQ(ids["model_number"], capped);
   EXPECT_EQ(ids["wifi_mac"], "");
   EXPECT_EQ(full_serial().get<std::string>().size(), json::kMaxFieldBytes);
 }

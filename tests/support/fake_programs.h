@@ -28,7 +28,7 @@ class FakePrograms {
     std::string output;
     int exit_code = 0;
     std::string error_output;
-    std::size_t flood_bytes = 0;  // 'x' printed before the output
+    std::size_t flood_bytes = 0;  // "xyxy..." printed before the output
     int hang_seconds = 0;         // before exiting
     int leave_seconds = 0;        // a process left behind holds the output this long
   };

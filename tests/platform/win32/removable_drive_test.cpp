@@ -165,11 +165,12 @@ TEST(Win32RemovableDrive, CarriesTheStockFile) {
                           [&] { return std::vector<std::string>{"C:\\", stick.mount()}; }};
   auto expected = fs::path(stick.mount()) / usb::kStockFileName;
   EXPECT_EQ(usb::stock_file_path(places), expected);
-  const std::string header = "\"Serial\";\"Model\"";
-  EXPECT_EQ(usb::add_stock_row("S1", header, "\"S1\";\"Müller €\"", places), utf8_from_path(expected));
-  EXPECT_EQ(usb::add_stock_row("S2", header, "\"S2\";\"B\"", places), utf8_from_path(expected));
-  EXPECT_EQ(usb::add_stock_row("S1", header, "\"S1\";\"C\"", places), utf8_from_path(expected));
-  EXPECT_EQ(testing::read_file(expected), "\xEF\xBB\xBF" + header + "\r\n\"S2\";\"B\"\r\n\"S1\";\"C\"\r\n");
+  // The page's own form: the serial cell as a formula of its text.
+  const std::string header = "Serial,\"Model\"";
+  EXPECT_EQ(usb::add_stock_row("S1", header, "=\"S1\",\"Müller €\"", places), utf8_from_path(expected));
+  EXPECT_EQ(usb::add_stock_row("S2", header, "=\"S2\",\"B\"", places), utf8_from_path(expected));
+  EXPECT_EQ(usb::add_stock_row("S1", header, "=\"S1\",\"C\"", places), utf8_from_path(expected));
+  EXPECT_EQ(testing::read_file(expected), "\xEF\xBB\xBF" + header + "\r\n=\"S2\",\"B\"\r\n=\"S1\",\"C\"\r\n");
   for (const auto& e : fs::directory_iterator(stick.folder()))
     EXPECT_EQ(e.path().filename(), fs::path(usb::kStockFileName)) << "no temporary file stays behind";
 }

@@ -98,7 +98,7 @@ TEST(Win32Runner, AFloodIsCutAtTheCapAndTheChildStillEnds) {
   EXPECT_FALSE(out->timed_out);
   EXPECT_EQ(out->out.size(), 4u << 20);
   EXPECT_TRUE(out->out_cut);
-  EXPECT_EQ(out->out.find_first_not_of('x'), std::string::npos);
+  EXPECT_EQ(out->out.find_first_not_of("xy"), std::string::npos);
 }
 
 TEST(Win32Runner, BareNamesComeFromAbsolutePathEntriesWithExe) {

@@ -4,7 +4,7 @@
 // answers by the first rule of .rules.<name>/<n>/ whose word occurs in its
 // last argument: prints "out" and exits with "code". No rule: exit 1.
 // A rule may also write "err" to its error output, first print "flood"
-// bytes of 'x', wait "hang" seconds before exiting, or leave behind a
+// bytes of "xyxy...", wait "hang" seconds before exiting, or leave behind a
 // process that holds the output open for "leave" seconds after it exits.
 // Named adb with FAKE_ADB_DIR set, it answers as adb (fake_adb.h).
 #include <fcntl.h>
@@ -127,8 +127,11 @@ void write_all(std::FILE* to, const std::string& text) {
   std::fflush(to);
 }
 
+// "xyxy...": two letters, so a reader that drops a text of one character
+// over and over still sees a value.
 void flood(std::size_t bytes) {
   std::string block(65536, 'x');
+  for (std::size_t i = 1; i < block.size(); i += 2) block[i] = 'y';
   for (std::size_t sent = 0; sent < bytes; sent += block.size())
     write_all(stdout, block.substr(0, std::min(block.size(), bytes - sent)));
 }
