@@ -36,6 +36,8 @@ windows_tests() {
   fi
   # No display here: the window's tests draw through Wine's null graphics driver.
   wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >>"$build/wineboot.log" 2>&1
+  # The desktop process already started took the old driver; a new server starts it anew.
+  wineserver -k
   local pending
   pending=$(grep -v '^#' tests/windows-pending.txt | awk 'NF { printf "%s%s", sep, $1; sep = "|" }')
   # Wine's own services start with the first program; started here, they hold
