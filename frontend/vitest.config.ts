@@ -9,6 +9,7 @@ export default mergeConfig(
       // Room for a loaded machine: a few tests drive whole pages through many renders.
       testTimeout: 20_000,
       include: ['tests/unit/**/*.test.{ts,tsx}', 'src/**/*.test.{ts,tsx}'],
+      setupFiles: ['tests/unit/support/setup.ts'],
     },
   }),
 );

@@ -1,5 +1,9 @@
 import { describe, expect, it } from 'vitest';
-import { areas, dictionary, viBase } from './dictionary';
+import { viBase } from './dictionaries/vi-base';
+import { enAreas, enTexts } from './en-texts';
+import { viAreas, viTexts } from './vi-texts';
+
+const dictionary = { en: enTexts, vi: viTexts };
 
 const placeholders = (text: string) => [...new Set(text.match(/\{\w+\}/g) ?? [])].sort();
 const allKeys = [...new Set([...Object.keys(dictionary.en), ...Object.keys(dictionary.vi)])].sort();
@@ -64,14 +68,15 @@ describe('dictionary', () => {
     expect(texts.filter(([, text]) => /[\r\n]/.test(text)).map(([key]) => key)).toEqual([]);
   });
 
-  it('defines each key in one area only', () => {
-    const owners = new Map<string, string[]>();
-    for (const [name, area] of Object.entries(areas)) {
-      for (const key of new Set([...Object.keys(area.en), ...Object.keys(area.vi)])) {
-        owners.set(key, [...(owners.get(key) ?? []), name]);
-      }
+  it('defines each key in one area only, the same in both languages', () => {
+    const owners = new Map<string, Set<string>>();
+    for (const [file, texts] of [...Object.entries(enAreas), ...Object.entries(viAreas)]) {
+      const area = file.replace(/^.*\//, '');
+      for (const key of Object.keys(texts)) owners.set(key, new Set([...(owners.get(key) ?? []), area]));
     }
-    expect([...owners].filter(([, names]) => names.length > 1)).toEqual([]);
+    expect(Object.keys(enAreas).length).toBeGreaterThan(10);
+    expect(Object.keys(enAreas).map((file) => file.replace('/en/', '/vi/'))).toEqual(Object.keys(viAreas));
+    expect([...owners].filter(([, areas]) => areas.size > 1)).toEqual([]);
   });
 
   it('lets the newer Vietnamese table override the base table', () => {

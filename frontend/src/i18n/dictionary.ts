@@ -1,57 +1,39 @@
+import type { Lang } from './lang';
 import type { TextTable, TextTables } from './lookup';
-import { viBase } from './dictionaries/vi-base';
-import * as assistant from './dictionaries/assistant';
-import * as battery from './dictionaries/battery';
-import * as checkFlow from './dictionaries/check-flow';
-import * as crashes from './dictionaries/crashes';
-import * as dashboard from './dictionaries/dashboard';
-import * as handsOnTests from './dictionaries/hands-on-tests';
-import * as inventory from './dictionaries/inventory';
-import * as phones from './dictionaries/phones';
-import * as remote from './dictionaries/remote';
-import * as scoring from './dictionaries/scoring';
-import * as security from './dictionaries/security';
-import * as sharing from './dictionaries/sharing';
-import * as shell from './dictionaries/shell';
-import * as specs from './dictionaries/specs';
-import * as status from './dictionaries/status';
-import * as stock from './dictionaries/stock';
-import * as storage from './dictionaries/storage';
-import * as thermal from './dictionaries/thermal';
-import * as usb from './dictionaries/usb';
 
-export type AreaTexts = TextTables;
-
-/** Every area's texts; an area adds its module here. */
-export const areas: Readonly<Record<string, AreaTexts>> = {
-  assistant,
-  battery,
-  checkFlow,
-  crashes,
-  dashboard,
-  handsOnTests,
-  inventory,
-  phones,
-  remote,
-  scoring,
-  security,
-  sharing,
-  shell,
-  specs,
-  status,
-  stock,
-  storage,
-  thermal,
-  usb,
+// Each language's texts are a chunk of their own, so the start loads the chosen one alone.
+const LOADERS: Record<Lang, () => Promise<TextTable>> = {
+  vi: () => import('./vi-texts').then((m) => m.viTexts),
+  en: () => import('./en-texts').then((m) => m.enTexts),
 };
 
-function merge(pick: (area: AreaTexts) => TextTable, base: TextTable = {}): TextTable {
-  return Object.assign({}, base, ...Object.values(areas).map(pick));
+const tables: TextTables = { en: {}, vi: {} };
+const ready = new Set<Lang>();
+const pending = new Map<Lang, Promise<void>>();
+
+/** The texts loaded so far; a language not yet loaded has none. */
+export const dictionary: Readonly<TextTables> = tables;
+
+export function hasDictionary(lang: Lang): boolean {
+  return ready.has(lang);
 }
 
-export const dictionary: TextTables = {
-  en: merge((area) => area.en),
-  vi: merge((area) => area.vi, viBase),
-};
-
-export { viBase };
+/** Loads one language's texts once; a failed load is tried again at the next call. */
+export function loadDictionary(lang: Lang): Promise<void> {
+  if (ready.has(lang)) return Promise.resolve();
+  let load = pending.get(lang);
+  if (!load) {
+    load = LOADERS[lang]().then(
+      (texts) => {
+        tables[lang] = texts;
+        ready.add(lang);
+      },
+      (error: unknown) => {
+        pending.delete(lang);
+        throw error;
+      },
+    );
+    pending.set(lang, load);
+  }
+  return load;
+}

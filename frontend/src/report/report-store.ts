@@ -1,3 +1,4 @@
+import { isPhoneReport } from './phone-report';
 import type { Report } from './report';
 import { readStoredList, writeStoredList } from './stored-list';
 
@@ -59,9 +60,6 @@ export function storedReports(): readonly Report[] {
 export function newestReport(): Report | null {
   return storedReports()[0] ?? null;
 }
-
-export const isPhoneReport = (report: Report): boolean =>
-  report.device?.platform === 'ios' || report.device?.platform === 'android';
 
 /** The newest report of this computer, the same object until the store changes; phone reports are not its. */
 export function newestComputerReport(): Report | null {

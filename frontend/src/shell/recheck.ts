@@ -1,5 +1,5 @@
 import type { PageId } from '../pages/page-id';
-import { isPhoneReport } from '../pages/result/share-addresses';
+import { isPhoneReport } from '../report/phone-report';
 import type { Report } from '../report/report';
 
 /** Where "check again" leads: a phone or headset is read again on its own page; a computer gets a new check. */

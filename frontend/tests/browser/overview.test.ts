@@ -3,6 +3,7 @@ import type { Page } from 'playwright-core';
 import { startSpeedServer, type SpeedServer } from '../support/speed-server.mjs';
 import { startHarness, type Harness } from './harness';
 import { mockBridge } from './mock-bridge';
+import { switchLang } from '../../src/i18n/switch-lang';
 import { setLang, translate } from '../../src/i18n/translate';
 
 let harness: Harness;
@@ -41,7 +42,7 @@ describe('overview page', () => {
 
   it('before any answer shows the loading headline, a disabled check button and "…" in every card', async () => {
     const page = await openOverview(true, 20_000);
-    setLang('en');
+    await switchLang('en');
     expect(await card(page, 'verdict').locator('h2').innerText()).toBe(translate('app.loading'));
     expect(await card(page, 'verdict').locator('button.primary').isDisabled()).toBe(true);
     for (const name of ['cpu', 'ram', 'battery', 'disk', 'gpu', 'fan']) expect(await big(page, name)).toBe('…');

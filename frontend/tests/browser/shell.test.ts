@@ -4,6 +4,7 @@ import { installPausedClock, pauseClock, runUntil } from './fake-clock';
 import { checkedPagesPerFile } from './harness';
 import { bridgeCalls, mockBridge, windowsAnswers } from './mock-bridge';
 import { pixelDifference } from './pixels';
+import { enTexts } from '../../src/i18n/en-texts';
 
 const h = checkedPagesPerFile();
 
@@ -16,6 +17,28 @@ async function open(path = '/', options: BrowserContextOptions = {}, prepare?: (
 
 const waitTitle = (page: Page, text: string) =>
   page.locator('.topbar .ttl').filter({ hasText: new RegExp(`^${text.replace(/[()]/g, '\\$&')}$`) }).waitFor();
+const TEXT_KEYS = new Set(Object.keys(enTexts));
+
+interface RecordedTexts {
+  shownTexts: string[];
+}
+
+// Runs in the page before its scripts: keeps every text that enters the document.
+function recordTexts() {
+  const shown: string[] = [];
+  (window as unknown as RecordedTexts).shownTexts = shown;
+  const keep = (node: Node) => {
+    if (node.nodeType === Node.TEXT_NODE) shown.push((node as Text).data.trim());
+    node.childNodes.forEach(keep);
+  };
+  new MutationObserver((changes) => {
+    for (const change of changes) {
+      if (change.type === 'characterData') keep(change.target);
+      change.addedNodes.forEach(keep);
+    }
+  }).observe(document, { subtree: true, childList: true, characterData: true });
+}
+
 const navItems = (page: Page) => page.locator('.side [data-nav]').evaluateAll((els) => els.map((e) => e.getAttribute('data-nav')));
 
 describe('shell in sample mode', () => {
@@ -47,6 +70,27 @@ describe('shell in sample mode', () => {
     await page.reload();
     await waitTitle(page, 'Overview');
     expect(await page.locator('html').getAttribute('lang')).toBe('en');
+  });
+
+  it.each([
+    { locale: 'en-US', title: 'Overview', own: 'en-texts', other: 'vi-texts' },
+    { locale: 'vi-VN', title: 'Tổng quan', own: 'vi-texts', other: 'en-texts' },
+  ])('in $locale loads its own language alone and never shows a text key', async ({ locale, title, own, other }) => {
+    const scripts: string[] = [];
+    const page = await open('/', { locale }, async (p) => {
+      p.on('request', (r) => {
+        if (r.resourceType() === 'script') scripts.push(new URL(r.url()).pathname);
+      });
+      await p.addInitScript(recordTexts);
+    });
+    await waitTitle(page, title);
+    // The other pages' code loads in idle time; the other language's texts stay out all the same.
+    await expect.poll(() => scripts.some((path) => path.includes('/settings-page-'))).toBe(true);
+    expect(scripts.filter((path) => path.includes(`/${own}-`))).toHaveLength(1);
+    expect(scripts.filter((path) => path.includes(`/${other}-`))).toEqual([]);
+    const shown = await page.evaluate(() => (window as unknown as RecordedTexts).shownTexts);
+    expect(shown.length).toBeGreaterThan(20);
+    expect(shown.filter((text) => TEXT_KEYS.has(text))).toEqual([]);
   });
 
   it('follows the system dark scheme, also when it changes', async () => {

@@ -1,5 +1,6 @@
 import { isWindowsDevice } from '../../bridge/device-system';
 import { translate } from '../../i18n/translate';
+import { isPhoneReport } from '../../report/phone-report';
 import type { Report } from '../../report/report';
 import { ConnectivityPanel } from './connectivity-panel';
 import { PerformancePanel } from './performance-panel';
@@ -7,7 +8,6 @@ import { ResultAlerts } from './result-alerts';
 import { ResultGroupsView } from './result-groups-view';
 import { ResultHeader } from './result-header';
 import { SendToRequester } from './send-to-requester';
-import { isPhoneReport } from './share-addresses';
 import { ShareBox } from './share-box';
 import { SideActions, type ResultActions } from './side-actions';
 import { SoftwarePanel } from '../software-panel';

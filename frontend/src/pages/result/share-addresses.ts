@@ -1,4 +1,5 @@
 import { translate } from '../../i18n/translate';
+import { isPhoneReport } from '../../report/phone-report';
 import type { Report } from '../../report/report';
 import { gradeMark } from '../../score/summary-line';
 import { reportModel } from '../../share/render-report';
@@ -10,9 +11,6 @@ export const ZALO_WEB_URL = 'https://chat.zalo.me/';
 export const WHATSAPP_SHARE_URL = 'https://wa.me/';
 
 export type Channel = 'zalo' | 'whatsapp' | 'email' | 'sms' | 'airdrop';
-
-export const isPhoneReport = (report: Pick<Report, 'device'>): boolean =>
-  report.device.platform === 'android' || report.device.platform === 'ios';
 
 /** The channels offered for a report, in their order. */
 export function channelsFor(report: Pick<Report, 'device'>): Channel[] {

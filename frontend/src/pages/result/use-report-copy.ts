@@ -1,8 +1,8 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { softwareUpdates } from '../../bridge/commands';
 import { loadReports, saveReport } from '../../report/report-store';
+import { isPhoneReport } from '../../report/phone-report';
 import type { Report } from '../../report/report';
-import { isPhoneReport } from './share-addresses';
 
 const FRESH_MS = 3_600_000;
 

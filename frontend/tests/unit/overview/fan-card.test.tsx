@@ -1,6 +1,7 @@
 import { act, Profiler } from 'react';
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { installFixtureBridge, type FixtureBridge } from '../support/fixture-bridge';
+import { loadDictionaries } from '../support/dictionaries';
 import { englishRootPerTest } from '../support/english-root';
 
 let FanCard: typeof import('../../../src/pages/overview/fan-card').FanCard;
@@ -11,6 +12,7 @@ beforeAll(async () => {
   bridge = installFixtureBridge();
   vi.resetModules();
   ({ FanCard } = await import('../../../src/pages/overview/fan-card'));
+  await loadDictionaries();
   (await import('../../../src/i18n/lang')).setLang('en');
 });
 

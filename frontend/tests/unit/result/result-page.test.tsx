@@ -2,6 +2,7 @@ import { act } from 'react';
 import { afterAll, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { CrashSummary, DeepInfo, DeviceInfo, HardwareDetails, SecurityCheck, WinExtra } from '../../../src/bridge/records';
 import type { Report } from '../../../src/report/report';
+import { loadDictionaries } from '../support/dictionaries';
 import { englishRootPerTest } from '../support/english-root';
 import { fixtureAnswer, installFixtureBridge, type FixtureBridge } from '../support/fixture-bridge';
 
@@ -16,6 +17,7 @@ beforeAll(async () => {
   vi.resetModules();
   ({ ResultPage } = await import('../../../src/pages/result/result-page'));
   // The page's own translator after the module reset.
+  await loadDictionaries();
   ({ setLang } = await import('../../../src/i18n/lang'));
 });
 afterAll(() => {

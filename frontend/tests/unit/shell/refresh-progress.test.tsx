@@ -1,6 +1,7 @@
 import { act } from 'react';
 import { beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { installFixtureBridge, type FixtureBridge } from '../support/fixture-bridge';
+import { loadDictionaries } from '../support/dictionaries';
 import { englishRootPerTest } from '../support/english-root';
 
 type Shell = typeof import('../../../src/shell/root-data') & typeof import('../../../src/shell/top-bar');
@@ -14,6 +15,7 @@ beforeAll(async () => {
   vi.resetModules();
   shell = { ...(await import('../../../src/shell/root-data')), ...(await import('../../../src/shell/top-bar')) };
   // The bar's own translator after the module reset.
+  await loadDictionaries();
   (await import('../../../src/i18n/lang')).setLang('en');
 });
 

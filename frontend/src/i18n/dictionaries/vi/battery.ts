@@ -1,6 +1,6 @@
-import type { TextTable } from '../lookup';
+import type { TextTable } from '../../lookup';
 
-export const vi: TextTable = {
+export const texts: TextTable = {
   "bt.cancel": "Huỷ (chưa đủ 2 phút)",
   "bt.elapsed": "Đã đo",
   "bt.estNow": "Ước tính",
@@ -34,40 +34,4 @@ export const vi: TextTable = {
   "hist.score": "Điểm kiểm tra",
   "hist.scoreNote": "Điểm từng lần kiểm tra đầy đủ",
   "hist.title": "Lịch sử sức khoẻ",
-};
-
-export const en: TextTable = {
-  "bt.cancel": "Cancel (under 2 min)",
-  "bt.elapsed": "Elapsed",
-  "bt.estNow": "Estimate",
-  "bt.full": "Full charge lasts ~{h}",
-  "bt.hm": "{h} h {m} min",
-  "bt.keep": "Keep the lid open. Plugging in stops the test.",
-  "bt.m": "{m} min",
-  "bt.mins": "{m}-minute test",
-  "bt.mode.heavy": "Heavy use",
-  "bt.mode.light": "Light use",
-  "bt.power": "Drain",
-  "bt.result": "Tested {d}",
-  "bt.start": "Start test",
-  "bt.stop": "Stop and calculate",
-  "bt.sub": "Unplug and use the device normally for {m} minutes to see how long a full charge lasts.",
-  "bt.title": "Real battery test",
-  "bt.unplug": "Unplug the charger to start.",
-  "bt.wait": "Measuring…",
-  "hist.battery": "Battery health over checks",
-  "hist.date": "Date",
-  "hist.eyebrow": "{n} checks · stored on this device",
-  "hist.eyebrow.one": "{n} check · stored on this device",
-  "hist.fcBelow": "Battery is already below 80%.",
-  "hist.fcMonths": "At the current rate, the battery reaches 80% in about {m} months.",
-  "hist.fcNone": "Needs at least 2 checks with a battery.",
-  "hist.fcStable": "No battery decline seen in the tracked period.",
-  "hist.fcWait": "Only {d} days of data, at least 14 are needed to forecast.",
-  "hist.few": "Check monthly to see how the battery declines.",
-  "hist.forecast": "Battery forecast",
-  "hist.latest": "Latest",
-  "hist.score": "Check score",
-  "hist.scoreNote": "Score of each full check",
-  "hist.title": "Health history",
 };

@@ -1,6 +1,6 @@
-import type { TextTable } from '../lookup';
+import type { TextTable } from '../../lookup';
 
-export const vi: TextTable = {
+export const texts: TextTable = {
   "rm.buyer": "Bạn là người mua",
   "rm.buyerAsks": "Người mua hỏi",
   "rm.buyerSub": "Tạo mã, gửi người bán. Họ chạy Tarnel, báo cáo về đây.",
@@ -41,47 +41,4 @@ export const vi: TextTable = {
   "rm.st.expired": "Hết hạn",
   "rm.st.pending": "Đang chờ người bán kiểm tra",
   "rm.startCheck": "Bắt đầu kiểm tra cho người mua",
-};
-
-export const en: TextTable = {
-  "rm.buyer": "You're the buyer",
-  "rm.buyerAsks": "Buyer asks about",
-  "rm.buyerSub": "Create a code, send it to the seller. They run Tarnel, the report comes here.",
-  "rm.codeFor": "Request code",
-  "rm.codeLabel": "Request code",
-  "rm.copyMsg": "Copy message for the seller",
-  "rm.create": "Create check request",
-  "rm.createdAt": "Created {d}",
-  "rm.creating": "Creating…",
-  "rm.errDone": "This request already received a report.",
-  "rm.errExpired": "The request has expired (7 days).",
-  "rm.errNotFound": "Code not found, check with the buyer.",
-  "rm.errRate": "Too many requests, try again tomorrow.",
-  "rm.errServer": "Couldn't do that, try again later.",
-  "rm.eyebrow": "Buying from afar, still real numbers: the seller runs Tarnel, the report comes to you",
-  "rm.found": "Request found",
-  "rm.how1": "The buyer creates a code and sends it via chat.",
-  "rm.how2": "The seller installs Tarnel, enters the code, runs the check (~5 min).",
-  "rm.how3": "The seller reviews the result and presses Send — the report goes to that buyer.",
-  "rm.how4": "The buyer opens the report and can ask the AI to check the listing.",
-  "rm.howTitle": "How it works",
-  "rm.lookup": "Find",
-  "rm.mine": "Your requests",
-  "rm.msgToSeller": "Hi, I'm interested in your device. Could you check it with Tarnel (free, ~5 min, read-only)? {url} — code {code}. Thanks!",
-  "rm.note": "The seller runs the report themselves. Codes expire after 7 days, one report each.",
-  "rm.noteLabel": "Device you're asking about (optional)",
-  "rm.notePh": "E.g.: Dell G15 RTX 3050, listing on Facebook Marketplace",
-  "rm.openReport": "Open report",
-  "rm.seller": "You're the seller",
-  "rm.sellerSub": "Enter the buyer's code, then run the check on the device for sale.",
-  "rm.send": "Send to buyer",
-  "rm.sendNote": "When it's done, review the result first, then press Send to buyer.",
-  "rm.sendSub": "The buyer gets a link to this report. Review it before sending.",
-  "rm.sendTitle": "Send report to buyer · code {code}",
-  "rm.sent": "Report sent to the buyer",
-  "rm.sentSub": "The buyer will see the report in request {code}.",
-  "rm.st.done": "Seller sent the report · {d}",
-  "rm.st.expired": "Expired",
-  "rm.st.pending": "Waiting for the seller",
-  "rm.startCheck": "Start the check for the buyer",
 };

@@ -1,6 +1,6 @@
-import type { TextTable } from '../lookup';
+import type { TextTable } from '../../lookup';
 
-export const vi: TextTable = {
+export const texts: TextTable = {
   "stk.addThis": "Thêm máy này vào kiểm kho",
   "stk.added": "Đã thêm máy này vào danh sách bên dưới.",
   "stk.addedUsb": "Đã thêm, và ghi vào file trên USB: {f}",
@@ -31,37 +31,4 @@ export const vi: TextTable = {
   "stk.noSerial": "Máy này không báo số serial nên chưa thêm vào danh sách được.",
   "stk.idsFailed": "Không đọc được số định danh của máy này nên chưa thêm vào danh sách được.",
   "stk.saveFailed": "Không lưu được file vào thư mục Tải về.",
-};
-
-export const en: TextTable = {
-  "stk.addThis": "Add this computer to inventory",
-  "stk.added": "This computer was added to the list below.",
-  "stk.addedUsb": "Added, and written to the file on the USB drive: {f}",
-  "stk.autoAdded": "Devices read here were added to the inventory list ({n}).",
-  "stk.clear": "Clear list",
-  "stk.clearSure": "Click again to clear all",
-  "stk.colBattery": "Battery (%)",
-  "stk.colModel": "Model",
-  "stk.colModelNo": "Model number",
-  "stk.colOs": "OS",
-  "stk.colStorage": "Storage (GB)",
-  "stk.colTime": "Time",
-  "stk.copied": "Copied",
-  "stk.copy": "Copy",
-  "stk.empty": "No devices yet. Plug in a phone, iPad or headset, or press Add this computer above.",
-  "stk.export": "Export Excel (CSV)",
-  "stk.eyebrow": "One list for every device: serial, IMEI, MAC, model number, battery. Export to Excel for your CRM or labels.",
-  "stk.idsTitle": "Identifiers (inventory)",
-  "stk.open": "Open Inventory",
-  "stk.remove": "Remove",
-  "stk.reveal": "Show in folder",
-  "stk.saved": "Saved to Downloads: {f}",
-  "stk.search": "Search by last digits of serial / IMEI / MAC or model",
-  "stk.sub": "Phones, iPads and headsets read over the cable are added here; for computers press Add this computer. Same serial updates the row. Stored on this computer only, never sent anywhere.",
-  "stk.title": "Inventory list · {n}",
-  "stk.usbOff": "Checking many MacBooks / laptops: copy Tarnel to a USB drive, open Tarnel from the drive on each machine and press Add this computer. Every machine writes into one Excel file on the drive.",
-  "stk.usbOn": "USB drive found: each press also appends to {f} (open it in Excel at the office).",
-  "stk.noSerial": "This computer doesn't report a serial number, so it can't be added to the list.",
-  "stk.idsFailed": "Couldn't read this computer's identifiers, so it can't be added to the list.",
-  "stk.saveFailed": "Couldn't save the file to the Downloads folder.",
 };

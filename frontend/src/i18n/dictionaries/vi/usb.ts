@@ -1,6 +1,6 @@
-import type { TextTable } from '../lookup';
+import type { TextTable } from '../../lookup';
 
-export const vi: TextTable = {
+export const texts: TextTable = {
   "pro.cancel": "Huỷ, quay lại",
   "usb.cancelled": "Đã huỷ, file kiểm tra đã xoá.",
   "usb.claimed": "khai",
@@ -33,39 +33,4 @@ export const vi: TextTable = {
   "usb.tipsTitle": "Mua USB / ổ cứng? Nhớ",
   "usb.verify": "Kiểm tra dung lượng thật",
   "usb.writing": "Đang ghi file kiểm tra…",
-};
-
-export const en: TextTable = {
-  "pro.cancel": "Cancel",
-  "usb.cancelled": "Cancelled, test files deleted.",
-  "usb.claimed": "claims",
-  "usb.confirm": "Fill {free} of free space, then read back (~{m} min). Your files aren't touched. Don't unplug.",
-  "usb.doVerify": "Start verification",
-  "usb.err.io": "Can't write / read (read-only or faulty drive).",
-  "usb.err.no_space": "Too little free space to measure.",
-  "usb.err.not_external": "Not an external drive.",
-  "usb.eyebrow": "Measure real speed + verify real capacity to avoid fake USB sticks / drives",
-  "usb.fake": "FAKE drive — real capacity is smaller than claimed",
-  "usb.fakeSub": "Data is only correct up to ~{real}, the rest is lost ({bad} wrong). Don't use it, return it.",
-  "usb.free": "free",
-  "usb.macNote": "On a Mac, only drives macOS can write to (not NTFS) can be tested.",
-  "usb.measuring": "Measuring…",
-  "usb.none": "No USB / external drive found",
-  "usb.noneSub": "Plug in a USB stick, memory card or external drive and click Refresh.",
-  "usb.reading": "Reading back and comparing…",
-  "usb.real": "Real capacity, not a fake",
-  "usb.realSub": "Wrote and read back {n} correctly.",
-  "usb.safe": "Writes test files to free space only, never touches your files, then deletes them.",
-  "usb.speed": "Measure speed",
-  "usb.t.nvme": "External NVMe SSD level",
-  "usb.t.ssdSata": "External SATA SSD level",
-  "usb.t.usb2": "USB 2.0 / cheap stick level",
-  "usb.t.usb3": "USB 3.0 level",
-  "usb.tip1": "1–2 TB sticks at suspiciously low prices are usually fake: really 8–64 GB.",
-  "usb.tip2": "Verify real capacity while the drive is empty to test all of it.",
-  "usb.tip3": "Much slower than the spec: a knock-off or a USB 2.0 port.",
-  "usb.tip4": "Plug into a USB 3 / USB-C port to measure the real speed.",
-  "usb.tipsTitle": "Buying a USB stick / drive? Remember",
-  "usb.verify": "Verify real capacity",
-  "usb.writing": "Writing test files…",
 };

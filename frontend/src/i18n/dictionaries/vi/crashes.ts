@@ -1,6 +1,6 @@
-import type { TextTable } from '../lookup';
+import type { TextTable } from '../../lookup';
 
-export const vi: TextTable = {
+export const texts: TextTable = {
   "cr.app": "Ứng dụng bị văng",
   "cr.appNote": "Ứng dụng văng thường do phần mềm, ít khi do máy.",
   "cr.bsod": "Màn hình xanh (BSOD)",
@@ -27,33 +27,4 @@ export const vi: TextTable = {
   "cr.times.one": "{n} lần",
   "cr.topApps": "Văng nhiều nhất",
   "cr.unread": "Chưa đọc được nhật ký lỗi",
-};
-
-export const en: TextTable = {
-  "cr.app": "App crashes",
-  "cr.appNote": "App crashes are usually software, rarely the hardware.",
-  "cr.bsod": "Blue screen (BSOD)",
-  "cr.counts": "Counts",
-  "cr.crashedN": "{what}: {n} times",
-  "cr.crashedN.one": "{what}: {n} time",
-  "cr.eyebrow": "Does it crash? · last {d} days",
-  "cr.hw": "Hardware errors (WHEA)",
-  "cr.k.crash": "{what}",
-  "cr.k.hw": "Hardware error",
-  "cr.k.power": "Sudden shutdown",
-  "cr.lv.bad": "Concerning: frequent crashes or hardware errors",
-  "cr.lv.ok": "Normal",
-  "cr.lv.warn": "Worth watching: a few crashes",
-  "cr.noRecent": "None",
-  "cr.none": "No crashes found",
-  "cr.noteMac": "Sudden shutdowns include a flat battery and holding the power button.",
-  "cr.noteWin": "Sudden shutdowns include power loss and holding the power button.",
-  "cr.panic": "Kernel panic",
-  "cr.power": "Sudden shutdowns",
-  "cr.recent": "Recent",
-  "cr.since": "log only goes back to {d}",
-  "cr.times": "{n} times",
-  "cr.times.one": "{n} time",
-  "cr.topApps": "Crashed most",
-  "cr.unread": "Couldn't read the error log",
 };

@@ -1,6 +1,6 @@
-import type { TextTable } from '../lookup';
+import type { TextTable } from '../../lookup';
 
-export const vi: TextTable = {
+export const texts: TextTable = {
   "ai.askAbout": "Đang hỏi về",
   "ai.askPlaceholder": "Hỏi bất cứ điều gì về máy này…",
   "ai.cmpPlaceholder": "Vd: MSI Katana 15, RTX 4060 8GB, RAM 16GB zin, pin 95%, chưa sửa…",
@@ -40,46 +40,4 @@ export const vi: TextTable = {
   "ai.v.match": "Khớp",
   "ai.v.mismatch": "Không khớp",
   "ai.v.unverifiable": "Không kiểm được",
-};
-
-export const en: TextTable = {
-  "ai.askAbout": "Asking about",
-  "ai.askPlaceholder": "Ask anything about this device…",
-  "ai.cmpPlaceholder": "E.g.: MSI Katana 15, RTX 4060 8GB, 16GB original RAM, battery 95%, never repaired…",
-  "ai.cmpRun": "Compare",
-  "ai.cmpSub": "Paste the listing or a screenshot. The AI checks each claim against real measurements.",
-  "ai.cmpTitle": "Paste the seller's listing",
-  "ai.consent1": "When you ask or compare, Tarnel sends a summary of the report (serial hidden) and the listing or photo you paste to the Tarnel service and to the AI model provider, which answer you.",
-  "ai.consent2": "No name, email or contacts are sent. Content is not kept after answering and is not used to train AI.",
-  "ai.consent3": "If you don't use the AI assistant, nothing is sent. Device checks run entirely on this device.",
-  "ai.consentNo": "Not now",
-  "ai.consentTitle": "Before using the AI assistant",
-  "ai.consentYes": "Agree and continue",
-  "ai.disclaimer": "AI can be wrong. The source numbers are in the report.",
-  "ai.err.image": "Image too large, pick a smaller one.",
-  "ai.err.notReady": "The AI assistant isn't ready yet, try later.",
-  "ai.err.quota": "Your {limit} free uses this month are gone.",
-  "ai.err.server": "The AI couldn't answer, try again later.",
-  "ai.eyebrow": "AI reads the report to check listings and answer · never changes the score",
-  "ai.fromResult": "Ask the AI about this report",
-  "ai.imgAdd": "Add listing screenshot",
-  "ai.imgChange": "Change image",
-  "ai.imgReady": "Image added",
-  "ai.measured": "Measured",
-  "ai.needReport": "A report is needed first",
-  "ai.needReportSub": "Run Used device check (~5 min), then come back.",
-  "ai.pasteHint": "You can paste a screenshot (Cmd/Ctrl + V)",
-  "ai.privacy": "Sent only when you press: a report summary, serial hidden. Nothing stored.",
-  "ai.report": "Report",
-  "ai.send": "Send",
-  "ai.sug1": "Is this device worth buying, what should I check?",
-  "ai.sug2": "How long will this battery last?",
-  "ai.sug3": "Can it handle gaming / design work?",
-  "ai.sug4": "Explain the warnings in the report",
-  "ai.tabAsk": "Ask about the report",
-  "ai.tabCompare": "Check a listing",
-  "ai.thinking": "AI is reading…",
-  "ai.v.match": "Matches",
-  "ai.v.mismatch": "Doesn't match",
-  "ai.v.unverifiable": "Can't verify",
 };

@@ -1,42 +1,6 @@
-import type { TextTable } from '../lookup';
+import type { TextTable } from '../../lookup';
 
-export const vi: TextTable = {
-  "bat.cycles": "lần sạc",
-  "bat.eyebrow": "Sức khoẻ thật, số lần sạc, thử pin xả thực tế",
-  "bat.good": "Tốt",
-  "bat.none": "Máy không có pin",
-  "bat.osReports": "{os} báo",
-  "bat.replace": "Nên thay",
-  "bat.worn": "Đã chai",
-  "check.activation_lock": "Activation Lock",
-  "check.autoupdate": "Cập nhật bảo mật tự động",
-  "check.bitlocker": "BitLocker",
-  "check.defender": "Microsoft Defender",
-  "check.entra_ad": "Entra ID / domain",
-  "check.filevault": "FileVault",
-  "check.firewall": "Tường lửa",
-  "check.gatekeeper": "Gatekeeper",
-  "check.mdm": "MDM / DEP",
-  "check.mdm_win": "MDM / Intune",
-  "check.os": "Hệ điều hành",
-  "check.sip": "SIP",
-  "purpose.deep": "Kiểm tra máy",
-  "st.absent": "Máy không có",
-  "st.alOn": "Đang bật",
-  "st.blNone": "Máy không hỗ trợ",
-  "st.blSuspended": "Đã mã hoá, bảo vệ đang tắt",
-  "st.detected": "Phát hiện",
-  "st.fail": "Có lỗi",
-  "st.mdmBypass": "Bị chặn đăng ký",
-  "st.needsAdmin": "Cần quyền quản trị",
-  "st.skipped": "Đã bỏ qua",
-  "st.unknown": "Chưa đọc được",
-  "st.notHere": "Máy này không có mục này",
-  "st.notChecked": "Chưa kiểm tra được",
-  "st.unreadHere": "Không đọc được thông tin này trên máy tính này.",
-};
-
-export const en: TextTable = {
+export const texts: TextTable = {
   "bat.cycles": "cycles",
   "bat.eyebrow": "Real health, cycle count, real-world drain test",
   "bat.good": "Good",

@@ -1,0 +1,25 @@
+import type { TextTable } from '../../lookup';
+
+export const texts: TextTable = {
+  "sh.airdrop": "AirDrop",
+  "sh.airdropErr": "Couldn't open AirDrop.",
+  "sh.email": "E-mail",
+  "sh.msg": "Device check report for {m} ({g} · {s} points): {url}",
+  "sh.sms": "Messages",
+  "sh.subject": "Device check report: {m}",
+  "sh.via": "Send via",
+  "sh.whatsapp": "WhatsApp",
+  "sh.zalo": "Zalo",
+  "sh.zaloCopied": "Message copied: paste it into the Zalo chat.",
+  "share.btn": "Create share link (7 days)",
+  "share.busy": "Sending…",
+  "share.copied": "Copied",
+  "share.copy": "Copy link",
+  "share.errNet": "Couldn't connect. Check your internet and try again.",
+  "share.errRate": "Too many links created. Try again in an hour.",
+  "share.errServer": "Couldn't create the link. Try again later.",
+  "share.note": "Anyone with the link can view the report for 7 days. The serial stays hidden.",
+  "share.qrNote": "Scan with a phone camera to open",
+  "share.ready": "Share link",
+  "share.until": "Viewable until {d}",
+};

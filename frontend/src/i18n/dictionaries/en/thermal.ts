@@ -1,0 +1,28 @@
+import type { TextTable } from '../../lookup';
+
+export const texts: TextTable = {
+  "th.again": "Run again",
+  "th.cpuChart": "CPU score per second",
+  "th.cpuDrop": "Throttles when hot",
+  "th.cpuOk": "No thermal throttling",
+  "th.cpuSub": "Below 85% = poor cooling (dusty fan, dry paste).",
+  "th.cpuSustain": "CPU sustained performance",
+  "th.eyebrow": "Heavy CPU{gpu} load for {s} s: does it overheat or throttle",
+  "th.fan.none": "No fan (passive cooling).",
+  "th.fan.quiet": "The fan didn't need to spin, the device didn't get hot enough. No fault found.",
+  "th.fan.spun": "The fan spun up under load: it works.",
+  "th.fan.stuck": "The CPU throttled from heat but the fan never spun: the fan may be broken or stuck, get it checked.",
+  "th.gpuChart": "GPU temperature (°C)",
+  "th.gpuDrop": "GPU clock dropped {p}% when hot: poor cooling",
+  "th.gpuOk": "GPU clock dropped {p}%: normal",
+  "th.gpuTemp": "Peak GPU temperature",
+  "th.gpuWait": "Reading…",
+  "th.measuring": "Measuring…",
+  "th.notRun": "Not run yet",
+  "th.noteMac": "Loads the CPU and graphics. macOS doesn't give temperatures to apps: measured by performance.",
+  "th.noteNv": "Loads CPU + GPU, reads GPU temperature every 2 s. Keep it plugged in.",
+  "th.noteWin": "Loads CPU + graphics. No NVIDIA card: measured by performance.",
+  "th.running": "Running heavy load… {s}s left",
+  "th.safety": "Compute only for {s} s, no overclocking, no settings changed.",
+  "th.start": "Start thermal test",
+};

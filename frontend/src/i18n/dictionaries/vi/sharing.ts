@@ -1,0 +1,25 @@
+import type { TextTable } from '../../lookup';
+
+export const texts: TextTable = {
+  "sh.airdrop": "AirDrop",
+  "sh.airdropErr": "Không mở được AirDrop.",
+  "sh.email": "Email",
+  "sh.msg": "Báo cáo kiểm tra máy {m} ({g} · {s} điểm): {url}",
+  "sh.sms": "Tin nhắn",
+  "sh.subject": "Báo cáo kiểm tra máy {m}",
+  "sh.via": "Gửi qua",
+  "sh.whatsapp": "WhatsApp",
+  "sh.zalo": "Zalo",
+  "sh.zaloCopied": "Đã chép tin nhắn: dán vào khung chat Zalo.",
+  "share.btn": "Tạo link chia sẻ (7 ngày)",
+  "share.busy": "Đang gửi…",
+  "share.copied": "Đã chép",
+  "share.copy": "Chép link",
+  "share.errNet": "Không kết nối được. Kiểm tra mạng rồi thử lại.",
+  "share.errRate": "Tạo quá nhiều link. Thử lại sau một giờ.",
+  "share.errServer": "Chưa tạo được link. Thử lại sau.",
+  "share.note": "Ai có link đều xem được báo cáo trong 7 ngày. Serial vẫn được ẩn.",
+  "share.qrNote": "Quét bằng camera điện thoại để mở",
+  "share.ready": "Link chia sẻ",
+  "share.until": "Xem được đến {d}",
+};

@@ -1,0 +1,3 @@
+import { loadDictionaries } from './dictionaries';
+
+await loadDictionaries();
