@@ -1,55 +1,72 @@
+import { readdirSync } from 'node:fs';
 import js from '@eslint/js';
 import globals from 'globals';
+import { createNodeResolver, importX } from 'eslint-plugin-import-x';
 import reactHooks from 'eslint-plugin-react-hooks';
 import tseslint from 'typescript-eslint';
 
-const NO_BARRELS = { group: ['**/index', '**/index.ts', '**/index.tsx'], message: 'No barrel files.' };
+const subfolders = (path) =>
+  readdirSync(new URL(path, import.meta.url), { withFileTypes: true })
+    .filter((entry) => entry.isDirectory())
+    .map((entry) => entry.name);
 
-// Imports run downwards only: each folder of src/ names the folders above it, which it may not import.
-const ABOVE = {
-  bridge: ['i18n', 'live', 'report', 'score', 'ui', 'speed', 'hands-on', 'stock', 'pages', 'shell'],
-  i18n: ['live', 'report', 'score', 'ui', 'speed', 'hands-on', 'stock', 'pages', 'shell'],
-  live: ['report', 'score', 'ui', 'speed', 'hands-on', 'pages', 'shell'],
-  report: ['live', 'score', 'ui', 'speed', 'hands-on', 'pages', 'shell'],
-  score: ['live', 'ui', 'speed', 'hands-on', 'pages', 'shell'],
-  ui: ['speed', 'hands-on', 'stock', 'pages', 'shell'],
-  speed: ['hands-on', 'pages', 'shell'],
-  service: ['bridge', 'i18n', 'live', 'report', 'score', 'ui', 'speed', 'hands-on', 'stock', 'pages', 'shell'],
-  assistant: ['live', 'score', 'ui', 'speed', 'hands-on', 'pages', 'shell'],
-  remote: ['live', 'score', 'ui', 'speed', 'hands-on', 'stock', 'pages', 'shell'],
-  hardware: ['live', 'report', 'score', 'ui', 'speed', 'hands-on', 'stock', 'pages', 'shell'],
-  // The report as it leaves the machine, below the pages and the request codes that send it.
-  share: ['live', 'speed', 'hands-on', 'stock', 'pages', 'shell', 'remote'],
-  // The hands-on tests, shared by the guided check and the single-tests page.
-  'hands-on': ['live', 'score', 'speed', 'pages', 'shell'],
-  // The stock list and its identifiers card, shared by the inventory and phone pages.
-  stock: ['live', 'score', 'speed', 'hands-on', 'pages', 'shell'],
-};
+// The folders of src/ by rank, lowest first. A folder imports only folders of a lower rank; folders of
+// one rank stand side by side and never import each other. What two folders share moves down to where
+// both may reach it.
+const RANKS = [
+  ['service'], // the maker's web service: its address and fetch
+  ['bridge'], // the host's commands and their records
+  ['i18n'],
+  ['hardware', 'live', 'report'],
+  ['score'],
+  ['ui'],
+  ['share', 'stock'], // the report as it leaves the machine; the stock list and its identifiers card
+  ['assistant', 'hands-on', 'remote', 'speed'],
+  ['pages'],
+  ['shell'],
+];
 
-const imports = (...patterns) => ({ 'no-restricted-imports': ['error', { patterns: [NO_BARRELS, ...patterns] }] });
+const rankOf = new Map(RANKS.flatMap((folders, rank) => folders.map((folder) => [folder, rank])));
 
-const layers = Object.entries(ABOVE).map(([folder, above]) => ({
-  files: [`src/${folder}/**/*.{ts,tsx}`],
-  rules: imports({
-    regex: `(^|/)(${above.join('|')})/`,
-    message: `${folder}/ sits below ${above.join(', ')}: move what it needs down instead.`,
-  }),
-}));
+const unranked = subfolders('./src').filter((folder) => !rankOf.has(folder));
+if (unranked.length > 0) throw new Error(`eslint.config.js: give src/${unranked.join('/, src/')}/ a rank in RANKS`);
+
+const rankZones = [...rankOf].flatMap(([folder, rank]) => {
+  const notBelow = [...rankOf].filter(([other, r]) => other !== folder && r >= rank).map(([other]) => `./src/${other}`);
+  if (notBelow.length === 0) return [];
+  const message = `${folder}/ imports only folders of a lower rank (RANKS in eslint.config.js): move what it needs down instead.`;
+  return [{ target: `./src/${folder}`, from: notBelow, message }];
+});
 
 // A page reaches another page only through the shell's nav; what pages share sits in pages/ itself or below.
-const pageFolders = {
-  files: ['src/pages/*/**/*.{ts,tsx}'],
-  rules: imports(
-    { regex: '(^|/)shell/', message: 'pages/ sits below shell: move what it needs down instead.' },
-    { regex: '^\\.\\./[^./][^/]*/', message: 'Pages never import each other.' },
-  ),
-};
-const pageShared = {
-  files: ['src/pages/*.{ts,tsx}'],
-  rules: imports(
-    { regex: '(^|/)shell/', message: 'pages/ sits below shell: move what it needs down instead.' },
-    { regex: '^\\./[^/]+/', message: 'What pages share never imports a page.' },
-  ),
+const pages = subfolders('./src/pages');
+const pageZones = [
+  ...pages.map((page) => ({
+    target: `./src/pages/${page}`,
+    from: pages.filter((other) => other !== page).map((other) => `./src/pages/${other}`),
+    message: 'Pages never import each other.',
+  })),
+  { target: './src/pages/*.{ts,tsx}', from: pages.map((page) => `./src/pages/${page}`), message: 'What pages share never imports a page.' },
+];
+
+const NO_BARRELS = { group: ['**/index', '**/index.ts', '**/index.tsx'], message: 'No barrel files.' };
+
+const SOURCE_EXTENSIONS = ['.ts', '.tsx', '.js'];
+
+const ranks = {
+  files: ['src/**/*.{ts,tsx}'],
+  plugins: { 'import-x': importX },
+  // The cycle check reads the modules it follows, so it needs the TypeScript parser for them.
+  settings: {
+    'import-x/extensions': SOURCE_EXTENSIONS,
+    'import-x/parsers': { '@typescript-eslint/parser': ['.ts', '.tsx'] },
+    'import-x/resolver-next': [createNodeResolver({ extensions: [...SOURCE_EXTENSIONS, '.json'] })],
+  },
+  rules: {
+    'import-x/no-restricted-paths': ['error', { basePath: import.meta.dirname, zones: [...rankZones, ...pageZones] }],
+    'import-x/no-cycle': 'error',
+    'import-x/no-unresolved': 'error',
+  },
 };
 
 export default tseslint.config(
@@ -66,10 +83,8 @@ export default tseslint.config(
         { selector: "JSXAttribute[name.name='dangerouslySetInnerHTML']", message: 'Raw HTML is not allowed.' },
         { selector: "ExportAllDeclaration", message: 'No barrel files: import from the module itself.' },
       ],
-      ...imports(),
+      'no-restricted-imports': ['error', { patterns: [NO_BARRELS] }],
     },
   },
-  ...layers,
-  pageFolders,
-  pageShared,
+  ranks,
 );
