@@ -87,7 +87,10 @@ describe('battery runtime test', () => {
     await startButton(page).click();
     await running(page).waitFor();
     expect(await running(page).innerText()).toContain('Measuring…');
-    await runUntil(page, () => idle(page).isVisible(), TEST_MS + 20_000, SAMPLE_MS);
+    // Most of the ten minutes in one step; the test still runs just before its end.
+    await page.clock.runFor(TEST_MS - 2 * SAMPLE_MS);
+    expect(await running(page).isVisible()).toBe(true);
+    await runUntil(page, () => idle(page).isVisible(), 2 * SAMPLE_MS + 20_000, SAMPLE_MS);
 
     const [result] = await storedTests(page);
     expect(result).toMatchObject({ mode: 'light', watts: null, mins: 10 });

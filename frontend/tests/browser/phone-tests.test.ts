@@ -61,14 +61,20 @@ async function pressCells(page: Page, cells: number[]): Promise<void> {
 
 const range = (from: number, to: number) => Array.from({ length: to - from }, (_, i) => from + i);
 
-/** A drag along the top edge of one row of cells. */
-async function swipeRow(page: Page, row: number): Promise<void> {
-  const box = (await overlay(page).boundingBox())!;
-  const y = box.y + (row * box.height) / 12 + 3;
-  await page.mouse.move(box.x + 2, y);
-  await page.mouse.down();
-  await page.mouse.move(box.x + box.width - 2, y, { steps: 24 });
-  await page.mouse.up();
+/** Drags along the top edge of each row of cells, in one page script: a pointer down, 24 moves, up. */
+async function swipeRows(page: Page, rows: number[]): Promise<void> {
+  await page.locator('[data-touch-overlay]').evaluate((overlay, list) => {
+    const box = overlay.getBoundingClientRect();
+    const at = (x: number, y: number, buttons: number) =>
+      ({ bubbles: true, cancelable: true, clientX: x, clientY: y, pointerType: 'mouse', buttons, isPrimary: true });
+    for (const row of list) {
+      const y = box.top + (row * box.height) / 12 + 3;
+      const [from, to] = [box.left + 2, box.right - 2];
+      overlay.dispatchEvent(new PointerEvent('pointerdown', at(from, y, 1)));
+      for (let step = 1; step <= 24; step++) overlay.dispatchEvent(new PointerEvent('pointermove', at(from + ((to - from) * step) / 24, y, 1)));
+      overlay.dispatchEvent(new PointerEvent('pointerup', at(to, y, 0)));
+    }
+  }, rows);
 }
 
 describe('phone test lists', () => {
@@ -92,7 +98,7 @@ describe('touch test', () => {
     expect(await page.locator('[data-touch-count]').count()).toBe(0);
 
     await page.getByRole('button', { name: 'Start swiping' }).click();
-    for (let row = 0; row < 11; row++) await swipeRow(page, row);
+    await swipeRows(page, range(0, 11));
     await pressCells(page, range(66, 71));
     expect(await page.locator('[data-touch-stop]').innerText()).toBe('Stop · 71/72');
     await page.locator('[data-touch-stop]').click();

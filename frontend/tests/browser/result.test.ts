@@ -87,9 +87,12 @@ async function decodeQr(page: Page): Promise<string | null> {
     ctx.fillRect(0, 0, canvas.width, canvas.height);
     ctx.drawImage(el, 0, 0);
     const pixels = ctx.getImageData(0, 0, canvas.width, canvas.height);
-    return { width: pixels.width, height: pixels.height, data: Array.from(pixels.data) };
+    // As base64: a plain array of every byte is a large message to carry out of the page.
+    let binary = '';
+    for (let i = 0; i < pixels.data.length; i += 0x8000) binary += String.fromCharCode(...pixels.data.subarray(i, i + 0x8000));
+    return { width: pixels.width, height: pixels.height, data: btoa(binary) };
   });
-  return jsQR(Uint8ClampedArray.from(data), width, height)?.data ?? null;
+  return jsQR(new Uint8ClampedArray(Buffer.from(data, 'base64')), width, height)?.data ?? null;
 }
 
 describe('the result page', () => {
