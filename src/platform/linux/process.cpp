@@ -1,5 +1,6 @@
 #include "platform/process.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <sstream>
@@ -230,6 +231,11 @@ void drain(Fd& out, Fd& err, ChildOutput& result, std::size_t cap, int timeout_m
 }
 
 }  // namespace
+
+bool other_system_program(std::string_view name) {
+  constexpr std::string_view kWindowsOwn[] = {"powershell", "dsregcmd", "manage-bde", "netsh", "winget"};
+  return std::find(std::begin(kWindowsOwn), std::end(kWindowsOwn), name) != std::end(kWindowsOwn);
+}
 
 std::optional<std::string> find_program(const std::string& name) {
   if (name.empty()) return std::nullopt;

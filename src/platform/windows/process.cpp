@@ -212,6 +212,8 @@ ChildOutput collected(Readers& readers) {
 
 }  // namespace
 
+bool other_system_program(std::string_view) { return false; }
+
 std::optional<std::string> find_program(const std::string& name) {
   if (name.empty()) return std::nullopt;
   if (name.find_first_of("\\/:") != std::string::npos)
