@@ -239,6 +239,11 @@ TEST(WindowScenario, Navigation) {
        at = run.errors.find("tarnel: navigation:", at + 1))
     ++refused;
   EXPECT_EQ(refused, 1u) << run.errors;
+  // A windowed program has no standard error of its own: its log is a file.
+  std::string logged = file_bytes(run.folder / "appdata" / "com.tarnel.app" / "logs" / "tarnel.log");
+  EXPECT_NE(logged.find("tarnel: start: version "), std::string::npos) << logged;
+  EXPECT_NE(logged.find(", page " + kOrigin + ", platform windows-"), std::string::npos) << logged;
+  EXPECT_NE(logged.find("tarnel: navigation:"), std::string::npos) << logged;
 }
 
 TEST(WindowScenario, TheEndAfterTheWindowsClose) {
