@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Includes run one way: host (the window glues) -> host_core (what both windows
 # decide) -> app -> features (inspect, opener, usb, phones, update) -> core ->
-# platform -> json. A file that includes a layer above its own fails, and so
+# platform -> json -> address (the address grammar). A file that includes a layer above its own fails, and so
 # does a feature that includes a feature it is not allowed to.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
 declare -A above=(
+  [address]="json core platform inspect opener usb phones update app host_core host"
   [json]="core platform inspect opener usb phones update app host_core host"
   [platform]="core inspect opener usb phones update app host_core host"
   [core]="inspect opener usb phones update app host_core host"
@@ -53,7 +54,7 @@ for layer in "${!above[@]}"; do
 done
 # No OS or window-framework header outside the platform layer and the window glues.
 if grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(unistd|fcntl|poll|spawn|signal|pthread|gtk/|glib|gio/|webkit2/|jsc/|sys/|windows|winbase|bcrypt|objbase|wrl|WebView2)' \
-    src/json src/core src/inspect src/opener src/usb src/phones src/update src/app src/host_core; then
+    src/address src/json src/core src/inspect src/opener src/usb src/phones src/update src/app src/host_core; then
   echo "check-includes: an OS header outside src/platform and src/host (lines above)" >&2
   status=1
 fi

@@ -1,5 +1,6 @@
 #include "core/runners.h"
 
+#include <atomic>
 #include <mutex>
 #include <set>
 
@@ -18,8 +19,10 @@ using Clock = std::chrono::steady_clock;
 
 thread_local std::optional<Clock::time_point> command_end;
 
-// A program that is not installed (PowerShell on Linux) is said once per
-// process; a program that is there and will not start, every time.
+std::atomic<int> other_system_programs_run{0};
+
+// A program that is not installed is said once per process; a program that
+// is there and will not start, every time.
 void log_missing_once(const std::string& program) {
   static std::mutex mutex;
   static std::set<std::string>* said = new std::set<std::string>;
@@ -34,6 +37,7 @@ std::optional<platform::ChildOutput> run(const std::string& program, const std::
     if (left <= Clock::duration::zero()) return std::nullopt;
     deadline = std::min(deadline, left);
   }
+  if (platform::other_system_program(program) && other_system_programs_run.load() == 0) return std::nullopt;
   if (!platform::find_program(program)) {
     log_missing_once(program);
     return std::nullopt;
@@ -56,6 +60,9 @@ std::chrono::seconds whole_seconds(std::uint64_t limit_secs) {
 }
 
 }  // namespace
+
+OtherSystemProgramsRun::OtherSystemProgramsRun() { ++other_system_programs_run; }
+OtherSystemProgramsRun::~OtherSystemProgramsRun() { --other_system_programs_run; }
 
 CommandTimeLimit::CommandTimeLimit(Clock::duration limit) : outer_(command_end) {
   auto end = Clock::now() + limit;

@@ -39,6 +39,18 @@ std::optional<int> run_exit_code(const std::string& program, const std::vector<s
 std::optional<std::string> run_bounded(const std::string& program, const std::vector<std::string>& args,
                                        std::chrono::milliseconds deadline, std::size_t max_memory);
 
+// Programs this system never has (platform::other_system_program) are
+// neither looked for nor said to be missing: their commands give their
+// fallback at once. A test that plays them with fake programs lets them run
+// for as long as this lives.
+class OtherSystemProgramsRun {
+ public:
+  OtherSystemProgramsRun();
+  ~OtherSystemProgramsRun();
+  OtherSystemProgramsRun(const OtherSystemProgramsRun&) = delete;
+  OtherSystemProgramsRun& operator=(const OtherSystemProgramsRun&) = delete;
+};
+
 // One overall limit for the programs a command runs one after another on
 // this thread: each run ends at its own limit or the command's, whichever
 // comes first, and once the command's time is spent none starts. Nested

@@ -2,9 +2,11 @@
 
 #include <pthread.h>
 
-#include <cstdio>
 #include <cstring>
 #include <exception>
+#include <string>
+
+#include "core/log.h"
 
 namespace tarnel::host {
 namespace {
@@ -19,9 +21,9 @@ void* run_job(void* data) {
   try {
     job->context = (*job->make)();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "thread 'context' failed: %s\n", e.what());
+    core::log_line(std::string("thread 'context' failed: ") + e.what());
   } catch (...) {
-    std::fprintf(stderr, "thread 'context' failed\n");
+    core::log_line("thread 'context' failed");
   }
   return nullptr;
 }

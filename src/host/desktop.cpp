@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/log.h"
 #include "host/bridge.h"
 #include "host/callback_guard.h"
 #include "host/update_source.h"
@@ -43,7 +44,7 @@ gboolean exec_program(gpointer data) {
     platform::end_children(platform::AfterEnd::allow_new);
     std::fflush(nullptr);
     execv(r->program.c_str(), args.data());
-    std::fprintf(stderr, "unable to restart %s: %s\n", r->program.c_str(), std::strerror(errno));
+    core::log_line("unable to restart " + r->program + ": " + std::strerror(errno));
   });
   return G_SOURCE_REMOVE;
 }

@@ -7,11 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "core/log.h"
 #include "host/application.h"
 #include "host/context_thread.h"
 #include "host_core/link_click_script.h"
+#include "host_core/page_origin.h"
 #include "inspect/live_state.h"
+#include "platform/known_folders.h"
 #include "platform/process.h"
+#include "platform/update_target.h"
 
 namespace tarnel::host {
 namespace {
@@ -24,6 +28,12 @@ constexpr int kFatal = 101;
   platform::end_children();
   std::fflush(nullptr);
   _exit(code);
+}
+
+// Where the log goes besides standard error, and which program it is from.
+void start_log(const AppContext& context) {
+  if (auto folder = platform::log_folder(context.identifier)) core::log_to_file(*folder / "tarnel.log");
+  core::log_start(context.version, origin_of(page_source()), platform::update_target());
 }
 
 LaunchOptions launch_options(int argc, char** argv) {
@@ -51,17 +61,18 @@ void run(int argc, char** argv) {
   // the main thread was given.
   ContextOutcome outcome = build_on_context_thread(create_app_context);
   if (!outcome.thread_error.empty()) {
-    std::fprintf(stderr, "unable to create thread with 8MiB stack: %s\n", outcome.thread_error.c_str());
+    core::log_line("unable to create thread with 8MiB stack: " + outcome.thread_error);
     end(kFatal);
   }
   if (!outcome.context) {
-    std::fprintf(stderr, "the generated application context failed during its creation\n");
+    core::log_line("the generated application context failed during its creation");
     end(kFatal);
   }
+  start_log(*outcome.context);
 
   auto code = run_application(argc, argv, scripts, *outcome.context, *live, options);
   if (!code) {
-    std::fprintf(stderr, "error while running tarnel application: %s\n", code.error().c_str());
+    core::log_line("error while running tarnel application: " + code.error());
     end(kFatal);
   }
   end(*code);

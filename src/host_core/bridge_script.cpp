@@ -1,5 +1,6 @@
 #include "host_core/bridge_script.h"
 
+#include "core/args.h"
 #include "json/json.h"
 #include "json/reply_text.h"
 #include "json/text.h"
@@ -34,10 +35,12 @@ constexpr std::string_view kWebView2Post = R"js(';
   const send = view.postMessage.bind(view);
   const waiting = new Map();
   let last = 0;
+  // The id first and the arguments last: a call too large for the host is
+  // still answered from its start.
   const post = (message) => new Promise((resolve) => {
     last += 1;
     waiting.set(last, resolve);
-    send(JSON.stringify({ ...message, id: last }));
+    send(JSON.stringify({ id: last, ...message }));
   });
   view.addEventListener('message', (m) => {
     const d = m.data;
@@ -52,7 +55,21 @@ constexpr std::string_view kWebView2Post = R"js(';
   });
 )js";
 
-constexpr std::string_view kTail = R"js(
+// Arguments above the host's limit are refused here, with the host's own
+// refusal, and never posted; its name is cut as the host cuts what it echoes.
+constexpr std::string_view kLimitHead = R"js(
+  const maxArgs = )js";
+constexpr std::string_view kRefusalHead = R"js(;
+  const refusal = )js";
+constexpr std::string_view kTail = R"js(;
+  const utf8Size = (s) => (s.length * 3 <= maxArgs ? s.length : new TextEncoder().encode(s).length);
+  const echo = (s) => {
+    const bytes = new TextEncoder().encode(s);
+    if (bytes.length <= 64) return new TextDecoder().decode(bytes);
+    let end = 64;
+    while (end > 0 && (bytes[end] & 0xc0) === 0x80) end -= 1;
+    return new TextDecoder().decode(bytes.subarray(0, end)) + '\u2026';
+  };
   const listeners = new Map();
   const text = (e) => (e && typeof e === 'object' && 'message' in e ? String(e.message) : String(e));
   const token = () => Array.from(crypto.getRandomValues(new Uint8Array(16)),
@@ -72,7 +89,11 @@ constexpr std::string_view kTail = R"js(
       listeners.delete(listener);
       return Promise.reject(text(e));
     }
-    return post({ name: String(name), args: payload, key }).then(
+    if (payload.length > maxArgs || utf8Size(payload) > maxArgs) {
+      listeners.delete(listener);
+      return Promise.reject(refusal[0] + echo(String(name)) + refusal[1]);
+    }
+    return post({ name: String(name), key, args: payload }).then(
       (answer) => {
         let parsed;
         try { parsed = JSON.parse(answer); } catch { throw 'malformed answer from the host'; }
@@ -92,12 +113,23 @@ constexpr std::string_view kTail = R"js(
 })();
 )js";
 
+// The host's refusal of arguments above its limit, as the two texts around
+// the command's name.
+Json refusal_around_name() {
+  constexpr std::string_view kName = "\x01";
+  std::string refusal = core::args_too_large_text(kName);
+  auto at = refusal.find(kName);
+  return Json::array({refusal.substr(0, at), refusal.substr(at + kName.size())});
+}
+
 }  // namespace
 
 std::string bridge_script(BridgeTransport transport, std::string_view origin, std::string_view key) {
   std::string_view post = transport == BridgeTransport::webkit_reply ? kWebKitPost : kWebView2Post;
   std::string script;
-  script.append(kHead).append(text::lower_ascii(origin)).append(kKey).append(key).append(post).append(kTail);
+  script.append(kHead).append(text::lower_ascii(origin)).append(kKey).append(key).append(post);
+  script.append(kLimitHead).append(std::to_string(core::kMaxArgsBytes));
+  script.append(kRefusalHead).append(json::reply_text(refusal_around_name())).append(kTail);
   return script;
 }
 

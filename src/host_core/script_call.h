@@ -22,11 +22,21 @@ struct ScriptCall {
 };
 
 // A call posted as JSON text, {name, args, key, id}; the id names the
-// answer for the page. Nothing when the text is not such an object.
+// answer for the page. Nothing when the text is not such an object. A text
+// above kMaxCallBytes is read by its head alone (parse_posted_head).
 struct PostedCall {
   ScriptCall call;
   std::uint64_t id = 0;
 };
 std::optional<PostedCall> parse_posted_call(std::string_view json_text);
+
+// What of a posted call too large to take is read: so much of its start.
+inline constexpr std::size_t kPostedHeadBytes = 64u << 10;
+
+// The start of a call too large to take, so that it is still answered: its
+// id, name and key as far as they come before the arguments (the bridge
+// script posts them first), the arguments marked too large. Nothing without
+// an id there.
+std::optional<PostedCall> parse_posted_head(std::string_view head);
 
 }  // namespace tarnel::host

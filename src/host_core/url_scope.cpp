@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "host_core/address_syntax.h"
+#include "address/syntax.h"
 #include "host_core/percent_decoding.h"
 #include "json/text.h"
 
@@ -75,7 +75,7 @@ std::string without_dot_segments(std::string_view path) {
 bool ambiguous_path(std::string_view path) { return without_dot_segments(path).starts_with("//"); }
 
 // The decoded host must still be one host; a bracketed host an IPv6 literal.
-bool plain_host(const AddressParts& parts) {
+bool plain_host(const address::Parts& parts) {
   if (parts.ip_literal) return true;
   auto host = percent_decoded(parts.host);
   if (!host || text::valid_utf8(*host) != *host) return false;
@@ -107,7 +107,7 @@ bool glob_match(std::string_view pattern, std::string_view s) {
 
 std::optional<std::string> url_in_scopes(std::string_view url, std::span<const std::string> scopes) {
   if (url.empty() || has_forbidden_bytes(url)) return std::nullopt;
-  auto parts = parse_address(url);
+  auto parts = address::parse(url);
   if (!parts) return std::nullopt;
   std::size_t scheme = parts->scheme.size();
   // Only the scheme is normalised; everything after it goes on exactly as it came.

@@ -15,7 +15,7 @@ namespace tarnel::host {
 // that is no absolute address, for a host that decodes to more than a host
 // name (white space, controls, delimiters) and for an address without a host
 // whose path, once "." and ".." are resolved, starts with "//" (the next
-// parser would read a host there). Addresses are read by RFC 3986 (address_syntax.h).
+// parser would read a host there). Addresses are read by RFC 3986 (address/syntax.h).
 std::optional<std::string> url_in_scopes(std::string_view url, std::span<const std::string> scopes);
 
 // As url_in_scopes, but never the window's own page: that stays in the app.

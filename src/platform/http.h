@@ -11,18 +11,6 @@
 
 namespace tarnel::platform {
 
-struct UrlParts {
-  std::string scheme;  // lower case
-  std::string host;    // lower case; an IPv6 address without its brackets
-};
-
-// The parts the address's own parser sees, so a check on them holds for
-// what the transfer opens; nothing for an address it refuses.
-std::optional<UrlParts> parse_url(const std::string& url);
-
-// The parser's scheme and host as UrlParts keeps them.
-UrlParts url_parts(std::string_view scheme, std::string_view host);
-
 struct HttpGet {
   std::string url;
   // Otherwise only https; redirects always lead to https addresses only.

@@ -2,6 +2,7 @@
 // The user's and the system's well-known folders.
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace tarnel::platform {
@@ -28,6 +29,12 @@ std::filesystem::path temp_folder();
 // The folders that hold temporary files, in scan order: the user's, then
 // the system's.
 std::vector<std::filesystem::path> temp_roots();
+
+// The folder for the program's log file (on Windows, "logs" in the program's
+// folder of the user's local application data: LOCALAPPDATA when set and
+// not empty, else the known folder), made when missing. Nothing where the
+// log goes to standard error alone (Linux), or when it cannot be made.
+std::optional<std::filesystem::path> log_folder(std::string_view identifier);
 
 // The folders that hold installed programs, in scan order.
 std::vector<std::filesystem::path> program_roots();

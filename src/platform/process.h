@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarnel::platform {
@@ -12,6 +13,10 @@ namespace tarnel::platform {
 // working folder or the program's own), with ".exe" added on Windows; a name
 // with a folder separator is taken as is.
 std::optional<std::string> find_program(const std::string& name);
+
+// A program only the other system has (Windows' own tools, on Linux), which
+// is never there to be found; none on Windows.
+bool other_system_program(std::string_view name);
 
 struct ChildOutput {
   int exit_code = -1;

@@ -81,8 +81,9 @@ class ProcessTable {
   ProcessTable(ProcessTable&&) noexcept;
   ProcessTable& operator=(ProcessTable&&) noexcept;
   ~ProcessTable();
-  // Every process that exists now; ended ones leave the table. A process
-  // first seen in this refresh has usage 0.
+  // Every process that exists now; ended ones leave the table, and it is
+  // empty when the system's table cannot be read. A process first seen in
+  // this refresh has usage 0 (platform/process_usage.h).
   void refresh();
   // The same, measured against the processor counters that `processors` read
   // at its last refresh, so one sample reads them once.

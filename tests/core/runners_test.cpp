@@ -13,6 +13,8 @@
 
 #include "platform/process.h"
 #include "support/fake_programs.h"
+#include "support/scoped_env.h"
+#include "support/temp_tree.h"
 #include "support/until.h"
 
 namespace tarnel::core {
@@ -183,6 +185,36 @@ TEST(Runners, AMissingProgramIsLoggedOnce) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(run_hidden("tarnel-missing-once", {"x"}), std::nullopt);
   std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(said, "tarnel: tarnel-missing-once: is not installed; its readings stay empty\n");
+}
+
+// Windows' own programs are never there on Linux: one put on PATH anyway is
+// not started, and nothing is said of them at every start.
+TEST(Runners, ProgramsOnlyWindowsHasAreNotTriedOnLinux) {
+  testing::TempTree bin;
+  for (const char* name : {"powershell", "dsregcmd", "manage-bde", "netsh", "winget"}) {
+    bin.write(name, "#!/bin/sh\ntouch \"$0.ran\"\nprintf out\n");
+    std::filesystem::permissions(bin / name, std::filesystem::perms::owner_all);
+  }
+  bin.write("adb", "#!/bin/sh\nprintf out\n");
+  std::filesystem::permissions(bin / "adb", std::filesystem::perms::owner_all);
+  testing::ScopedEnv path("PATH", bin.root());
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(run_hidden(kPowershell, powershell_short("Get-CimInstance Win32_BIOS")), std::nullopt);
+  EXPECT_EQ(run_hidden("dsregcmd", {"/status"}), std::nullopt);
+  EXPECT_EQ(run_hidden("manage-bde", {"-status", "C:"}), std::nullopt);
+  EXPECT_EQ(run_capture("netsh", {"wlan", "show", "interfaces"}), "");
+  EXPECT_EQ(run_with_timeout("winget", {"upgrade"}, 5), std::nullopt);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  for (const char* name : {"powershell", "dsregcmd", "manage-bde", "netsh", "winget"})
+    EXPECT_FALSE(std::filesystem::exists(bin / (std::string(name) + ".ran"))) << name;
+  EXPECT_EQ(run_hidden("adb", {"version"}), "out") << "the system's own programs run";
+}
+
+TEST(Runners, TheProgramsOnlyWindowsHas) {
+  for (const char* name : {"powershell", "dsregcmd", "manage-bde", "netsh", "winget"})
+    EXPECT_TRUE(platform::other_system_program(name)) << name;
+  for (const char* name : {"adb", "nvidia-smi", "gdbus", "pwsh", "Powershell", "powershell.exe", ""})
+    EXPECT_FALSE(platform::other_system_program(name)) << name;
 }
 
 // In a process of its own: once every child is ended, no new one starts.

@@ -8,6 +8,7 @@
 #include "app/fake_host.h"
 #include "core/args.h"
 #include "host_core/app_address.h"
+#include "json/json.h"
 #include "support/recording_reply.h"
 
 namespace tarnel::host {
@@ -109,6 +110,28 @@ TEST(BridgeScript, EachTransportHoldsTheKeyAndDefinesTheBridgeInTheTopDocumentOn
   EXPECT_NE(bridge_script(BridgeTransport::webview2_messages, "tarnel://app/", "k").find("chrome.webview"), std::string::npos);
 }
 
+// The page's script refuses arguments above the host's limit itself, with
+// the text the host would give, put together around the command's name.
+TEST(BridgeScript, RefusesArgumentsAboveTheHostsLimitAsTheHostDoes) {
+  for (auto transport : {BridgeTransport::webkit_reply, BridgeTransport::webview2_messages}) {
+    std::string script = bridge_script(transport, "tarnel://app/", "k");
+    std::smatch limit, refusal;
+    ASSERT_TRUE(std::regex_search(script, limit, std::regex("const maxArgs = ([0-9]+);")));
+    EXPECT_EQ(limit[1], std::to_string(core::kMaxArgsBytes));
+    ASSERT_TRUE(std::regex_search(script, refusal, std::regex("const refusal = (\\[.*\\]);")));
+    auto around = Json::parse(refusal[1].str());
+    EXPECT_EQ(around[0].get<std::string>() + "usb_list" + around[1].get<std::string>(),
+              core::args_too_large_text("usb_list"));
+  }
+}
+
+// So the window answers a call too large to read from its start.
+TEST(BridgeScript, PostsTheIdFirstAndTheArgumentsLast) {
+  std::string script = bridge_script(BridgeTransport::webview2_messages, "tarnel://app/", "k");
+  EXPECT_NE(script.find("JSON.stringify({ id: last, ...message })"), std::string::npos);
+  EXPECT_NE(script.find("post({ name: String(name), key, args: payload })"), std::string::npos);
+}
+
 TEST(BridgeReplyText, ValuesAndErrorsAsThePageReadsThem) {
   EXPECT_EQ(reply_envelope(true, "{\"a\":1}"), "[true,{\"a\":1}]");
   EXPECT_EQ(reply_envelope(false, "bad \"x\""), "[false,\"bad \\\"x\\\"\"]");
@@ -136,9 +159,56 @@ TEST(PostedCall, MistypedMembersAreEmptyAndAMessageWithoutAnIdIsNone) {
   for (const char* text : none) EXPECT_FALSE(parse_posted_call(text).has_value()) << text;
 }
 
-TEST(PostedCall, AMessageAboveTheLimitIsNotRead) {
-  std::string big = R"({"id":1,"name":"x","args":")" + std::string(kMaxCallBytes, 'a') + "\"}";
-  EXPECT_FALSE(parse_posted_call(big).has_value());
+TEST(PostedCall, AMessageAboveTheLimitIsReadByItsHeadAlone) {
+  std::string big = R"({"id":1,"name":"x","key":"k","args":")" + std::string(kMaxCallBytes, 'a') + "\"}";
+  auto call = parse_posted_call(big);
+  ASSERT_TRUE(call.has_value());
+  EXPECT_EQ(call->id, 1u);
+  EXPECT_EQ(call->call.name, "x");
+  EXPECT_EQ(call->call.key, "k");
+  EXPECT_TRUE(call->call.args_too_large);
+  EXPECT_TRUE(call->call.args.empty());
+}
+
+TEST(PostedHead, ReadsTheOuterMembersBeforeTheArguments) {
+  struct Case {
+    std::string head;
+    std::optional<std::uint64_t> id;
+    std::string name;
+    std::optional<std::string> key;
+  };
+  const std::string args(100, 'a');
+  const Case cases[] = {
+      {R"({"id":7,"name":"usb_list","key":"k","args":")" + args, 7, "usb_list", "k"},
+      // Cut inside the name: what came before it still answers.
+      {R"({"id":7,"name":"usb_li)", 7, "", std::nullopt},
+      // Members inside other values are not the call's.
+      {R"({"x":{"id":3,"name":"a"},"id":4,"key":"k","args":")" + args, 4, "", "k"},
+      // After the arguments nothing is read.
+      {R"({"id":5,"args":"x","name":"late","key":"k"})", 5, "", std::nullopt},
+      {R"({"name":5,"key":["k"],"id":6,"args":")" + args, 6, "", std::nullopt},
+      {R"({"name":"a","args":")" + args, std::nullopt, "", std::nullopt},
+      {R"({"id":-1,"args":")", std::nullopt, "", std::nullopt},
+      {R"({"id":1.5,"args":")", std::nullopt, "", std::nullopt},
+      {R"([{"id":1}])", std::nullopt, "", std::nullopt},
+      {"", std::nullopt, "", std::nullopt},
+      {"not json", std::nullopt, "", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.head);
+    auto call = parse_posted_head(c.head);
+    ASSERT_EQ(call.has_value(), c.id.has_value());
+    if (!call) continue;
+    EXPECT_EQ(call->id, *c.id);
+    EXPECT_EQ(call->call.name, c.name);
+    EXPECT_EQ(call->call.key, c.key);
+    EXPECT_TRUE(call->call.args_too_large);
+  }
+}
+
+TEST(PostedHead, ReadsNoFurtherThanItsBound) {
+  std::string head = R"({"name":")" + std::string(kPostedHeadBytes, 'n') + R"(","id":1,"args":"")";
+  EXPECT_FALSE(parse_posted_head(head).has_value());
 }
 
 TEST(PostedCall, ArgumentsAboveTheTablesLimitAreMarkedAndDropped) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/runners.h"
+
 namespace tarnel::testing {
 
 class FakePrograms {
@@ -50,6 +52,8 @@ class FakePrograms {
  private:
   void ensure_dispatcher(const std::string& program);
 
+  // Windows' own programs are played on Linux too.
+  core::OtherSystemProgramsRun other_system_programs_;
   std::filesystem::path dir_;
   std::string saved_path_;
   bool had_path_ = false;

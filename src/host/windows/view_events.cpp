@@ -3,7 +3,9 @@
 // new windows and permissions.
 #include <shlwapi.h>
 
+#include <algorithm>
 #include <cwchar>
+#include <optional>
 
 #include "host/windows/web_window.h"
 #include "host/windows/wide_text.h"
@@ -124,11 +126,14 @@ HRESULT WebViewWindow::take_message(ICoreWebView2WebMessageReceivedEventArgs* ar
   if (FAILED(args->get_Source(&source))) return S_OK;
   std::string sender = take_co_text(source);
   if (FAILED(args->TryGetWebMessageAsString(&text)) || !text) return S_OK;
-  if (std::wcslen(text) > kMaxCallBytes) {
+  std::optional<PostedCall> posted;
+  // A call too large to take is still answered, from what its start says.
+  if (std::size_t units = std::wcslen(text); units > kMaxCallBytes) {
+    posted = parse_posted_head(utf8(std::wstring_view(text, std::min(units, kPostedHeadBytes))));
     CoTaskMemFree(text);
-    return S_OK;
+  } else {
+    posted = parse_posted_call(take_co_text(text));
   }
-  auto posted = parse_posted_call(take_co_text(text));
   if (!posted) return S_OK;
   session_->take(posted->call, sender, std::make_shared<PostedReply>(*this, posted->id));
   return S_OK;

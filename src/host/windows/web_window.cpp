@@ -1,7 +1,8 @@
 #include "host/windows/web_window.h"
 
-#include <cstdio>
+#include <string>
 
+#include "core/log.h"
 #include "host/windows/wide_text.h"
 #include "host_core/page_origin.h"
 #include "platform/process.h"
@@ -171,7 +172,7 @@ void WebViewWindow::restart_now() {
   platform::end_children(platform::AfterEnd::allow_new);
   if (!CreateProcessW(program.c_str(), command_line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                       &started)) {
-    std::fprintf(stderr, "unable to restart %s: error %lu\n", utf8(program).c_str(), GetLastError());
+    core::log_line("unable to restart " + utf8(program) + ": error " + std::to_string(GetLastError()));
     return;
   }
   CloseHandle(started.hThread);

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/append_file.h"
 #include "platform/linux/io_calls.h"
 #include "platform/staged_name.h"
 #include "platform/system_error.h"
@@ -202,5 +203,29 @@ bool write_probe(const fs::path& path) {
   ::unlink(path.c_str());
   return ok;
 }
+
+std::optional<AppendFile> AppendFile::open(const fs::path& path) {
+  int fd = open_retrying(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+  if (fd < 0) return std::nullopt;
+  AppendFile file(fd);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return file;
+}
+
+void AppendFile::close() {
+  if (handle_ >= 0) ::close(static_cast<int>(handle_));
+  handle_ = -1;
+}
+
+std::optional<std::uint64_t> AppendFile::size() const {
+  struct stat st {};
+  if (handle_ < 0 || ::fstat(static_cast<int>(handle_), &st) != 0) return std::nullopt;
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
+bool AppendFile::append(std::string_view data) { return handle_ >= 0 && write_fully(static_cast<int>(handle_), data); }
+
+bool rename_over(const fs::path& from, const fs::path& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
 
 }  // namespace tarnel::platform

@@ -13,14 +13,6 @@ void init_once() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-std::optional<std::string> url_part(CURLU* url, CURLUPart part) {
-  char* value = nullptr;
-  if (curl_url_get(url, part, &value, 0) != CURLUE_OK || !value) return std::nullopt;
-  std::string out(value);
-  curl_free(value);
-  return out;
-}
-
 struct Transfer {
   const HttpGet& request;
   CURL* curl;
@@ -74,16 +66,6 @@ long seconds(std::chrono::seconds s) { return static_cast<long>(s.count()); }
 HttpResult failed(std::string why) { return {false, {}, std::move(why)}; }
 
 }  // namespace
-
-std::optional<UrlParts> parse_url(const std::string& url) {
-  init_once();
-  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> handle(curl_url(), curl_url_cleanup);
-  if (!handle || curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
-  auto scheme = url_part(handle.get(), CURLUPART_SCHEME);
-  auto host = url_part(handle.get(), CURLUPART_HOST);
-  if (!scheme || !host) return std::nullopt;
-  return url_parts(*scheme, *host);
-}
 
 HttpResult http_get(const HttpGet& request) {
   init_once();

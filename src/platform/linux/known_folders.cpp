@@ -74,4 +74,7 @@ std::vector<fs::path> temp_roots() { return {temp_folder(), fs::path("/var/tmp")
 
 std::vector<fs::path> program_roots() { return {fs::path("/usr"), fs::path("/opt")}; }
 
+// The log stays on standard error, where a desktop's session log keeps it.
+std::optional<fs::path> log_folder(std::string_view) { return std::nullopt; }
+
 }  // namespace tarnel::platform

@@ -1,9 +1,8 @@
 #include "platform/process.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <mutex>
-#include <set>
 #include <sstream>
 #include <thread>
 
@@ -16,6 +15,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "platform/child_registry.h"
+#include "platform/output_cap.h"
 
 extern char** environ;
 
@@ -195,37 +197,9 @@ std::optional<pid_t> spawn_bound(const std::string& path, const std::vector<std:
   return pid;
 }
 
-// The process groups of the children still running; after end_children no
-// new one starts.
-class Children {
- public:
-  std::optional<pid_t> spawn(const std::string& path, const std::vector<std::string>& args, int out_fd,
-                             int err_fd, std::size_t max_memory) {
-    std::lock_guard lock(mutex_);
-    if (ended_) return std::nullopt;
-    auto pid = spawn_bound(path, args, out_fd, err_fd, max_memory);
-    if (pid) groups_.insert(*pid);
-    return pid;
-  }
-  // Before the child is reaped, so its group id is never another's.
-  void forget(pid_t pid) {
-    std::lock_guard lock(mutex_);
-    groups_.erase(pid);
-  }
-  void end_all(AfterEnd after) {
-    std::lock_guard lock(mutex_);
-    if (after == AfterEnd::refuse_new) ended_ = true;
-    for (pid_t group : groups_) ::kill(-group, SIGKILL);
-  }
-
- private:
-  std::mutex mutex_;
-  std::set<pid_t> groups_;
-  bool ended_ = false;
-};
-
-Children& children() {
-  static auto* c = new Children;
+// The process groups of the children still running.
+ChildRegistry<pid_t>& children() {
+  static auto* c = new ChildRegistry<pid_t>;
   return *c;
 }
 
@@ -243,13 +217,6 @@ int poll_ms_until(Clock::time_point t) {
   return ms > 150 ? 150 : static_cast<int>(ms);
 }
 
-// Keeps what fits under the cap and drops the rest.
-void keep(ChildOutput& result, const char* bytes, std::size_t n, std::size_t cap) {
-  std::size_t room = result.out.size() < cap ? cap - result.out.size() : 0;
-  if (n > room) result.out_cut = true;
-  result.out.append(bytes, n < room ? n : room);
-}
-
 // Reads what is ready on the two pipes; closes a pipe at its end.
 void drain(Fd& out, Fd& err, ChildOutput& result, std::size_t cap, int timeout_ms) {
   pollfd fds[2] = {{out.get(), POLLIN, 0}, {err.get(), POLLIN, 0}};
@@ -258,12 +225,17 @@ void drain(Fd& out, Fd& err, ChildOutput& result, std::size_t cap, int timeout_m
   for (int i = 0; i < 2; ++i) {
     if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
     ssize_t n = ::read(fds[i].fd, chunk, sizeof chunk);
-    if (n > 0 && i == 0) keep(result, chunk, static_cast<std::size_t>(n), cap);
+    if (n > 0 && i == 0) keep_output(result, {chunk, static_cast<std::size_t>(n)}, cap);
     if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) (i == 0 ? out : err).reset();
   }
 }
 
 }  // namespace
+
+bool other_system_program(std::string_view name) {
+  constexpr std::string_view kWindowsOwn[] = {"powershell", "dsregcmd", "manage-bde", "netsh", "winget"};
+  return std::find(std::begin(kWindowsOwn), std::end(kWindowsOwn), name) != std::end(kWindowsOwn);
+}
 
 std::optional<std::string> find_program(const std::string& name) {
   if (name.empty()) return std::nullopt;
@@ -287,7 +259,8 @@ std::optional<ChildOutput> run_child(const std::string& program, const std::vect
   if (!path) return std::nullopt;
   Pipe out, err;
   if (!out.open() || !err.open()) return std::nullopt;
-  auto pid = children().spawn(*path, args, out.write.get(), err.write.get(), limits.max_memory);
+  auto pid = children().start(
+      [&] { return spawn_bound(*path, args, out.write.get(), err.write.get(), limits.max_memory); });
   if (!pid) return std::nullopt;
   out.write.reset();
   err.write.reset();
@@ -329,7 +302,9 @@ std::optional<ChildOutput> run_child(const std::string& program, const std::vect
   return result;
 }
 
-void end_children(AfterEnd after) { children().end_all(after); }
+void end_children(AfterEnd after) {
+  children().end_all(after, [](pid_t group) { ::kill(-group, SIGKILL); });
+}
 
 // The running executable itself, whatever has since become of its file.
 std::optional<std::string> running_program() { return std::string("/proc/self/exe"); }

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/linux/proc_files.h"
+#include "platform/process_usage.h"
 #include "platform/sysinfo.h"
 
 namespace tarnel::platform {
@@ -79,9 +80,7 @@ struct ProcessTable::Previous {
   };
   std::unordered_map<int, KnownName> names;
   std::string scratch;
-  std::unordered_map<int, std::uint64_t> ticks;
-  std::uint64_t total_ticks = 0;
-  unsigned processors = 1;
+  ProcessUsage usage;
 
   std::string name_of(int dir_fd, const char* pid_text, int pid, std::string_view cut);
 };
@@ -93,43 +92,31 @@ ProcessTable::~ProcessTable() = default;
 
 void ProcessTable::refresh_over(std::uint64_t total, unsigned processors) {
   auto& previous = *previous_;
-  if (processors > 0) previous.processors = processors;
-  // Processor time that passed on one processor since the previous refresh.
-  float span = previous.total_ticks != 0 && total > previous.total_ticks
-                   ? static_cast<float>(total - previous.total_ticks) / static_cast<float>(previous.processors)
-                   : 0.0f;
   static const std::uint64_t page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
-
-  std::unordered_map<int, std::uint64_t> ticks;
-  ticks.reserve(previous.ticks.size() + 16);
+  previous.usage.begin(total, processors);
   processes_.clear();
   DIR* dir = ::opendir(roots_.proc.c_str());
-  if (dir) {
-    const int dir_fd = ::dirfd(dir);
-    std::string path;
-    std::string text;
-    while (dirent* e = ::readdir(dir)) {
-      auto pid = pid_of(e->d_name);
-      if (!pid) continue;
-      path.assign(e->d_name).append("/stat");
-      if (!read_record_into_at(dir_fd, path.c_str(), text)) continue;
-      auto s = parse_stat(text);
-      if (!s || (s->flags & kKernelThreadFlag)) continue;
-      ProcessInfo p;
-      p.pid = *pid;
-      p.name = previous.name_of(dir_fd, e->d_name, *pid, s->name);
-      p.resident_bytes = s->rss_pages * page;
-      auto before = previous.ticks.find(*pid);
-      if (before != previous.ticks.end() && span > 0 && s->ticks >= before->second)
-        p.cpu_pct = static_cast<float>(s->ticks - before->second) / span * 100.0f;
-      ticks.emplace(*pid, s->ticks);
-      processes_.push_back(std::move(p));
-    }
-    ::closedir(dir);
+  if (!dir) return;
+  const int dir_fd = ::dirfd(dir);
+  std::string path;
+  std::string text;
+  while (dirent* e = ::readdir(dir)) {
+    auto pid = pid_of(e->d_name);
+    if (!pid) continue;
+    path.assign(e->d_name).append("/stat");
+    if (!read_record_into_at(dir_fd, path.c_str(), text)) continue;
+    auto s = parse_stat(text);
+    if (!s || (s->flags & kKernelThreadFlag)) continue;
+    ProcessInfo p;
+    p.pid = *pid;
+    p.name = previous.name_of(dir_fd, e->d_name, *pid, s->name);
+    p.resident_bytes = s->rss_pages * page;
+    p.cpu_pct = previous.usage.usage(*pid, s->ticks);
+    processes_.push_back(std::move(p));
   }
-  previous.ticks = std::move(ticks);
-  previous.total_ticks = total;
-  std::erase_if(previous.names, [&](const auto& entry) { return !previous.ticks.count(entry.first); });
+  ::closedir(dir);
+  std::erase_if(previous.names, [&](const auto& entry) { return !previous.usage.seen(entry.first); });
+  previous.usage.complete();
 }
 
 // A cut name costs one more read, once per process: its name is kept while

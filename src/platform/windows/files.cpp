@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/append_file.h"
 #include "platform/staged_name.h"
 #include "platform/system_error.h"
 #include "platform/windows/handle.h"
@@ -220,6 +221,31 @@ bool write_probe(const fs::path& path) {
   Handle h = open_file(path, GENERIC_WRITE | DELETE, CREATE_ALWAYS, FILE_FLAG_DELETE_ON_CLOSE);
   if (!h) return false;
   return h.reset();
+}
+
+std::optional<AppendFile> AppendFile::open(const fs::path& path) {
+  Handle h = open_file(path, FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | SYNCHRONIZE, OPEN_ALWAYS);
+  if (!h || !is_plain_file(h.get())) return std::nullopt;
+  return AppendFile(reinterpret_cast<std::intptr_t>(h.release()));
+}
+
+void AppendFile::close() {
+  if (handle_ != -1) ::CloseHandle(reinterpret_cast<HANDLE>(handle_));
+  handle_ = -1;
+}
+
+std::optional<std::uint64_t> AppendFile::size() const {
+  LARGE_INTEGER size{};
+  if (handle_ == -1 || !::GetFileSizeEx(reinterpret_cast<HANDLE>(handle_), &size)) return std::nullopt;
+  return static_cast<std::uint64_t>(size.QuadPart);
+}
+
+bool AppendFile::append(std::string_view data) {
+  return handle_ != -1 && write_fully(reinterpret_cast<HANDLE>(handle_), data);
+}
+
+bool rename_over(const fs::path& from, const fs::path& to) {
+  return ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }
 
 }  // namespace tarnel::platform

@@ -114,12 +114,6 @@ bool is_redirect(DWORD status) { return status == 301 || status == 302 || status
 
 }  // namespace
 
-std::optional<UrlParts> parse_url(const std::string& url) {
-  auto c = crack(windows::wide(url));
-  if (!c) return std::nullopt;
-  return url_parts(windows::narrow(c->scheme), windows::narrow(c->host));
-}
-
 HttpResult http_get(const HttpGet& request) {
   const auto deadline = Clock::now() + request.total_limit;
   auto url = crack(windows::wide(request.url));

@@ -5,6 +5,7 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
+#include "platform/files.h"
 #include "platform/known_folders_parts.h"
 #include "platform/path_text.h"
 #include "platform/windows/environment.h"
@@ -42,6 +43,16 @@ bool lies_under(const fs::path& path, const fs::path& folder) {
   return true;
 }
 
+std::optional<fs::path> local_app_data() {
+  if (auto set = path_variable("LOCALAPPDATA")) return set;
+  wchar_t* path = nullptr;
+  HRESULT hr = ::SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &path);
+  std::optional<fs::path> out;
+  if (SUCCEEDED(hr) && path && *path) out = fs::path(path);
+  ::CoTaskMemFree(path);
+  return out;
+}
+
 }  // namespace
 
 std::optional<fs::path> path_variable(const char* name) {
@@ -70,6 +81,16 @@ std::vector<fs::path> temp_roots() {
 
 std::vector<fs::path> program_roots() {
   return {path_variable("ProgramFiles").value_or(fs::path()), path_variable("ProgramFiles(x86)").value_or(fs::path())};
+}
+
+// A windowed program has no standard error of its own to log to.
+std::optional<fs::path> log_folder(std::string_view identifier) {
+  auto base = local_app_data();
+  if (!base || identifier.empty()) return std::nullopt;
+  fs::path program = *base / path_from_utf8(identifier);
+  fs::path logs = program / "logs";
+  if (!make_folder(*base) || !make_folder(program) || !make_folder(logs)) return std::nullopt;
+  return logs;
 }
 
 }  // namespace tarnel::platform

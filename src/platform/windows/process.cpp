@@ -5,9 +5,10 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <thread>
 
+#include "platform/child_registry.h"
+#include "platform/output_cap.h"
 #include "platform/windows/command_line.h"
 #include "platform/windows/environment.h"
 #include "platform/windows/handle.h"
@@ -69,9 +70,7 @@ struct Readers {
 
   void keep(const char* bytes, std::size_t n) {
     std::lock_guard lock(mutex);
-    std::size_t room = output.out.size() < cap ? cap - output.out.size() : 0;
-    if (n > room) output.out_cut = true;
-    output.out.append(bytes, n < room ? n : room);
+    keep_output(output, {bytes, n}, cap);
   }
   void finished() {
     std::lock_guard lock(mutex);
@@ -136,33 +135,9 @@ Handle make_job(std::size_t max_memory) {
   return job;
 }
 
-// The jobs of the children still running; after end_children no new one starts.
-class Children {
- public:
-  bool add(HANDLE job) {
-    std::lock_guard lock(mutex_);
-    if (ended_) return false;
-    jobs_.insert(job);
-    return true;
-  }
-  void forget(HANDLE job) {
-    std::lock_guard lock(mutex_);
-    jobs_.erase(job);
-  }
-  void end_all(AfterEnd after) {
-    std::lock_guard lock(mutex_);
-    if (after == AfterEnd::refuse_new) ended_ = true;
-    for (HANDLE job : jobs_) ::TerminateJobObject(job, 1);
-  }
-
- private:
-  std::mutex mutex_;
-  std::set<HANDLE> jobs_;
-  bool ended_ = false;
-};
-
-Children& children() {
-  static auto* c = new Children;
+// The jobs of the children still running.
+ChildRegistry<HANDLE>& children() {
+  static auto* c = new ChildRegistry<HANDLE>;
   return *c;
 }
 
@@ -170,7 +145,7 @@ Children& children() {
 class ChildJob {
  public:
   explicit ChildJob(std::size_t max_memory) : job_(make_job(max_memory)) {
-    if (job_ && !children().add(job_.get())) job_.reset();
+    if (job_ && !children().start([this] { return std::optional<HANDLE>(job_.get()); })) job_.reset();
   }
   ~ChildJob() {
     if (!job_) return;
@@ -236,6 +211,8 @@ ChildOutput collected(Readers& readers) {
 }
 
 }  // namespace
+
+bool other_system_program(std::string_view) { return false; }
 
 std::optional<std::string> find_program(const std::string& name) {
   if (name.empty()) return std::nullopt;
@@ -308,7 +285,9 @@ std::optional<ChildOutput> run_child(const std::string& program, const std::vect
   return result;
 }
 
-void end_children(AfterEnd after) { children().end_all(after); }
+void end_children(AfterEnd after) {
+  children().end_all(after, [](HANDLE job) { ::TerminateJobObject(job, 1); });
+}
 
 std::optional<std::string> running_program() {
   std::wstring exe(MAX_PATH, L'\0');

@@ -2,9 +2,9 @@
 
 #include <winternl.h>
 
-#include <unordered_map>
 #include <vector>
 
+#include "platform/process_usage.h"
 #include "platform/sysinfo.h"
 #include "platform/windows/wide.h"
 
@@ -27,8 +27,7 @@ std::vector<unsigned char> process_snapshot() {
 }  // namespace
 
 struct ProcessTable::Previous {
-  std::unordered_map<int, std::uint64_t> times;
-  std::uint64_t total = 0;
+  ProcessUsage usage;
 };
 
 ProcessTable::ProcessTable(SysRoots roots) : roots_(std::move(roots)), previous_(std::make_unique<Previous>()) {}
@@ -37,16 +36,11 @@ ProcessTable& ProcessTable::operator=(ProcessTable&&) noexcept = default;
 ProcessTable::~ProcessTable() = default;
 
 void ProcessTable::refresh_over(std::uint64_t total, unsigned processors) {
-  auto& previous = *previous_;
-  if (processors == 0) processors = 1;
-  // Processor time that passed on one processor since the previous refresh.
-  float span = previous.total != 0 && total > previous.total
-                   ? static_cast<float>(total - previous.total) / static_cast<float>(processors)
-                   : 0.0f;
+  auto& usage = previous_->usage;
+  usage.begin(total, processors);
+  processes_.clear();
   auto snapshot = process_snapshot();
   if (snapshot.empty()) return;
-  std::unordered_map<int, std::uint64_t> times;
-  processes_.clear();
   for (std::size_t at = 0;;) {
     const auto* info = reinterpret_cast<const SYSTEM_PROCESS_INFORMATION*>(snapshot.data() + at);
     auto pid = static_cast<int>(reinterpret_cast<std::uintptr_t>(info->UniqueProcessId));
@@ -56,19 +50,14 @@ void ProcessTable::refresh_over(std::uint64_t total, unsigned processors) {
       p.pid = pid;
       p.name = windows::narrow({info->ImageName.Buffer, info->ImageName.Length / sizeof(wchar_t)});
       p.resident_bytes = info->VirtualMemoryCounters.WorkingSetSize;
-      auto used = static_cast<std::uint64_t>(info->UserTime.QuadPart + info->KernelTime.QuadPart);
-      auto before = previous.times.find(pid);
-      if (before != previous.times.end() && span > 0 && used >= before->second)
-        p.cpu_pct = static_cast<float>(used - before->second) / span * 100.0f;
-      times.emplace(pid, used);
+      p.cpu_pct = usage.usage(pid, static_cast<std::uint64_t>(info->UserTime.QuadPart + info->KernelTime.QuadPart));
       processes_.push_back(std::move(p));
     }
     if (info->NextEntryOffset == 0) break;
     at += info->NextEntryOffset;
     if (at + sizeof(SYSTEM_PROCESS_INFORMATION) > snapshot.size()) break;
   }
-  previous.times = std::move(times);
-  previous.total = total;
+  usage.complete();
 }
 
 }  // namespace tarnel::platform

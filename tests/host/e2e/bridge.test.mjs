@@ -104,6 +104,28 @@ describe('the bridge', () => {
       { ok: false, error: 'window main\u0000x not found' });
   });
 
+  // Made in the page: the arguments never cross the driver.
+  const invokeWith = (name, build) => app.executeAsync(`
+    const [done] = arguments;
+    window.__TARNEL__.invoke(${name}, ${build}).then(
+      (value) => done({ ok: true, value }), (error) => done({ ok: false, error: String(error) }));`);
+  const tooLarge = (echo) => `invalid args for command \`${echo}\`: the arguments are larger than 4194304 bytes`;
+
+  it('refuses arguments above the host’s limit with the host’s refusal', async () => {
+    const cases = [
+      ['ASCII above the limit', `'device_info'`, `{ s: 'x'.repeat(4194304) }`, tooLarge('device_info')],
+      ['fewer units than the limit but more bytes', `'device_info'`, `{ s: 'é'.repeat(2100000) }`,
+        tooLarge('device_info')],
+      // The host would read a name this long as none: only the page's script echoes it.
+      ['a long name, cut as the host cuts it', `'é'.repeat(5000)`, `{ s: 'x'.repeat(4194304) }`,
+        tooLarge(`${'é'.repeat(32)}\u2026`)],
+    ];
+    for (const [what, name, build, error] of cases) {
+      assert.deepEqual(await invokeWith(name, build), { ok: false, error }, what);
+    }
+    assert.deepEqual(await invokeWith(`'host.app.name'`, `{ s: 'x'.repeat(4194000) }`), { ok: true, value: 'Tarnel' });
+  });
+
   it('gives a top document other than the app’s page no bridge, and the page its bridge back', async () => {
     const settle = async (probe) => {
       for (let i = 0; i < 100; i++) {

@@ -124,7 +124,7 @@ TEST(WindowScenario, Commands) {
                          call(6, "host.app.name", "$PRIOR") + call(7, "host.app.name", "not-the-key") +
                          "post-from https://evil.example/ " +
                          Json{{"id", 8}, {"name", "host.app.name"}, {"args", "{}"}, {"key", "$KEY"}}.dump() +
-                         "\npost not a call\npost {\"id\":9,\"name\":7}\nawait 9\npost-large 10\nawait 10\n" +
+                         "\npost not a call\npost {\"id\":9,\"name\":7}\nawait 9\npost-large 10\nawait 10\npost-huge 12\nawait 12\n" +
                          call(11, "host.app.name") + "close\n";
   auto run = window.run(scenario);
   expect_clean_end(run);
@@ -148,6 +148,7 @@ TEST(WindowScenario, Commands) {
   EXPECT_EQ(*name, Json::parse(R"([true,"Tarnel"])"));
   for (int id : {6, 7, 8, 9}) EXPECT_EQ(refusal(run, id), host::kCallRefused) << "call " << id;
   EXPECT_EQ(refusal(run, 10), core::args_too_large_text("device_info"));
+  EXPECT_EQ(refusal(run, 12), core::args_too_large_text("device_info"));
   EXPECT_EQ(answer(run, 11), Json::parse(R"([true,"Tarnel"])")) << dump(run);
   EXPECT_EQ(find_line(run.log, "no answer"), -1) << dump(run);
 }
@@ -238,6 +239,11 @@ TEST(WindowScenario, Navigation) {
        at = run.errors.find("tarnel: navigation:", at + 1))
     ++refused;
   EXPECT_EQ(refused, 1u) << run.errors;
+  // A windowed program has no standard error of its own: its log is a file.
+  std::string logged = file_bytes(run.folder / "appdata" / "com.tarnel.app" / "logs" / "tarnel.log");
+  EXPECT_NE(logged.find("tarnel: start: version "), std::string::npos) << logged;
+  EXPECT_NE(logged.find(", page " + kOrigin + ", platform windows-"), std::string::npos) << logged;
+  EXPECT_NE(logged.find("tarnel: navigation:"), std::string::npos) << logged;
 }
 
 TEST(WindowScenario, TheEndAfterTheWindowsClose) {

@@ -16,6 +16,8 @@ constexpr unsigned kAwaitMs = 60000;
 constexpr unsigned kPollMs = 20;
 // One byte above the command table's limit on a call's arguments.
 constexpr std::size_t kLargeArgs = (4u << 20) + 1;
+// Past the most the window reads of one message.
+constexpr std::size_t kHugeArgs = (64u << 20) + 1;
 
 std::map<UINT_PTR, std::function<void()>>& timers() {
   static std::map<UINT_PTR, std::function<void()>> all;
@@ -298,8 +300,9 @@ bool WebView::run(const Step& step) {
   if (step.verb == "request") return request(first), true;
   if (step.verb == "post") return message(source_, with_keys(step.rest)), true;
   if (step.verb == "post-from") return message(first, with_keys(second)), true;
-  if (step.verb == "post-large") {
-    std::string args = "\"[" + std::string(kLargeArgs, ' ') + "]\"";
+  if (step.verb == "post-large" || step.verb == "post-huge") {
+    std::size_t size = step.verb == "post-large" ? kLargeArgs : kHugeArgs;
+    std::string args = "\"[" + std::string(size, ' ') + "]\"";
     message(source_, "{\"id\":" + first + ",\"name\":\"device_info\",\"key\":\"" + key_ + "\",\"args\":" + args + "}");
     return true;
   }

@@ -1,8 +1,8 @@
-#include "host_core/address_syntax.h"
+#include "address/syntax.h"
 
 #include <gtest/gtest.h>
 
-namespace tarnel::host {
+namespace tarnel::address {
 namespace {
 
 TEST(AddressSyntax, ReadsTheParts) {
@@ -31,7 +31,7 @@ TEST(AddressSyntax, ReadsTheParts) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    auto parts = parse_address(c.text);
+    auto parts = parse(c.text);
     ASSERT_TRUE(parts.has_value());
     EXPECT_EQ(parts->scheme, c.scheme);
     EXPECT_EQ(parts->has_authority, c.authority);
@@ -51,8 +51,8 @@ TEST(AddressSyntax, RefusesWhatTheGrammarDoesNot) {
       "http://[1:2:3:4:5:6:7:8:9]/", "http://[1::2::3]/", "http://[:1]/", "http://[1:]/",
       "http://[12345::]/", "http://[::256.0.0.1]/", "http://[::1.2.3]/", "http://[::01.2.3.4]/",
   };
-  for (const char* text : refused) EXPECT_FALSE(parse_address(text).has_value()) << text;
+  for (const char* text : refused) EXPECT_FALSE(parse(text).has_value()) << text;
 }
 
 }  // namespace
-}  // namespace tarnel::host
+}  // namespace tarnel::address

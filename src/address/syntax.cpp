@@ -1,8 +1,8 @@
-#include "host_core/address_syntax.h"
+#include "address/syntax.h"
 
 #include <algorithm>
 
-namespace tarnel::host {
+namespace tarnel::address {
 namespace {
 
 bool alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -79,7 +79,7 @@ bool ipv6(std::string_view s) {
 }
 
 // [ userinfo "@" ] host [ ":" port ]
-bool read_authority(std::string_view authority, AddressParts& parts) {
+bool read_authority(std::string_view authority, Parts& parts) {
   auto at = authority.rfind('@');
   if (at != std::string_view::npos) {
     if (!made_of(authority.substr(0, at), [](char c) { return unreserved(c) || sub_delim(c) || c == ':'; }))
@@ -107,8 +107,8 @@ bool read_authority(std::string_view authority, AddressParts& parts) {
 
 }  // namespace
 
-std::optional<AddressParts> parse_address(std::string_view text) {
-  AddressParts parts;
+std::optional<Parts> parse(std::string_view text) {
+  Parts parts;
   auto colon = text.find(':');
   if (colon == 0 || colon == std::string_view::npos || !alpha(text[0])) return std::nullopt;
   parts.scheme = text.substr(0, colon);
@@ -140,4 +140,4 @@ std::optional<AddressParts> parse_address(std::string_view text) {
   return parts;
 }
 
-}  // namespace tarnel::host
+}  // namespace tarnel::address
