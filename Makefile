@@ -3,6 +3,10 @@
 # `make windows` cross-builds for Windows into build/windows.
 .PHONY: deps frontend build run dev test windows bench fuzz clean
 
+# How many compilers, tests or fuzz targets run at once, in every step.
+JOBS ?= $(shell nproc)
+export JOBS
+
 deps:
 	@scripts/deps.sh
 
@@ -11,7 +15,7 @@ frontend: deps
 
 build: frontend
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release
+	@cmake --build --preset release -j $(JOBS)
 
 run: build
 	@./build/release/tarnel
@@ -26,7 +30,7 @@ test: deps
 windows: build
 	@scripts/windows-libs.sh
 	@cmake --preset windows >/dev/null
-	@cmake --build --preset windows
+	@cmake --build --preset windows -j $(JOBS)
 
 # The zip a shop downloads: build/windows/tarnel-<version>-windows-x86_64.zip.
 .PHONY: windows-package
@@ -36,7 +40,7 @@ windows-package: windows
 # Figures, not tests: a release build of bench/ (see each program's header).
 bench: deps
 	@cmake --preset bench >/dev/null
-	@cmake --build --preset bench
+	@cmake --build --preset bench -j $(JOBS)
 
 # Every fuzz target for FUZZ_SECONDS each (scripts/fuzz.sh says more).
 FUZZ_SECONDS ?= 180

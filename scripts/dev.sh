@@ -10,7 +10,7 @@ port=1420
 [ -f frontend/dist/index.html ] || (cd frontend && npm run --silent build)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARNEL_DEV_SERVER=ON \
   -DTARNEL_WITH_TESTS=OFF -DTARNEL_WITH_BENCH=OFF >/dev/null
-cmake --build "$build"
+cmake --build "$build" -j "${JOBS:-$(nproc)}"
 
 listening() { (exec 3<>"/dev/tcp/localhost/$port") 2>/dev/null; }
 if listening; then

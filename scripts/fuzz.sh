@@ -4,8 +4,9 @@
 #                                    find new is kept in build/fuzz/corpus/NAME
 #   scripts/fuzz.sh --smoke [NAME...] each for FUZZ_SMOKE_SECONDS (5) on its
 #                                    seeds; a JUnit report in build/results/fuzz.xml
-# FUZZ_JOBS targets run at once (4). A crash is left in build/fuzz/artifacts/NAME/;
-# reproduce it with build/fuzz/fuzzers/NAME FILE.
+# JOBS compilers, then JOBS targets, at once (the cores this process may use).
+# A crash is left in build/fuzz/artifacts/NAME/; reproduce it with
+# build/fuzz/fuzzers/NAME FILE.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,7 +17,7 @@ if [ "${1:-}" = "--smoke" ]; then
 fi
 seconds=${FUZZ_SECONDS:-180}
 ((smoke)) && seconds=${FUZZ_SMOKE_SECONDS:-5}
-parallel=${FUZZ_JOBS:-4}
+parallel=${JOBS:-$(nproc)}
 results=${FUZZ_RESULTS:-build/results}
 bin=build/fuzz/fuzzers
 seeds=tests/fuzz/corpus
@@ -27,7 +28,7 @@ if ((${#targets[@]} == 0)); then
 fi
 
 built=1
-if ! { cmake --preset fuzz >/dev/null && cmake --build --preset fuzz; }; then
+if ! { cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j "$parallel"; }; then
   echo "fuzz: the build failed" >&2
   built=0
 fi

@@ -3,7 +3,10 @@
 # compiler, into build/windows-libs/prefix: from Debian's own source packages,
 # and the Apple device libraries from pinned archives (TARNEL_SOURCE_DIR).
 # A library is built again only when its source version, its own recipe or a
-# library it builds on changed.
+# library it builds on changed. A finished set is kept in
+# ${XDG_CACHE_HOME:-~/.cache}/tarnel/windows-libs under the hash of all the
+# recipes, so another clone on this machine copies it instead of building.
+# JOBS compilers at once (the cores this process may use).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -11,8 +14,8 @@ out=$root/build/windows-libs
 prefix=$out/prefix
 patches=$root/scripts/windows-libs
 host=x86_64-w64-mingw32
-jobs=${TARNEL_JOBS:-3}
-mkdir -p "$out/src" "$prefix"
+jobs=${JOBS:-$(nproc)}
+packages="libsodium brotli libplist googletest openssl libusbmuxd libimobiledevice"
 
 # The release exe carries no debug data: optimised, without -g.
 export CFLAGS="-O2" CXXFLAGS="-O2"
@@ -169,26 +172,91 @@ recipe_of() {
     echo "$body"
     echo "$CFLAGS $CXXFLAGS"
     if grep -qw patch_socket <<< "$body"; then cat "$patches/socket-scope-id.patch"; fi
-    for dep in ${builds_on[$package]:-}; do cat "$out/$dep.done"; done
+    for dep in ${builds_on[$package]:-}; do echo "${want[$dep]}"; done
   } | sha256sum | cut -c1-16
 }
 
-for package in libsodium brotli libplist googletest openssl libusbmuxd libimobiledevice; do
+# What each library's stamp must say: its source version and its recipe.
+declare -A want=()
+for package in $packages; do
   if [ -n "${archive_version[$package]:-}" ]; then
     version=${archive_version[$package]}
   else
     version=$(source_version "$package")
     [ -n "$version" ] || { echo "windows-libs: apt knows no source of $package (run scripts/deps.sh)" >&2; exit 1; }
   fi
-  want="$version $(recipe_of "$package")"
+  want[$package]="$version $(recipe_of "$package")"
+done
+key=$(for package in $packages; do echo "$package ${want[$package]}"; done | sha256sum | cut -c1-16)
+cache=${XDG_CACHE_HOME:-${HOME:-}/.cache}/tarnel/windows-libs
+[ -n "${XDG_CACHE_HOME:-}${HOME:-}" ] || cache=
+entry=${cache:+$cache/$key}
+
+up_to_date() {
+  local package
+  [ -d "$prefix" ] || return 1
+  for package in $packages; do
+    [ "$(cat "$out/$package.done" 2>/dev/null)" = "${want[$package]}" ] || return 1
+  done
+}
+
+# The stamps go first and come back last, so a copy cut short is built anew.
+take_from_cache() {
+  local package
+  for package in $packages; do rm -f "$out/$package.done"; done
+  rm -rf "$prefix" "$out/src"
+  mkdir -p "$out" && cp -a "$entry/prefix" "$prefix" && cp -a "$entry/src" "$out/src" || return 1
+  for package in $packages; do cp "$entry/$package.done" "$out/"; done
+  echo "windows-libs: copied from $entry"
+}
+
+# The prefix, the stamps, and the licence texts the Windows package carries
+# in their source folders.
+copy_set_to() {
+  local to=$1 package dir
+  cp -a "$prefix" "$to/prefix" || return 1
+  for package in $packages; do cp "$out/$package.done" "$to/" || return 1; done
+  for dir in "$out"/src/*/*/; do
+    [ -d "$dir" ] || continue
+    mkdir -p "$to/src/${dir#"$out/src/"}" || return 1
+    find "$dir" -mindepth 1 -maxdepth 1 -type f -exec cp -t "$to/src/${dir#"$out/src/"}" {} + || return 1
+  done
+}
+
+# Only a whole set enters the cache: copied beside it, then renamed into place.
+keep_in_cache() {
+  [ -n "$entry" ] && [ ! -d "$entry" ] || return 0
+  local tmp
+  mkdir -p "$cache" && tmp=$(mktemp -d "$cache/.$key.XXXXXX") || return 0
+  if copy_set_to "$tmp" && mv -T "$tmp" "$entry" 2>/dev/null; then
+    echo "windows-libs: kept in $entry"
+  else
+    rm -rf "$tmp"
+  fi
+}
+
+# The .pc files name the prefix by their own place, so a copied prefix works
+# where it lands; libtool's archives name it absolutely and are not needed.
+relocate() {
+  find "$prefix/lib/pkgconfig" -name '*.pc' -exec sed -i -E 's#/[^ ="]*/windows-libs/prefix#${pcfiledir}/../..#g' {} +
+  find "$prefix/lib" -maxdepth 1 -name '*.la' -delete
+}
+
+if ! up_to_date && [ -n "$entry" ] && [ -d "$entry" ]; then
+  take_from_cache || echo "windows-libs: $entry could not be copied; building here" >&2
+fi
+
+mkdir -p "$out/src" "$prefix"
+for package in $packages; do
   stamp=$out/$package.done
-  [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ] && continue
+  [ -f "$stamp" ] && [ "$(cat "$stamp")" = "${want[$package]}" ] && continue
+  version=${want[$package]%% *}
   echo "windows-libs: building $package $version for Windows"
   if [ -n "${archive_version[$package]:-}" ]; then dir=$(fetch_archive "$package"); else dir=$(fetch "$package"); fi
   start=$SECONDS
   log_to "build_$package" "$dir"
   echo "windows-libs: $package built in $((SECONDS - start)) s"
-  echo "$want" > "$stamp"
+  echo "${want[$package]}" > "$stamp"
 done
 
 # nlohmann-json is headers only: Debian's own, beside the libraries, so the
@@ -198,3 +266,6 @@ if [ ! -f "$prefix/share/cmake/nlohmann_json/nlohmann_jsonConfig.cmake" ]; then
   cp -r /usr/include/nlohmann "$prefix/include/"
   cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
 fi
+
+relocate
+keep_in_cache

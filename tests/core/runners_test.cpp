@@ -137,13 +137,21 @@ TEST(Runners, ZeroLimitKillsAtTheFirstPoll) {
   EXPECT_EQ(run_with_timeout("slow", {"x"}, 0), std::nullopt);
 }
 
+// Each call must come back while the grandchild still holds the pipe open.
 TEST(Runners, AGrandchildHoldingThePipeDoesNotHoldTheCall) {
   FakePrograms fakes;
-  fakes.script("leaver", "#!/bin/sh\nprintf done\n(sleep 30) &\nexit 0\n");
-  auto start = Clock::now();
+  auto pids = fakes.dir() / "pids";
+  fakes.script("leaver", "#!/bin/sh\nprintf done\nsleep 300 &\necho $! >> " + pids.string() + "\nexit 0\n");
   EXPECT_EQ(run_with_timeout("leaver", {"x"}, 20), "done");
   EXPECT_EQ(run_hidden("leaver", {"x"}), "done");
-  EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
+  std::ifstream in(pids);
+  std::vector<pid_t> grandchildren;
+  for (pid_t pid = 0; in >> pid;) grandchildren.push_back(pid);
+  ASSERT_EQ(grandchildren.size(), 2u);
+  for (pid_t pid : grandchildren) {
+    EXPECT_TRUE(alive(pid)) << "the call waited for the grandchild to end";
+    ::kill(pid, SIGKILL);
+  }
 }
 
 TEST(Runners, AFloodOfOutputIsCutAtTheLimitAndTheChildStillEnds) {
@@ -163,9 +171,7 @@ TEST(Runners, ACommandsTimeLimitCoversEveryRunInIt) {
   fakes.script("quick", "#!/bin/sh\nprintf ok\n");
   {
     CommandTimeLimit limit(std::chrono::seconds(1));
-    auto start = Clock::now();
-    EXPECT_EQ(run_hidden("hung", {"x"}), std::nullopt);
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(run_hidden("hung", {"x"}), std::nullopt) << "left to end by itself, it answers empty output";
     EXPECT_EQ(run_hidden("quick", {"x"}), std::nullopt);
     EXPECT_EQ(run_with_timeout("quick", {"x"}, 20), std::nullopt);
     EXPECT_TRUE(fakes.calls("quick").empty()) << "nothing starts once the command's time is spent";

@@ -1,6 +1,6 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { useTarnel } from './harness.mjs';
+import { sleep, until, useTarnel } from './harness.mjs';
 
 // A call posted straight to the host's message handler, as any script could;
 // ok only when the host ran it. open_url leaves a trace (the recorded address)
@@ -127,15 +127,9 @@ describe('the bridge', () => {
   });
 
   it('gives a top document other than the app’s page no bridge, and the page its bridge back', async () => {
-    const settle = async (probe) => {
-      for (let i = 0; i < 100; i++) {
-        try { if (await app.execute(probe)) return true; } catch {}
-        await new Promise((r) => setTimeout(r, 50));
-      }
-      return false;
-    };
     await app.execute(`setTimeout(() => { location.href = 'about:blank'; }, 0);`);
-    assert.ok(await settle(`return location.href === 'about:blank' && document.readyState === 'complete'`));
+    await until('the blank page', 5000,
+      () => app.execute(`return location.href === 'about:blank' && document.readyState === 'complete'`));
     assert.equal(await app.execute('return typeof window.__TARNEL__'), 'undefined');
     await app.execute(`setTimeout(() => { location.href = 'tarnel://app/index.html'; }, 0);`);
     await app.waitForPage();
@@ -152,7 +146,7 @@ describe('the bridge', () => {
       await app.execute(`window.__beforeReload = true; setTimeout(() => { ${action}; }, 0);`);
       await app.waitForPage();
       for (let i = 0; i < 50 && (await app.execute('return window.__beforeReload === true')); i++) {
-        await new Promise((r) => setTimeout(r, 100));
+        await sleep(100);
         await app.waitForPage();
       }
       assert.equal(await app.execute('return window.__beforeReload === undefined'), true);

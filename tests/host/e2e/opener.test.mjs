@@ -1,6 +1,6 @@
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { useTarnel } from './harness.mjs';
+import { until, useTarnel } from './harness.mjs';
 
 // Each action runs in the page (a call it makes is awaited: it returns the
 // call's promise); then a sentinel address is opened, so the addresses
@@ -12,15 +12,10 @@ async function openedBy(app, action, clickOn) {
   const sentinel = `https://sentinel.example/${before}`;
   assert.deepEqual(await app.invoke('host.opener.open_url', { url: sentinel }), { ok: true, value: null });
   const all = await app.waitForOpened(before + 1);
-  await until(() => app.opened().at(-1) === sentinel);
+  await until('the sentinel to be opened last', 5000, () => app.opened().at(-1) === sentinel);
   const since = app.opened().slice(before);
   assert.equal(since.at(-1), sentinel);
   return since.slice(0, -1);
-}
-
-async function until(probe, timeoutMs = 5000) {
-  const end = Date.now() + timeoutMs;
-  while (!probe() && Date.now() < end) await new Promise((r) => setTimeout(r, 50));
 }
 
 const link = (attrs, click = 'a.click()') => `
