@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 
 #include "app/command_table.h"
 #include "host/bridge.h"
@@ -41,7 +42,7 @@ Result<int> run_application(int& argc, char**& argv, const std::vector<std::stri
   // An install cut short left its download beside the program.
   if (auto program = desktop.program_file()) platform::remove_stale_staged_files(*program);
   app::CommandTable table(live, desktop);
-  install_bridge(window.content(), window.view(), table);
+  install_bridge(window.content(), window.view(), std::bind_front(&app::CommandTable::invoke, &table));
   window.show();
   // Asked to end (a log-out, a kill): leave the loop as a close does, so the
   // programs we started end with us.

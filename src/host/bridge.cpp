@@ -70,8 +70,8 @@ class BridgeReply final : public core::Reply {
 // The WebKit side of the session: the user script that carries the key.
 class Bridge {
  public:
-  Bridge(WebKitUserContentManager* content, WebKitWebView* view, app::CommandTable& table)
-      : content_(content), view_(view), session_(table, page_source(), BridgeTransport::webkit_reply) {}
+  Bridge(WebKitUserContentManager* content, WebKitWebView* view, Invoke invoke)
+      : content_(content), view_(view), session_(std::move(invoke), page_source(), BridgeTransport::webkit_reply) {}
   Bridge(const Bridge&) = delete;
   Bridge& operator=(const Bridge&) = delete;
   ~Bridge() {
@@ -169,8 +169,8 @@ void send_page_event(WebKitWebView* view, const std::string& channel, std::strin
   g_main_context_invoke(nullptr, event_on_main, e);
 }
 
-void install_bridge(WebKitUserContentManager* content, WebKitWebView* view, app::CommandTable& table) {
-  auto* bridge = new Bridge(content, view, table);
+void install_bridge(WebKitUserContentManager* content, WebKitWebView* view, Invoke invoke) {
+  auto* bridge = new Bridge(content, view, std::move(invoke));
   // The view keeps its content manager alive, so the bridge outlives the view's signals.
   g_signal_connect_data(content, "script-message-with-reply-received::tarnel", G_CALLBACK(on_message), bridge,
                         [](gpointer p, GClosure*) { delete static_cast<Bridge*>(p); }, GConnectFlags(0));

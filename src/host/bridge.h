@@ -5,15 +5,15 @@
 
 #include <string>
 
-#include "app/command_table.h"
+#include "host_core/bridge_session.h"
 
 namespace tarnel::host {
 
 // Only the app's own top-level document can call: the script that defines the
 // object is injected into the top frame alone, on the app's own addresses, and
 // every message must carry the key that script holds for the current page
-// load. The table must outlive the view.
-void install_bridge(WebKitUserContentManager* content, WebKitWebView* view, app::CommandTable& table);
+// load. Calls that pass go to `invoke`.
+void install_bridge(WebKitUserContentManager* content, WebKitWebView* view, Invoke invoke);
 
 // Hands an event to the listener the page named `channel`, on the main thread
 // whichever thread calls; dropped when the view no longer shows the app's page.
