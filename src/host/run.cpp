@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "host/application.h"
 #include "host/context_thread.h"
+#include "host/window_backend.h"
 #include "host_core/link_click_script.h"
 #include "inspect/live_state.h"
 #include "platform/process.h"

@@ -1,4 +1,4 @@
-#include "host/application.h"
+#include "host/window_backend.h"
 
 #include <windows.h>
 #include <objbase.h>

@@ -1,4 +1,4 @@
-#include "host/bridge.h"
+#include "host/gtk/bridge.h"
 
 #include <memory>
 #include <string>
@@ -8,7 +8,7 @@
 #include "host/callback_guard.h"
 #include "host_core/bridge_session.h"
 #include "host_core/page_origin.h"
-#include "host/script_call.h"
+#include "host/gtk/script_message.h"
 #include "json/text.h"
 
 namespace tarnel::host {

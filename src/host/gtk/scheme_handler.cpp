@@ -1,4 +1,4 @@
-#include "host/scheme_handler.h"
+#include "host/gtk/scheme_handler.h"
 
 #include "host_core/asset_response.h"
 #include "host/callback_guard.h"

@@ -1,4 +1,4 @@
-#include "host/application.h"
+#include "host/window_backend.h"
 
 #include <glib-unix.h>
 #include <gtk/gtk.h>
@@ -8,9 +8,9 @@
 #include <functional>
 
 #include "app/command_table.h"
-#include "host/bridge.h"
-#include "host/desktop.h"
-#include "host/web_window.h"
+#include "host/gtk/bridge.h"
+#include "host/gtk/desktop.h"
+#include "host/gtk/web_window.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
 

@@ -1,4 +1,4 @@
-#include "host/web_window.h"
+#include "host/gtk/web_window.h"
 
 #include <cstdio>
 
@@ -6,7 +6,7 @@
 #include "host_core/navigation.h"
 #include "host_core/page_origin.h"
 #include "host_core/permission_policy.h"
-#include "host/scheme_handler.h"
+#include "host/gtk/scheme_handler.h"
 
 namespace tarnel::host {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/script_call.h"
+#include "host/gtk/script_message.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "host/desktop.h"
+#include "host/gtk/desktop.h"
 
 #include <glib.h>
 #include <unistd.h>
@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "host/bridge.h"
 #include "host/callback_guard.h"
+#include "host/gtk/bridge.h"
 #include "host/update_source.h"
 #include "platform/process.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/context_host.h"
-#include "host/web_window.h"
+#include "host/gtk/web_window.h"
 
 namespace tarnel::host {
 
