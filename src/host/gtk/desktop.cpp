@@ -10,11 +10,10 @@
 #include <memory>
 
 #include "host/callback_guard.h"
-#include "host/gtk/bridge.h"
 #include "host/update_source.h"
 #include "platform/process.h"
 
-namespace tarnel::host {
+namespace tarnel::host::gtk {
 namespace {
 
 struct Restart {
@@ -54,10 +53,6 @@ update::UpdateSource Desktop::update_source() const { return host::update_source
 
 std::optional<std::string> Desktop::program_file() const { return own_program(); }
 
-void Desktop::send_event(const std::string& channel, std::string json_text) {
-  send_page_event(window_.view(), channel, std::move(json_text));
-}
-
 std::optional<std::string> Desktop::restart() {
   auto program = own_program();
   if (!program || access(program->c_str(), X_OK) != 0) return "unable to restart: the program's file is not available";
@@ -66,4 +61,4 @@ std::optional<std::string> Desktop::restart() {
   return std::nullopt;
 }
 
-}  // namespace tarnel::host
+}  // namespace tarnel::host::gtk

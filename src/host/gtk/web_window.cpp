@@ -1,15 +1,16 @@
 #include "host/gtk/web_window.h"
 
-#include <cstdio>
+#include <memory>
+#include <utility>
 
 #include "host/callback_guard.h"
-#include "host_core/navigation.h"
 #include "host_core/page_origin.h"
-#include "host_core/permission_policy.h"
-#include "host/gtk/scheme_handler.h"
+#include "json/text.h"
 
-namespace tarnel::host {
+namespace tarnel::host::gtk {
 namespace {
+
+constexpr const char* kDeliverEvent = "window.__TARNEL__.event(channel, event);";
 
 // Local storage and caches are kept per user, so they survive a restart.
 WebKitWebsiteDataManager* persistent_data(const std::string& identifier) {
@@ -26,17 +27,6 @@ void add_scripts(WebKitUserContentManager* content, const std::vector<std::strin
     webkit_user_content_manager_add_script(content, s);
     webkit_user_script_unref(s);
   }
-}
-
-PermissionKind kind_of(WebKitPermissionRequest* request) {
-  if (WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(request)) {
-    auto* media = WEBKIT_USER_MEDIA_PERMISSION_REQUEST(request);
-    return webkit_user_media_permission_is_for_display_device(media) ? PermissionKind::screen_capture
-                                                                     : PermissionKind::camera_or_microphone;
-  }
-  if (WEBKIT_IS_DEVICE_INFO_PERMISSION_REQUEST(request)) return PermissionKind::device_list;
-  if (WEBKIT_IS_CLIPBOARD_PERMISSION_REQUEST(request)) return PermissionKind::clipboard_read;
-  return PermissionKind::other;
 }
 
 // Camera and microphone for the hands-on tests; capture itself needs GStreamer's elements at run time.
@@ -68,112 +58,48 @@ void choose_drawing(WebKitWebView* view) {
                                                      WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
 }
 
-}  // namespace
-
-// Each refuses what it was asked when its body fails: a navigation is ignored,
-// no window is made.
-struct WindowSignals {
-  static gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                                gpointer self) {
-    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
-      return FALSE;
-    bool decided = false;
-    return guarded(
-        "navigation",
-        [&]() -> gboolean {
-          auto* nav = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
-          auto* w = static_cast<WebWindow*>(self);
-          auto kind = type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION ? NavigationKind::in_view
-                                                                             : NavigationKind::new_window;
-          NavigationDecision next = w->decide(webkit_navigation_policy_decision_get_navigation_action(nav), kind);
-          if (next.stay) return FALSE;
-          webkit_policy_decision_ignore(decision);
-          decided = true;
-          if (next.open_outside && w->options_.open_outside) w->options_.open_outside(*next.open_outside);
-          return TRUE;
-        },
-        [&]() -> gboolean {
-          if (!decided) webkit_policy_decision_ignore(decision);
-          return TRUE;
-        });
-  }
-
-  // window.open comes here without a policy decision: the app never gets a second window.
-  static GtkWidget* create(WebKitWebView*, WebKitNavigationAction* action, gpointer self) {
-    guarded("new window", [&] {
-      auto* w = static_cast<WebWindow*>(self);
-      NavigationDecision next = w->decide(action, NavigationKind::new_window);
-      if (next.open_outside && w->options_.open_outside) w->options_.open_outside(*next.open_outside);
-    });
-    return nullptr;
-  }
-
-  // Decided here, never by a prompt: the app's own page gets what its tests use, anything else is denied.
-  static gboolean permission(WebKitWebView* view, WebKitPermissionRequest* request, gpointer) {
-    bool decided = false;
-    return guarded(
-        "permission",
-        [&]() -> gboolean {
-          const char* uri = webkit_web_view_get_uri(view);
-          bool allow = grants_permission(page_source(), kind_of(request), uri ? uri : "");
-          decided = true;
-          allow ? webkit_permission_request_allow(request) : webkit_permission_request_deny(request);
-          return TRUE;
-        },
-        [&]() -> gboolean {
-          if (!decided) webkit_permission_request_deny(request);
-          return TRUE;
-        });
-  }
-
-  static void close(WebKitWebView*, gpointer self) {
-    guarded("close", [&] { gtk_widget_destroy(static_cast<WebWindow*>(self)->window_); });
-  }
-
-  static void destroy(GtkWidget*, gpointer) {
-    guarded("destroy", [] { gtk_main_quit(); });
-  }
-
-  static WebKitWebView* automation_view(WebKitAutomationSession*, gpointer self) {
-    return static_cast<WebWindow*>(self)->view_;
-  }
-
-  static void automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer self) {
-    guarded("automation", [&] {
-      auto* w = static_cast<WebWindow*>(self);
-      WebKitApplicationInfo* info = webkit_application_info_new();
-      webkit_application_info_set_name(info, w->context_.product_name.c_str());
-      unsigned major = 0, minor = 0, micro = 0;
-      std::sscanf(w->context_.version.c_str(), "%u.%u.%u", &major, &minor, &micro);
-      webkit_application_info_set_version(info, guint64(major), guint64(minor), guint64(micro));
-      webkit_automation_session_set_application_info(session, info);
-      webkit_application_info_unref(info);
-      g_signal_connect(session, "create-web-view", G_CALLBACK(automation_view), self);
-    });
-  }
+struct PageEvent {
+  WebKitWebView* view;
+  std::string channel;
+  std::string json;
 };
 
-WebWindow::WebWindow(const AppContext& context, const WindowConfig& config, WindowOptions options)
-    : context_(context), config_(config), options_(std::move(options)) {
-  WebKitWebsiteDataManager* data = persistent_data(context.identifier);
+void deliver_event(const PageEvent& e) {
+  const char* uri = webkit_web_view_get_uri(e.view);
+  if (!uri || !is_own_page(page_source(), uri)) return;
+  GVariantBuilder args;
+  g_variant_builder_init(&args, G_VARIANT_TYPE_VARDICT);
+  g_variant_builder_add(&args, "{sv}", "channel", g_variant_new_string(e.channel.c_str()));
+  g_variant_builder_add(&args, "{sv}", "event", g_variant_new_string(e.json.c_str()));
+  webkit_web_view_call_async_javascript_function(e.view, kDeliverEvent, -1, g_variant_builder_end(&args), nullptr,
+                                                 nullptr, nullptr, nullptr, nullptr);
+}
+
+gboolean event_on_main(gpointer data) {
+  std::unique_ptr<PageEvent> e(static_cast<PageEvent*>(data));
+  guarded("bridge event", [&] { deliver_event(*e); });
+  g_object_unref(e->view);
+  return G_SOURCE_REMOVE;
+}
+
+}  // namespace
+
+WebViewWindow::WebViewWindow(const AppContext& context, const WindowConfig& config, std::vector<std::string> scripts,
+                             bool automation)
+    : context_(context), config_(config), scripts_(std::move(scripts)), automation_(automation) {}
+
+void WebViewWindow::open(Invoke invoke) {
+  session_.emplace(std::move(invoke), page_source(), BridgeTransport::webkit_reply);
+  WebKitWebsiteDataManager* data = persistent_data(context_.identifier);
   web_context_ = webkit_web_context_new_with_website_data_manager(data);
   g_object_unref(data);
-  register_app_scheme(web_context_, context.assets);
-  if (options_.automation) {
-    webkit_web_context_set_automation_allowed(web_context_, TRUE);
-    g_signal_connect(web_context_, "automation-started", G_CALLBACK(WindowSignals::automation_started), this);
-  }
+  if (automation_) webkit_web_context_set_automation_allowed(web_context_, TRUE);
   content_ = webkit_user_content_manager_new();
-  add_scripts(content_, options_.scripts);
+  add_scripts(content_, scripts_);
   view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_, "user-content-manager",
-                                       content_, "is-controlled-by-automation", gboolean(options_.automation),
-                                       nullptr));
-  allow_media(view_, options_.automation);
+                                       content_, "is-controlled-by-automation", gboolean(automation_), nullptr));
+  allow_media(view_, automation_);
   choose_drawing(view_);
-  g_signal_connect(view_, "decide-policy", G_CALLBACK(WindowSignals::decide_policy), this);
-  g_signal_connect(view_, "permission-request", G_CALLBACK(WindowSignals::permission), this);
-  g_signal_connect(view_, "create", G_CALLBACK(WindowSignals::create), this);
-  g_signal_connect(view_, "close", G_CALLBACK(WindowSignals::close), this);
 
   window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(window_), config_.title.c_str());
@@ -185,28 +111,52 @@ WebWindow::WebWindow(const AppContext& context, const WindowConfig& config, Wind
   gtk_window_set_resizable(GTK_WINDOW(window_), config_.resizable);
   gtk_window_set_position(GTK_WINDOW(window_), config_.center ? GTK_WIN_POS_CENTER : GTK_WIN_POS_NONE);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
-  g_signal_connect(window_, "destroy", G_CALLBACK(WindowSignals::destroy), this);
-}
 
-// WebKit does not say which frame an action is for: the gesture decides, and
-// a frame holds only what stays inside, since its outside loads have none.
-NavigationDecision WebWindow::decide(WebKitNavigationAction* action, NavigationKind kind) {
-  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-  std::string_view address = uri ? uri : "";
-  NavigationStart start{true, webkit_navigation_action_is_user_gesture(action) != FALSE};
-  NavigationDecision next = decide_navigation(page_source(), address, kind, start, context_.open_url_scopes);
-  refused_.note(next, address);
-  return next;
-}
-
-void WebWindow::show() {
+  subscribe();
+  // The page loads only once its bridge script is in place.
+  renew_bridge();
   webkit_web_view_load_uri(view_, page_address(page_source(), config_.url).c_str());
   gtk_widget_show_all(window_);
   gtk_widget_grab_focus(GTK_WIDGET(view_));
 }
 
-void WebWindow::set_fullscreen(bool on) {
+Result<int> WebViewWindow::run() {
+  gtk_main();
+  return 0;
+}
+
+// A new key for the next top-level document, in a script injected into the
+// top frame alone and only on the app's own addresses.
+void WebViewWindow::renew_bridge() {
+  std::string source = session_->renew();
+  std::string pattern = own_page_pattern(page_source());
+  const char* allow[] = {pattern.c_str(), nullptr};
+  WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
+  drop_bridge_script();
+  bridge_script_ = script;
+  webkit_user_content_manager_add_script(content_, bridge_script_);
+}
+
+void WebViewWindow::close_bridge() {
+  drop_bridge_script();
+  session_->close();
+}
+
+void WebViewWindow::drop_bridge_script() {
+  if (!bridge_script_) return;
+  webkit_user_content_manager_remove_script(content_, bridge_script_);
+  webkit_user_script_unref(bridge_script_);
+  bridge_script_ = nullptr;
+}
+
+void WebViewWindow::send_event(const std::string& channel, std::string json_text) {
+  auto* e = new PageEvent{WEBKIT_WEB_VIEW(g_object_ref(view_)), text::valid_utf8(channel), std::move(json_text)};
+  g_main_context_invoke(nullptr, event_on_main, e);
+}
+
+void WebViewWindow::set_fullscreen(bool on) {
   on ? gtk_window_fullscreen(GTK_WINDOW(window_)) : gtk_window_unfullscreen(GTK_WINDOW(window_));
 }
 
-}  // namespace tarnel::host
+}  // namespace tarnel::host::gtk

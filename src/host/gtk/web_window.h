@@ -1,54 +1,69 @@
 #pragma once
-// The one window: a GTK window holding the web view that shows the app's page.
+// The one window on Linux: a GTK window holding the WebKit view that shows
+// the app's page. Every decision is the host core's; this class only
+// translates WebKit's signals into its calls.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
-#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/result.h"
 #include "host/app_context.h"
+#include "host/window_backend.h"
+#include "host_core/bridge_session.h"
 #include "host_core/navigation.h"
 
-namespace tarnel::host {
+namespace tarnel::host::gtk {
 
-struct WindowOptions {
-  // Lets WebKitWebDriver drive the one web view.
-  bool automation = false;
-  std::vector<std::string> scripts;
-  // An address the page tried to leave for, or to open in a new window,
-  // that the opener's scopes allow.
-  std::function<void(const std::string&)> open_outside;
-};
-
-class WebWindow {
+class WebViewWindow {
  public:
-  WebWindow(const AppContext& context, const WindowConfig& config, WindowOptions options);
-  WebWindow(const WebWindow&) = delete;
-  WebWindow& operator=(const WebWindow&) = delete;
+  // `automation` lets WebKitWebDriver drive the one view.
+  WebViewWindow(const AppContext& context, const WindowConfig& config, std::vector<std::string> scripts,
+                bool automation);
+  WebViewWindow(const WebViewWindow&) = delete;
+  WebViewWindow& operator=(const WebViewWindow&) = delete;
 
-  // Loads the page and shows the window; closing it ends the event loop.
-  void show();
-  void set_fullscreen(bool on);
+  // Builds the view with the page's bridge, loads the page and shows the
+  // window. Calls that pass the bridge go to `invoke`.
+  void open(Invoke invoke);
+
+  // Runs the event loop until the window closes: the loop's exit code.
+  Result<int> run();
 
   const std::string& label() const { return config_.label; }
-  WebKitWebView* view() const { return view_; }
-  WebKitUserContentManager* content() const { return content_; }
+  void set_fullscreen(bool on);
+
+  // From any thread: hands an event to the listener the page named `channel`
+  // on the main thread, if the app's page is still shown then.
+  void send_event(const std::string& channel, std::string json_text);
 
  private:
+  // The view's signals (view_events.cpp).
+  void subscribe();
+  void serve(WebKitURISchemeRequest* request);
+  void take_message(JSCValue* message, WebKitScriptMessageReply* reply);
+  NavigationDecision decide(WebKitNavigationAction* action, NavigationKind kind);
+  void renew_bridge();
+  void close_bridge();
+  void drop_bridge_script();
+
   const AppContext& context_;
   WindowConfig config_;
-  WindowOptions options_;
+  std::vector<std::string> scripts_;
+  bool automation_;
+  std::optional<BridgeSession> session_;
+  RefusedNavigationLog refused_;
   WebKitWebContext* web_context_ = nullptr;
   WebKitUserContentManager* content_ = nullptr;
   WebKitWebView* view_ = nullptr;
   GtkWidget* window_ = nullptr;
+  WebKitUserScript* bridge_script_ = nullptr;
 
-  RefusedNavigationLog refused_;
-
-  NavigationDecision decide(WebKitNavigationAction* action, NavigationKind kind);
-
-  friend struct WindowSignals;
+  friend struct ViewEvents;
 };
 
-}  // namespace tarnel::host
+static_assert(WebWindowBackend<WebViewWindow>);
+
+}  // namespace tarnel::host::gtk

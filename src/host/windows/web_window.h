@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/app_context.h"
+#include "host/window_backend.h"
 #include "host/windows/com_handler.h"
 #include "host/windows/webview2_loader.h"
 #include "host_core/bridge_session.h"
@@ -84,5 +85,7 @@ class WebViewWindow {
   WINDOWPLACEMENT windowed_placement_{sizeof(WINDOWPLACEMENT)};
   std::optional<std::pair<std::wstring, std::wstring>> restart_;
 };
+
+static_assert(WebWindowBackend<WebViewWindow>);
 
 }  // namespace tarnel::host::windows
