@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Includes run one way: host (the window glues) -> host_core (what both windows
 # decide) -> app -> features (inspect, opener, usb, phones, update) -> core ->
-# platform -> json -> address (the address grammar). A file that includes a layer above its own fails, and so
-# does a feature that includes a feature it is not allowed to.
+# platform -> json -> address (the address grammar), and the host core needs
+# only core and below: the window hands it the command table as an invoke
+# function. A file that includes a layer it may not fails, and so does a
+# feature that includes a feature it is not allowed to. The build links each
+# layer the same way (CMakeLists.txt).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,7 +20,7 @@ declare -A above=(
   [phones]="app host_core host"
   [update]="app host_core host"
   [app]="host_core host"
-  [host_core]="host"
+  [host_core]="app inspect opener usb phones update host"
 )
 
 # Between features, only these arrows: a feature includes another feature's
@@ -48,7 +51,7 @@ for layer in "${!above[@]}"; do
   pattern=$(printf '%s/|' ${above[$layer]})
   pattern="^[[:space:]]*#[[:space:]]*include[[:space:]]*\"(${pattern%|})"
   if grep -rnE "$pattern" "src/$layer"; then
-    echo "check-includes: src/$layer includes a layer above it (lines above)" >&2
+    echo "check-includes: src/$layer includes a layer it may not (lines above)" >&2
     status=1
   fi
 done

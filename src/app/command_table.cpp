@@ -15,7 +15,7 @@
 #include "inspect/startup.h"
 #include "inspect/storage.h"
 #include "inspect/stress.h"
-#include "inspect/summary.h"
+#include "inspect/device_info.h"
 #include "inspect/updates.h"
 #include "inspect/winextra.h"
 #include "json/reply_text.h"

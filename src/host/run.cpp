@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/log.h"
-#include "host/application.h"
 #include "host/context_thread.h"
+#include "host/window_backend.h"
 #include "host_core/link_click_script.h"
 #include "host_core/page_origin.h"
 #include "inspect/live_state.h"

@@ -31,7 +31,7 @@ void BridgeSession::take(const ScriptCall& call, std::string_view page_uri, cons
   if (!call.key || !known_key(*call.key)) return answer->reject(kCallRefused);
   if (!is_own_page(source_, page_uri)) return answer->reject(kCallRefused);
   if (call.args_too_large) return answer->reject(core::args_too_large_text(text::echo_prefix(call.name)));
-  table_.invoke(call.name, call.args.empty() ? "{}" : call.args, answer);
+  invoke_(call.name, call.args.empty() ? "{}" : call.args, answer);
 }
 
 bool BridgeSession::known_key(std::string_view given) {

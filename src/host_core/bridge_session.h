@@ -1,10 +1,11 @@
 #pragma once
 // The bridge's decisions, the same in every window: the key of the current
 // page load, which messages reach the command table, and the answer's text.
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "app/command_table.h"
 #include "core/reply.h"
 #include "host_core/bridge_script.h"
 #include "host_core/page_origin.h"
@@ -17,12 +18,15 @@ inline constexpr const char* kCallRefused = "calls are taken only from the appli
 // [true, value] or [false, error text]: what the page's script reads back.
 std::string reply_envelope(bool ok, const std::string& text);
 
+// What answers a call that passed: the command table, in the program.
+using Invoke = std::function<void(std::string_view name, std::string_view payload_json, const core::ReplyPtr& reply)>;
+
 // The key of the load before stays good until the new one is first seen, in
 // case a load began before its script was replaced.
 class BridgeSession {
  public:
-  BridgeSession(app::CommandTable& table, PageSource source, BridgeTransport transport)
-      : table_(table), source_(source), transport_(transport) {}
+  BridgeSession(Invoke invoke, PageSource source, BridgeTransport transport)
+      : invoke_(std::move(invoke)), source_(source), transport_(transport) {}
 
   // A new key, and the script holding it for the next document of the top frame.
   std::string renew();
@@ -30,7 +34,7 @@ class BridgeSession {
   // Nothing is left that a page could call with.
   void close();
 
-  // Hands the call to the table when it carries a current key and comes from
+  // Hands the call on when it carries a current key and comes from
   // the app's own page (`page_uri`, the top document's address); refused otherwise.
   void take(const ScriptCall& call, std::string_view page_uri, const core::ReplyPtr& answer);
 
@@ -39,7 +43,7 @@ class BridgeSession {
  private:
   bool known_key(std::string_view given);
 
-  app::CommandTable& table_;
+  Invoke invoke_;
   PageSource source_;
   BridgeTransport transport_;
   std::string key_;

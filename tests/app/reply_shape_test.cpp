@@ -14,7 +14,7 @@
 #include "inspect/samples.h"
 #include "inspect/storage.h"
 #include "inspect/stress.h"
-#include "inspect/summary.h"
+#include "inspect/device_info.h"
 #include "support/fake_programs.h"
 #include "support/scoped_env.h"
 #include "support/temp_tree.h"
@@ -175,10 +175,6 @@ const std::map<std::string, std::function<Json()>> kRecords = {
     {"usb_stock_add", [] { return Json("/media/lan/KINGSTON/Tarnel-kiem-kho.csv"); }},
 };
 
-// Answered by a body that is not built on this platform yet; the check takes
-// what it answers until then.
-const std::set<std::string> kNotBuiltYet = {};
-
 class ReplyShapeTest : public ::testing::Test {
  protected:
   Json answer(const core::CommandRow& row, const RecordedRun& how) {
@@ -230,11 +226,7 @@ TEST_F(ReplyShapeTest, NativeRepliesAndFallbacksHaveTheFixturesKeys) {
     auto how = kRuns.find(name);
     ASSERT_NE(record != kRecords.end(), how != kRuns.end()) << "give the command a recorded run or a record";
     Json reply = record != kRecords.end() ? record->second() : answer(row, how->second);
-    bool built = !kNotBuiltYet.count(name);
-    if (!built) {
-      EXPECT_EQ(reply, Json::array()) << "it answers records now: take it off kNotBuiltYet and record its programs";
-    }
-    expect_same_keys(want, reply, built, "reply");
+    expect_same_keys(want, reply, true, "reply");
   }
 }
 

@@ -19,7 +19,7 @@
 #include "inspect/live_stats.h"
 #include "inspect/samples.h"
 #include "inspect/storage.h"
-#include "inspect/summary.h"
+#include "inspect/device_info.h"
 #include "platform/battery.h"
 #include "platform/sysinfo.h"
 #include "support/temp_tree.h"

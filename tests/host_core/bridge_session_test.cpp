@@ -4,8 +4,9 @@
 
 #include <memory>
 #include <regex>
+#include <string>
+#include <vector>
 
-#include "app/fake_host.h"
 #include "core/args.h"
 #include "host_core/app_address.h"
 #include "json/json.h"
@@ -22,29 +23,50 @@ std::string key_in(const std::string& script) {
   return m[1];
 }
 
+// A call as the session handed it on.
+struct HandedCall {
+  std::string name;
+  std::string payload;
+};
+
 class BridgeSessionTest : public ::testing::Test {
  protected:
   // The answer of one call made with `key` from the page at `uri`.
   RecordingReply::Answer call(const std::optional<std::string>& key, const std::string& uri = app_address("index.html"),
-                              const std::string& name = "host.app.version") {
+                              const std::string& name = "host.app.version", const std::string& args = "{}") {
     auto reply = std::make_shared<RecordingReply>();
-    session.take(ScriptCall{.name = name, .args = "{}", .key = key}, uri, reply);
+    session.take(ScriptCall{.name = name, .args = args, .key = key}, uri, reply);
     auto answer = reply->wait_for();
     return answer.value_or(RecordingReply::Answer{false, "no answer"});
   }
 
-  inspect::LiveState live;
-  app::testing::FakeHost host;
-  app::CommandTable table{live, host};
-  BridgeSession session{table, PageSource::embedded, BridgeTransport::webkit_reply};
+  std::vector<HandedCall> handed;
+  // In place of the command table: answers with the call's name, and rejects
+  // "no_such_command" as the table would.
+  BridgeSession session{[this](std::string_view name, std::string_view payload, const core::ReplyPtr& reply) {
+                          handed.push_back({std::string(name), std::string(payload)});
+                          if (name == "no_such_command") return reply->reject("unknown command");
+                          reply->resolve("\"" + std::string(name) + "\"");
+                        },
+                        PageSource::embedded, BridgeTransport::webkit_reply};
 };
 
 TEST_F(BridgeSessionTest, TheCurrentKeyFromTheOwnPageReachesTheTable) {
   std::string key = key_in(session.renew());
   ASSERT_EQ(key.size(), 64u);
-  auto answer = call(key);
+  auto answer = call(key, app_address("index.html"), "host.app.version", R"({"a":1})");
   EXPECT_TRUE(answer.ok);
-  EXPECT_EQ(answer.text, "\"0.3.3\"");
+  EXPECT_EQ(answer.text, "\"host.app.version\"");
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_EQ(handed[0].payload, R"({"a":1})");
+}
+
+TEST_F(BridgeSessionTest, CallsWithoutArgumentsReachTheTableWithAnEmptyObject) {
+  std::string key = key_in(session.renew());
+  EXPECT_TRUE(call(key, app_address("index.html"), "usb_list", "").ok);
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_EQ(handed[0].name, "usb_list");
+  EXPECT_EQ(handed[0].payload, "{}");
 }
 
 TEST_F(BridgeSessionTest, RefusesWithoutTheKeyOrFromAnotherPage) {
@@ -70,6 +92,7 @@ TEST_F(BridgeSessionTest, RefusesWithoutTheKeyOrFromAnotherPage) {
     EXPECT_FALSE(answer.ok);
     EXPECT_EQ(answer.text, kCallRefused);
   }
+  EXPECT_TRUE(handed.empty());
 }
 
 // A load may start before its script replaced the last one: the key before
@@ -91,11 +114,11 @@ TEST_F(BridgeSessionTest, AClosedSessionTakesNothing) {
   EXPECT_FALSE(call("").ok);
 }
 
-TEST_F(BridgeSessionTest, AnUnknownNameIsRejectedByTheTable) {
+TEST_F(BridgeSessionTest, TheTablesRejectionReachesThePage) {
   std::string key = key_in(session.renew());
   auto answer = call(key, app_address("index.html"), "no_such_command");
   EXPECT_FALSE(answer.ok);
-  EXPECT_NE(answer.text, kCallRefused);
+  EXPECT_EQ(answer.text, "unknown command");
 }
 
 TEST(BridgeScript, EachTransportHoldsTheKeyAndDefinesTheBridgeInTheTopDocumentOnly) {
@@ -231,6 +254,7 @@ TEST_F(BridgeSessionTest, ArgumentsTooLargeAreRefusedBeforeTheTable) {
   ASSERT_TRUE(answer.has_value());
   EXPECT_FALSE(answer->ok);
   EXPECT_EQ(answer->text, core::args_too_large_text("device_info"));
+  EXPECT_TRUE(handed.empty());
 }
 
 }  // namespace

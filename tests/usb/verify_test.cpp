@@ -191,9 +191,12 @@ TEST(VerifyWorker, NeverTouchesWhatItDidNotMake) {
     verify_worker(mount / kVerifyFolderName, 2 * MiB, device_files(), cancel, board);
     expect_status(board.copy(), {"done", 2 * MiB, 2 * MiB, 0, {}, {}});
     EXPECT_EQ(entries(mount.root()), c.left);
-    if (fs::is_directory(mount / "Tarnel_check") && !fs::is_symlink(mount / "Tarnel_check"))
+    if (fs::is_directory(mount / "Tarnel_check") && !fs::is_symlink(mount / "Tarnel_check")) {
       EXPECT_EQ(entries(mount / "Tarnel_check"), std::vector<std::string>{"keep.txt"});
-    if (fs::exists(mount / "elsewhere")) EXPECT_TRUE(entries(mount / "elsewhere").empty());
+    }
+    if (fs::exists(mount / "elsewhere")) {
+      EXPECT_TRUE(entries(mount / "elsewhere").empty());
+    }
   }
 }
 

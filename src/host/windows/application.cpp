@@ -1,7 +1,9 @@
-#include "host/application.h"
+#include "host/window_backend.h"
 
 #include <windows.h>
 #include <objbase.h>
+
+#include <functional>
 
 #include "app/command_table.h"
 #include "host/windows/desktop.h"
@@ -27,7 +29,7 @@ Result<int> run_application(int&, char**&, const std::vector<std::string>& scrip
   // An install cut short left its download beside the program.
   if (auto program = desktop->program_file()) platform::remove_stale_staged_files(platform::path_from_utf8(*program));
   auto* table = new app::CommandTable(live, *desktop);
-  auto opened = window->open(*create, *table);
+  auto opened = window->open(*create, std::bind_front(&app::CommandTable::invoke, table));
   if (!opened) return Error{opened.error()};
   return window->run();
 }

@@ -28,9 +28,8 @@ SIZE outer_size(int width, int height, DWORD style, UINT dpi) {
 WebViewWindow::WebViewWindow(const AppContext& context, const WindowConfig& config, std::vector<std::string> scripts)
     : context_(context), config_(config), scripts_(std::move(scripts)) {}
 
-Result<HWND> WebViewWindow::open(CreateEnvironment create, app::CommandTable& table) {
-  table_ = &table;
-  session_.emplace(table, page_source(), BridgeTransport::webview2_messages);
+Result<HWND> WebViewWindow::open(CreateEnvironment create, Invoke invoke) {
+  session_.emplace(std::move(invoke), page_source(), BridgeTransport::webview2_messages);
   HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW type{};
   type.cbSize = sizeof type;

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/command_table.h"
 #include "host/app_context.h"
+#include "host/window_backend.h"
 #include "host/windows/com_handler.h"
 #include "host/windows/webview2_loader.h"
 #include "host_core/bridge_session.h"
@@ -27,8 +27,8 @@ class WebViewWindow {
   WebViewWindow& operator=(const WebViewWindow&) = delete;
 
   // Creates the window and starts building the web view in it; the page
-  // loads once the view exists.
-  Result<HWND> open(CreateEnvironment create, app::CommandTable& table);
+  // loads once the view exists. Calls that pass the bridge go to `invoke`.
+  Result<HWND> open(CreateEnvironment create, Invoke invoke);
 
   // Runs the message loop to its end: the loop's exit code, or why the web view could not be built.
   Result<int> run();
@@ -70,7 +70,6 @@ class WebViewWindow {
   const AppContext& context_;
   WindowConfig config_;
   std::vector<std::string> scripts_;
-  app::CommandTable* table_ = nullptr;
   std::optional<BridgeSession> session_;
   RefusedNavigationLog refused_;
   HWND hwnd_ = nullptr;
@@ -86,5 +85,7 @@ class WebViewWindow {
   WINDOWPLACEMENT windowed_placement_{sizeof(WINDOWPLACEMENT)};
   std::optional<std::pair<std::wstring, std::wstring>> restart_;
 };
+
+static_assert(WebWindowBackend<WebViewWindow>);
 
 }  // namespace tarnel::host::windows

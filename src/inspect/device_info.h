@@ -37,8 +37,8 @@ struct DeviceInfo {
 };
 void to_json(Json& j, const DeviceInfo& info);
 
-// Where the summary reads the system from.
-struct SummarySources {
+// Where device_info reads the system from.
+struct DeviceInfoSources {
   platform::SysRoots roots;
   platform::VolumeSizer sizer = platform::volume_size;
   std::filesystem::path power_supply = platform::kPowerSupplyRoot;
@@ -50,7 +50,7 @@ std::vector<DeviceDisk> keep_fixed_disks(const std::vector<platform::Disk>& disk
 // Total memory in GiB, whole.
 double ram_gb(std::uint64_t total_bytes);
 
-DeviceInfo collect_device_info(const SummarySources& sources = {});
+DeviceInfo collect_device_info(const DeviceInfoSources& sources = {});
 
 Json device_info();
 Json device_info_fallback();

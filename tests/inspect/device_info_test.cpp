@@ -1,4 +1,4 @@
-#include "inspect/summary.h"
+#include "inspect/device_info.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +115,7 @@ class DeviceInfoCommand : public ::testing::Test {
     sources.power_supply = tree / "power";
   }
   testing::TempTree tree;
-  SummarySources sources;
+  DeviceInfoSources sources;
 };
 
 TEST_F(DeviceInfoCommand, RecordFromEverySource) {

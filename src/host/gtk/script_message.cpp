@@ -1,10 +1,10 @@
-#include "host/script_call.h"
+#include "host/gtk/script_message.h"
 
 #include <cmath>
 
 #include "core/args.h"
 
-namespace tarnel::host {
+namespace tarnel::host::gtk {
 namespace {
 
 // Far above any command name or page key.
@@ -49,11 +49,11 @@ Member text_member(JSCValue* object, const char* name, std::size_t max_bytes) {
 
 }  // namespace
 
-std::optional<ScriptCall> read_script_call(JSCValue* message) {
+std::optional<ScriptCall> read_script_message(JSCValue* message) {
   if (!message || !jsc_value_is_object(message)) return std::nullopt;
   auto args = text_member(message, "args", core::kMaxArgsBytes);
   return ScriptCall{text_member(message, "name", kMaxNameBytes).text.value_or(""), args.text.value_or(""),
                     args.too_large, text_member(message, "key", kMaxNameBytes).text};
 }
 
-}  // namespace tarnel::host
+}  // namespace tarnel::host::gtk

@@ -1,16 +1,15 @@
-#include "host/application.h"
+#include "host/window_backend.h"
 
 #include <glib-unix.h>
 #include <gtk/gtk.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 
 #include "app/command_table.h"
-#include "host/bridge.h"
-#include "host/desktop.h"
-#include "host/web_window.h"
-#include "platform/desktop.h"
+#include "host/gtk/desktop.h"
+#include "host/gtk/web_window.h"
 #include "platform/files.h"
 
 namespace tarnel::host {
@@ -32,22 +31,17 @@ Result<int> run_application(int& argc, char**& argv, const std::vector<std::stri
     const char* display = std::getenv("DISPLAY");
     return Error{std::string("cannot open display: ") + (display ? display : "")};
   }
-  WindowOptions window_options;
-  window_options.automation = options.automation;
-  window_options.scripts = scripts;
-  window_options.open_outside = [](const std::string& address) { platform::open_with_desktop(address); };
-  WebWindow window(context, context.windows.front(), std::move(window_options));
-  Desktop desktop(context, window, options.argv, options.automation);
+  // Never freed: tasks may still answer through them while the process ends.
+  auto* window = new gtk::WebViewWindow(context, context.windows.front(), scripts, options.automation);
+  auto* desktop = new gtk::Desktop(context, *window, options.argv, options.automation);
   // An install cut short left its download beside the program.
-  if (auto program = desktop.program_file()) platform::remove_stale_staged_files(*program);
-  app::CommandTable table(live, desktop);
-  install_bridge(window.content(), window.view(), table);
-  window.show();
+  if (auto program = desktop->program_file()) platform::remove_stale_staged_files(*program);
+  auto* table = new app::CommandTable(live, *desktop);
+  window->open(std::bind_front(&app::CommandTable::invoke, table));
   // Asked to end (a log-out, a kill): leave the loop as a close does, so the
   // programs we started end with us.
   for (int number : {SIGTERM, SIGINT, SIGHUP}) g_unix_signal_add(number, quit_on_signal, nullptr);
-  gtk_main();
-  return 0;
+  return window->run();
 }
 
 }  // namespace tarnel::host

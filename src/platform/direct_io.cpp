@@ -1,8 +1,7 @@
-#include <utility>
-
+// Moving and closing a direct file or folder, the same on both systems.
 #include "platform/direct_io.h"
-#include "platform/file_lock.h"
-#include "platform/files.h"
+
+#include <utility>
 
 namespace tarnel::platform {
 
@@ -39,37 +38,5 @@ DirectFolder& DirectFolder::operator=(DirectFolder&& other) noexcept {
 }
 
 DirectFolder::~DirectFolder() { release(); }
-
-FileLock::FileLock(FileLock&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1)), path_(std::move(other.path_)) {}
-
-FileLock& FileLock::operator=(FileLock&& other) noexcept {
-  if (this != &other) {
-    release();
-    handle_ = std::exchange(other.handle_, -1);
-    path_ = std::move(other.path_);
-  }
-  return *this;
-}
-
-FileLock::~FileLock() { release(); }
-
-StagedFile::StagedFile(StagedFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1)), temp_(std::move(other.temp_)), path_(std::move(other.path_)) {
-  other.temp_.clear();
-}
-
-StagedFile& StagedFile::operator=(StagedFile&& other) noexcept {
-  if (this != &other) {
-    discard();
-    handle_ = std::exchange(other.handle_, -1);
-    temp_ = std::move(other.temp_);
-    path_ = std::move(other.path_);
-    other.temp_.clear();
-  }
-  return *this;
-}
-
-StagedFile::~StagedFile() { discard(); }
 
 }  // namespace tarnel::platform

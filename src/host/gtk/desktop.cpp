@@ -1,4 +1,4 @@
-#include "host/desktop.h"
+#include "host/gtk/desktop.h"
 
 #include <glib.h>
 #include <unistd.h>
@@ -10,12 +10,11 @@
 #include <memory>
 
 #include "core/log.h"
-#include "host/bridge.h"
 #include "host/callback_guard.h"
 #include "host/update_source.h"
 #include "platform/process.h"
 
-namespace tarnel::host {
+namespace tarnel::host::gtk {
 namespace {
 
 struct Restart {
@@ -55,10 +54,6 @@ update::UpdateSource Desktop::update_source() const { return host::update_source
 
 std::optional<std::string> Desktop::program_file() const { return own_program(); }
 
-void Desktop::send_event(const std::string& channel, std::string json_text) {
-  send_page_event(window_.view(), channel, std::move(json_text));
-}
-
 std::optional<std::string> Desktop::restart() {
   auto program = own_program();
   if (!program || access(program->c_str(), X_OK) != 0) return "unable to restart: the program's file is not available";
@@ -67,4 +62,4 @@ std::optional<std::string> Desktop::restart() {
   return std::nullopt;
 }
 
-}  // namespace tarnel::host
+}  // namespace tarnel::host::gtk

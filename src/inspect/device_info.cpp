@@ -1,4 +1,4 @@
-#include "inspect/summary.h"
+#include "inspect/device_info.h"
 
 #include <set>
 #include <utility>
@@ -33,7 +33,7 @@ std::vector<DeviceDisk> keep_fixed_disks(const std::vector<platform::Disk>& disk
 
 double ram_gb(std::uint64_t total_bytes) { return json::round_whole(static_cast<double>(total_bytes) / 1073741824.0); }
 
-DeviceInfo collect_device_info(const SummarySources& src) {
+DeviceInfo collect_device_info(const DeviceInfoSources& src) {
   DeviceInfo info;
   auto memory = platform::read_memory(src.roots);
   auto brands = platform::processor_brands(src.roots);

@@ -1,11 +1,11 @@
-#include "host/script_call.h"
+#include "host/gtk/script_message.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-namespace tarnel::host {
+namespace tarnel::host::gtk {
 namespace {
 
 using namespace std::string_literals;
@@ -18,16 +18,16 @@ JSCContext* context() {
   return shared;
 }
 
-class ScriptCallTest : public ::testing::Test {
+class ScriptMessageTest : public ::testing::Test {
  protected:
   std::optional<ScriptCall> read(const char* expression) {
     std::unique_ptr<JSCValue, decltype(&g_object_unref)> value(jsc_context_evaluate(context(), expression, -1),
                                                                 g_object_unref);
-    return read_script_call(value.get());
+    return read_script_message(value.get());
   }
 };
 
-TEST_F(ScriptCallTest, ReadsEveryTextWhole) {
+TEST_F(ScriptMessageTest, ReadsEveryTextWhole) {
   struct Case {
     const char* message;
     std::string name, args;
@@ -53,7 +53,7 @@ TEST_F(ScriptCallTest, ReadsEveryTextWhole) {
 }
 
 // Measured before it is copied: a text past the limit is never converted.
-TEST_F(ScriptCallTest, ArgumentsAboveTheLimitAreRefusedUncopied) {
+TEST_F(ScriptMessageTest, ArgumentsAboveTheLimitAreRefusedUncopied) {
   struct Case {
     const char* what;
     std::string expression;
@@ -75,7 +75,7 @@ TEST_F(ScriptCallTest, ArgumentsAboveTheLimitAreRefusedUncopied) {
   }
 }
 
-TEST_F(ScriptCallTest, ANameOrKeyFarTooLongIsNoText) {
+TEST_F(ScriptMessageTest, ANameOrKeyFarTooLongIsNoText) {
   auto call = read("({name: 'n'.repeat(100000), args: '{}', key: 'k'.repeat(100000)})");
   ASSERT_TRUE(call.has_value());
   EXPECT_EQ(call->name, "");
@@ -83,7 +83,7 @@ TEST_F(ScriptCallTest, ANameOrKeyFarTooLongIsNoText) {
   EXPECT_EQ(call->args, "{}");
 }
 
-TEST_F(ScriptCallTest, AMessageThatIsNoObjectIsNoCall) {
+TEST_F(ScriptMessageTest, AMessageThatIsNoObjectIsNoCall) {
   for (const char* message : {"'device_info'", "null", "undefined", "42"}) {
     SCOPED_TRACE(message);
     EXPECT_FALSE(read(message).has_value());
@@ -91,4 +91,4 @@ TEST_F(ScriptCallTest, AMessageThatIsNoObjectIsNoCall) {
 }
 
 }  // namespace
-}  // namespace tarnel::host
+}  // namespace tarnel::host::gtk
