@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/log.h"
+#include "core/runners.h"
 #include "host/context_thread.h"
 #include "host/window_backend.h"
 #include "host_core/link_click_script.h"
@@ -45,10 +47,18 @@ LaunchOptions launch_options(int argc, char** argv) {
   return options;
 }
 
+// Under --automation a test may play the other system's programs with fakes
+// on PATH (TARNEL_TEST_OTHER_SYSTEM_PROGRAMS=1); for the program's whole life.
+void let_tests_play_other_system_programs(const LaunchOptions& options) {
+  const char* asked = std::getenv("TARNEL_TEST_OTHER_SYSTEM_PROGRAMS");
+  if (options.automation && asked && std::string_view(asked) == "1") new core::OtherSystemProgramsRun;
+}
+
 }  // namespace
 
 void run(int argc, char** argv) {
   LaunchOptions options = launch_options(argc, argv);
+  let_tests_play_other_system_programs(options);
   // The opener's script first; the updater's and the process's rows live in
   // the command table.
   std::vector<std::string> scripts = {kLinkClickScript};

@@ -17,6 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(text::valid_utf8(posted->call.name) == posted->call.name);
     FUZZ_CHECK(text::valid_utf8(posted->call.args) == posted->call.args);
   }
+  // The start of a message too large to take: only whole, valid texts are read from it.
+  if (auto head = host::parse_posted_head(text)) {
+    FUZZ_CHECK(text::valid_utf8(head->call.name) == head->call.name);
+    FUZZ_CHECK(head->call.args.empty() && head->call.args_too_large);
+  }
   if (auto decoded = host::percent_decoded(text, "/")) {
     FUZZ_CHECK(decoded->size() <= text.size());
     FUZZ_CHECK(decoded->find('\0') == std::string::npos || text.find('\0') != std::string_view::npos);

@@ -11,7 +11,8 @@ const FAKE_IDS = resolve(import.meta.dirname, 'fake-ids');
 const HEADER_VI = ['Thời điểm', 'Đời máy', 'Serial', 'IMEI 1', 'IMEI 2', 'MAC Wi-Fi', 'MAC Bluetooth', 'Dung lượng (GB)', 'Pin (%)', 'Hệ điều hành', 'Mã model'];
 
 describe('the inventory page in the real window', () => {
-  const app = useTarnel({ env: { PATH: `${FAKE_IDS}:${process.env.PATH ?? '/usr/bin:/bin'}` } });
+  const app = useTarnel({ env: {
+    PATH: `${FAKE_IDS}:${process.env.PATH ?? '/usr/bin:/bin'}`, TARNEL_TEST_OTHER_SYSTEM_PROGRAMS: '1' } });
   const shown = (css) => app.execute(`return !!document.querySelector(${JSON.stringify(css)})`);
   const waitFor = (css, ms = 30000) => until(css, ms, () => shown(css));
 

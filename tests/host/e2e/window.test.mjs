@@ -22,6 +22,13 @@ describe('the window', () => {
     await until('the cable watcher', 20000, () => app.adbCalls().some((call) => call.startsWith('devices')));
   });
 
+  it('says which program it is, and nothing of programs this system never has', async () => {
+    for (const name of ['device_info', 'security_checks', 'deep_info']) await app.invoke(name, {});
+    const log = app.log();
+    assert.match(log, /^tarnel: start: version 0\.3\.3, page tarnel:\/\/app\/, platform linux-\S+$/m);
+    assert.doesNotMatch(log, /powershell|dsregcmd|manage-bde|netsh|winget/);
+  });
+
   it('answers a command with its exact text', async () => {
     assert.equal(await app.invokeText('usb_verify_status'),
       '{"running":false,"mount":"","phase":"","target_bytes":0,"written_bytes":0,"verified_bytes":0,' +
