@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,21 @@ inline std::vector<std::string_view> pieces(std::string_view input, std::size_t 
   }
   out.push_back(input);
   return out;
+}
+
+// A target of many readers lets the input's first byte pick one family of
+// them: a run pays for that family alone, and what the fuzzer keeps for a
+// reader it keeps with an input shaped for it. The digit '0' + n picks
+// family n, so seeds stay text.
+struct Family {
+  std::size_t index;
+  std::string_view rest;
+};
+
+inline std::optional<Family> family(std::string_view input, std::size_t count) {
+  if (input.empty()) return std::nullopt;
+  auto digit = static_cast<unsigned char>(input[0] - '0');
+  return Family{digit % count, input.substr(1)};
 }
 
 // A record written as the text of its reply.
