@@ -141,7 +141,8 @@ TEST(Runners, ZeroLimitKillsAtTheFirstPoll) {
 TEST(Runners, AGrandchildHoldingThePipeDoesNotHoldTheCall) {
   FakePrograms fakes;
   auto pids = fakes.dir() / "pids";
-  fakes.script("leaver", "#!/bin/sh\nprintf done\nsleep 300 &\necho $! >> " + pids.string() + "\nexit 0\n");
+  // The grandchild leaves the child's group, which ends with the call, and keeps the pipe open.
+  fakes.script("leaver", "#!/bin/sh\nprintf done\nsetsid sleep 300 &\necho $! >> " + pids.string() + "\nexit 0\n");
   EXPECT_EQ(run_with_timeout("leaver", {"x"}, 20), "done");
   EXPECT_EQ(run_hidden("leaver", {"x"}), "done");
   std::ifstream in(pids);
