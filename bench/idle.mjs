@@ -19,7 +19,8 @@
 //        that is how long the update's render, layout and paint kept the page busy (WebKit has
 //        no long-task entries, so the gaps between requestAnimationFrame calls stand in for
 //        them); median and worst over the updates seen. Watched after the CPU figure, since
-//        the watcher itself makes the page draw every frame;
+//        the watcher itself makes the page draw every frame; the bare window's, whose page
+//        changes one figure, is shown as the floor (a frame at 60 Hz is itself 16.7 ms);
 //   load: the machine's one-minute load average (/proc/loadavg) while measuring.
 import { spawn, spawnSync } from 'node:child_process';
 import { readdirSync } from 'node:fs';
@@ -132,21 +133,27 @@ const fixed = (x, digits = 2) => (Number.isFinite(x) ? x.toFixed(digits) : '–'
 // The program's own process, by the short name the system gives it.
 const hostName = (exe) => exe.split('/').pop().slice(0, 15);
 
+// The median over the runs of each run's median longest frame, those medians, and the worst frame.
+function longestFrames(results) {
+  const longest = results.map((r) => (r.gaps.length ? median(r.gaps) : NaN));
+  const worst = Math.max(...results.flatMap((r) => r.gaps));
+  return `median ${fixed(median(longest), 0)} ms (runs ${longest.map((g) => fixed(g, 0)).join(' ')}), worst ${fixed(worst, 0)} ms`;
+}
+
 function report(mode, page, results, floor) {
   const names = [...new Set(results.flatMap((r) => Object.keys(r.pct)))].filter((n) => n !== 'total');
   const part = (n) => median(results.map((r) => r.pct[n] ?? 0));
-  const longest = results.map((r) => (r.gaps.length ? median(r.gaps) : NaN));
-  const worst = Math.max(...results.flatMap((r) => r.gaps));
   console.log(`${mode} ${page}: cpu ${fixed(part('total'))} % of one core ` +
     `(${names.map((n) => `${n} ${fixed(part(n))}`).join(', ')}); runs ${results.map((r) => fixed(r.pct.total)).join(' ')}`);
-  console.log(`  longest frame per update: median ${fixed(median(longest), 0)} ms (runs ${longest.map((g) => fixed(g, 0)).join(' ')}), ` +
-    `worst ${fixed(worst, 0)} ms; load ${results.map((r) => fixed(r.load)).join(' ')}`);
+  console.log(`  longest frame per update: ${longestFrames(results)}; load ${results.map((r) => fixed(r.load)).join(' ')}`);
   console.log(`  host process: ${fixed(median(results.map((r) => r.host)))} % (runs ${results.map((r) => fixed(r.host)).join(' ')}) ` +
     `at ${results.map((r) => r.processes).join(' ')} processes; host / bare window total, min / median / max: ` +
     `${spread(results.map((r, i) => r.host / floor[i].pct.total), 2)}`);
   console.log(`  bare window: cpu ${fixed(median(floor.map((r) => r.pct.total)))} % (runs ` +
     `${floor.map((r) => fixed(r.pct.total)).join(' ')}); ours / bare, min / median / max: ` +
     `${spread(results.map((r, i) => r.pct.total / floor[i].pct.total), 2)}`);
+  // A frame at 60 Hz is 16.7 ms: the bare window's own figure is the floor of this one.
+  console.log(`  bare window's longest frame per update: ${longestFrames(floor)}; load ${floor.map((r) => fixed(r.load)).join(' ')}`);
 }
 
 const bare = bareWindow();

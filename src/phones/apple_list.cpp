@@ -6,6 +6,7 @@
 #include "phones/device_bounds.h"
 #include "phones/ios.h"
 #include "phones/reader_process.h"
+#include "platform/usbmuxd_socket.h"
 
 namespace tarnel::phones {
 namespace {
@@ -43,6 +44,9 @@ void to_json(SortedJson& j, const AppleList& list) {
 }
 
 AppleList read_apple_list(std::chrono::milliseconds limit) {
+  // Without the daemon there is no list to have, and a reader (a whole start of this program)
+  // every few seconds of the cable watcher would cost far more than the watcher itself.
+  if (!platform::usbmuxd_reachable(limit)) return AppleList{.reachable = false};
   // The list request, then at worst the check whether the daemon is there.
   auto reading = read_in_child({kAppleListRequest, ms_argument(limit)}, 2 * limit + kReaderGrace);
   AppleList out;

@@ -8,15 +8,18 @@ interface LineChartProps {
   height?: number;
 }
 
-// The guide lines take the theme's line colour, so a change of theme draws the chart again.
-function useThemeChanges(): number {
-  const [changes, setChanges] = useState(0);
+// The guide lines take the theme's line colour, read once per theme: reading a style right
+// after a sample's figures were written would have the page's style worked out again at once.
+function useLineColour(ref: React.RefObject<HTMLCanvasElement | null>): string {
+  const [colour, setColour] = useState('');
   useLayoutEffect(() => {
-    const observer = new MutationObserver(() => setChanges((n) => n + 1));
+    const read = () => setColour(getComputedStyle(ref.current!).getPropertyValue('--line').trim());
+    read();
+    const observer = new MutationObserver(read);
     observer.observe(document.documentElement, { attributes: true, attributeFilter: ['data-theme'] });
     return () => observer.disconnect();
-  }, []);
-  return changes;
+  }, [ref]);
+  return colour;
 }
 
 function useWidth(ref: React.RefObject<HTMLCanvasElement | null>): number {
@@ -39,7 +42,7 @@ function useWidth(ref: React.RefObject<HTMLCanvasElement | null>): number {
 export function LineChart({ series, max, height = 120 }: LineChartProps) {
   const ref = useRef<HTMLCanvasElement>(null);
   const width = useWidth(ref);
-  const theme = useThemeChanges();
+  const gridColour = useLineColour(ref);
   const lines = chartLines(series, max, height);
   useLayoutEffect(() => {
     const canvas = ref.current!;
@@ -54,8 +57,8 @@ export function LineChart({ series, max, height = 120 }: LineChartProps) {
     pen.setTransform(1, 0, 0, 1, 0, 0);
     pen.clearRect(0, 0, w, h);
     pen.setTransform(ratio, 0, 0, ratio, 0, 0);
-    drawLineChart(pen, lines, width, height, getComputedStyle(canvas).getPropertyValue('--line').trim());
-  }, [lines, width, height, theme]);
+    drawLineChart(pen, lines, width, height, gridColour);
+  }, [lines, width, height, gridColour]);
   return (
     <canvas
       ref={ref}
