@@ -1,7 +1,5 @@
 #include "phones/cable.h"
 
-#include <sys/resource.h>
-
 #include <gtest/gtest.h>
 
 #include "json/reply_text.h"
@@ -48,25 +46,6 @@ TEST(CablePeek, NothingAttachedAndNoDaemon) {
   AdbSearch nowhere{[](const char*) { return std::optional<std::string>(); }, {}};
   EXPECT_TRUE(peek_cable(milliseconds(5000), nowhere, {}).empty());
   EXPECT_TRUE(usb_udids(milliseconds(5000)).empty());
-}
-
-// The processor time of the ended children, which grows with every reader started.
-long long children_microseconds() {
-  rusage usage{};
-  ::getrusage(RUSAGE_CHILDREN, &usage);
-  auto us = [](const timeval& t) { return t.tv_sec * 1000000LL + t.tv_usec; };
-  return us(usage.ru_utime) + us(usage.ru_stime);
-}
-
-TEST(CablePeek, NoDaemonStartsNoReader) {
-  testing::TempTree tree;
-  testing::ScopedEnv address("USBMUXD_SOCKET_ADDRESS", ("UNIX:" + (tree / "none").string()).c_str());
-  auto before = children_microseconds();
-  auto list = read_apple_list(milliseconds(5000));
-  EXPECT_EQ(children_microseconds(), before);
-  EXPECT_FALSE(list.reachable);
-  EXPECT_FALSE(list.listed);
-  EXPECT_TRUE(list.usb.empty());
 }
 
 TEST(CablePeek, DaemonThatStopsAnsweringGivesNoAppleEntries) {

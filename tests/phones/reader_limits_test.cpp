@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "phones/android.h"
+#include "phones/apple_list.h"
 #include "phones/cable.h"
 #include "phones/fake_usbmuxd.h"
 #include "phones/ios.h"
@@ -31,6 +32,25 @@ std::size_t peak_rss_bytes(int who) {
   rusage usage{};
   ::getrusage(who, &usage);
   return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+}
+
+// The processor time of the ended children, which grows with every reader started.
+long long children_microseconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_CHILDREN, &usage);
+  auto us = [](const timeval& t) { return t.tv_sec * 1000000LL + t.tv_usec; };
+  return us(usage.ru_utime) + us(usage.ru_stime);
+}
+
+TEST(PhoneReaders, NoAppleDaemonStartsNoReader) {
+  testing::TempTree tree;
+  testing::ScopedEnv address("USBMUXD_SOCKET_ADDRESS", ("UNIX:" + (tree / "none").string()).c_str());
+  auto before = children_microseconds();
+  auto list = read_apple_list(milliseconds(5000));
+  EXPECT_EQ(children_microseconds(), before);
+  EXPECT_FALSE(list.reachable);
+  EXPECT_FALSE(list.listed);
+  EXPECT_TRUE(list.usb.empty());
 }
 
 TEST(PhoneReaders, FloodedDeviceListCostsTheReaderNotTheProgram) {
