@@ -64,9 +64,7 @@ windows_tests() {
   # no test's output open.
   wineserver -p
   wineboot >>"$build/wineboot.log" 2>&1
-  local pending
-  pending=$(grep -v '^#' tests/windows-pending.txt | awk 'NF { printf "%s%s", sep, $1; sep = "|" }')
-  ctest --preset windows-test -j "$JOBS" ${pending:+-E "^windows\.($pending)\$"} --output-junit "$PWD/$results/ctest-windows.xml" 2>>"$build/wine.log" || status=1
+  ctest --preset windows-test -j "$JOBS" --output-junit "$PWD/$results/ctest-windows.xml" 2>>"$build/wine.log" || status=1
   wineserver -k
   [ -f "$results/ctest-windows.xml" ] || fail "the Windows tests wrote no results" windows-tests
 }

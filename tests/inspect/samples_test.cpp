@@ -52,6 +52,7 @@ TEST(BatterySample, Figures) {
   EXPECT_FALSE(battery_sample_from(std::nullopt));
 }
 
+#ifndef _WIN32  // a power_supply folder: Windows reads the battery class
 TEST(BatterySample, FromThePowerSupplyFolder) {
   testing::TempTree t;
   EXPECT_TRUE(sample_battery(t.root()).is_null());
@@ -60,6 +61,7 @@ TEST(BatterySample, FromThePowerSupplyFolder) {
     t.write(std::string("BAT0/") + file, value);
   EXPECT_EQ(json::reply_text(sample_battery(t.root())), R"({"pct":20.0,"plugged":false,"watts":6.5,"full_wh":50.0})");
 }
+#endif
 
 TEST(GpuSample, FirstLineFields) {
   struct Case {
@@ -82,6 +84,7 @@ TEST(GpuSample, FirstLineFields) {
   }
 }
 
+#ifndef _WIN32  // nvidia-smi on PATH: Windows finds it at its fixed path
 TEST(GpuSample, ThroughTheGraphicsTool) {
   {
     testing::FakePrograms no_programs;
@@ -94,6 +97,7 @@ TEST(GpuSample, ThroughTheGraphicsTool) {
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0], (std::vector<std::string>{kGpuQueryArg, kGpuFormatArg}));
 }
+#endif
 
 TEST(FanSpeeds, AlwaysNull) { EXPECT_TRUE(fan_speeds().is_null()); }
 

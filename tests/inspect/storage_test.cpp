@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing::TempTree;
 
+// Symbolic links are made on Linux only: Windows needs a right for them
+// that a shop's account does not have.
 TEST(WalkFolder, CountsFilesAndListsTheLargeOnes) {
   TempTree t;
   t.sparse_file("docs/exact.iso", kLargeFileBytes);
@@ -24,9 +26,6 @@ TEST(WalkFolder, CountsFilesAndListsTheLargeOnes) {
   t.sparse_file("docs/deep/er/big.mkv", 400'000'000);
   t.sparse_file("docs/small.txt", 10);
   t.sparse_file("outside/huge.bin", 500'000'000);
-  fs::create_symlink(t.root() / "outside", t.root() / "docs" / "linked-folder");
-  fs::create_symlink(t.root() / "outside/huge.bin", t.root() / "docs" / "linked-file");
-  fs::create_symlink(t.root() / "docs", t.root() / "docs-link");
   std::uint64_t docs_bytes = kLargeFileBytes + (kLargeFileBytes - 1) + 400'000'000 + 10;
 
   struct Case {
@@ -36,13 +35,19 @@ TEST(WalkFolder, CountsFilesAndListsTheLargeOnes) {
     std::uint64_t bytes;
     std::size_t large;
   };
-  const Case cases[] = {
-      {"links inside are skipped", {t.root() / "docs"}, true, docs_bytes, 2},
-      {"a root that is a link is walked", {t.root() / "docs-link"}, true, docs_bytes, 2},
+  std::vector<Case> cases = {
+      {"files below the root, large ones listed", {t.root() / "docs"}, true, docs_bytes, 2},
       {"no large files unless asked", {t.root() / "docs"}, false, docs_bytes, 0},
       {"missing and empty roots add nothing", {t.root() / "missing", fs::path()}, true, 0, 0},
       {"roots are not compared", {t.root() / "docs", t.root() / "docs"}, false, 2 * docs_bytes, 0},
   };
+#ifndef _WIN32
+  fs::create_symlink(t.root() / "outside", t.root() / "docs" / "linked-folder");
+  fs::create_symlink(t.root() / "outside/huge.bin", t.root() / "docs" / "linked-file");
+  fs::create_symlink(t.root() / "docs", t.root() / "docs-link");
+  cases.push_back({"links inside are skipped", {t.root() / "docs"}, true, docs_bytes, 2});
+  cases.push_back({"a root that is a link is walked", {t.root() / "docs-link"}, true, docs_bytes, 2});
+#endif
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<StorageCategory> categories;
@@ -58,14 +63,18 @@ TEST(WalkFolder, CountsFilesAndListsTheLargeOnes) {
 
 TEST(WalkFolder, ALargeFileCarriesItsPathNameAndTime) {
   TempTree t;
-  auto old = t.sparse_file("docs/old.iso", kLargeFileBytes);
   auto recent = t.sparse_file("docs/recent.iso", kLargeFileBytes);
-  fs::last_write_time(old, fs::file_time_type::clock::from_sys(std::chrono::sys_seconds(-3600s)));
   fs::last_write_time(recent, fs::file_time_type::clock::from_sys(std::chrono::sys_seconds(1'700'000'000s)));
+  std::size_t files = 1;
+#ifndef _WIN32  // the C library on Windows sets no file time before 1970
+  auto old = t.sparse_file("docs/old.iso", kLargeFileBytes);
+  fs::last_write_time(old, fs::file_time_type::clock::from_sys(std::chrono::sys_seconds(-3600s)));
+  files = 2;
+#endif
   std::vector<StorageCategory> categories;
   std::vector<LargeFile> large;
   walk_folder(categories, "downloads", {t.root() / "docs"}, 10s, true, large);
-  ASSERT_EQ(large.size(), 2u);
+  ASSERT_EQ(large.size(), files);
   for (const auto& f : large) {
     SCOPED_TRACE(f.name);
     EXPECT_EQ(fs::path(f.path), t.root() / "docs" / f.name);

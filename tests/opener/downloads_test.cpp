@@ -77,6 +77,7 @@ TEST(SaveToDownloads, PicksTheFirstFreeName) {
   }
 }
 
+#ifndef _WIN32  // a symbolic link fixture
 TEST(SaveToDownloads, NeverWritesThroughALinkLeftAtTheName) {
   TempHome home;
   fs::path target = home.root() / "victim.txt";
@@ -85,6 +86,7 @@ TEST(SaveToDownloads, NeverWritesThroughALinkLeftAtTheName) {
   EXPECT_EQ(reply, (home.downloads() / "report (2).csv").string());
   EXPECT_FALSE(fs::exists(target));
 }
+#endif
 
 TEST(SaveToDownloads, ContentIsWrittenByteForByte) {
   TempHome home;
@@ -148,6 +150,7 @@ TEST(SaveToDownloads, MakesAMissingDownloadsFolder) {
   EXPECT_EQ(read_file(home.downloads()), "a file");
 }
 
+#ifndef _WIN32  // a symbolic link fixture
 TEST(SaveToDownloads, NeverMakesTheFolderThroughALink) {
   TempHome home;
   fs::remove_all(home.downloads());
@@ -156,7 +159,9 @@ TEST(SaveToDownloads, NeverMakesTheFolderThroughALink) {
   EXPECT_TRUE(save_to_downloads("stock.csv", "x").is_null());
   EXPECT_FALSE(fs::exists(elsewhere));
 }
+#endif
 
+#ifndef _WIN32  // the desktop's user-dirs file: Windows names the folder by its known folder
 TEST(SaveToDownloads, MakesOnlyTheLastFolderOfAConfiguredPlace) {
   TempHome home;
   fs::create_directories(home.root() / ".config");
@@ -165,6 +170,7 @@ TEST(SaveToDownloads, MakesOnlyTheLastFolderOfAConfiguredPlace) {
   EXPECT_TRUE(save_to_downloads("a.txt", "x").is_null());
   EXPECT_FALSE(fs::exists(home.root() / "Files"));
 }
+#endif
 
 // 255 bytes of three-byte letters, then ".csv": cutting it must keep whole letters.
 std::string multibyte_name() {
@@ -200,6 +206,7 @@ TEST(SaveToDownloads, ALongestNameIsNumberedWithinTheNameLimit) {
   }
 }
 
+#ifndef _WIN32  // the file manager over D-Bus: under Wine the real explorer would start and stay
 TEST(SaveToDownloads, ASavedFileCanBeRevealed) {
   TempHome home;
   testing::FakePrograms fakes;
@@ -208,6 +215,7 @@ TEST(SaveToDownloads, ASavedFileCanBeRevealed) {
   ASSERT_TRUE(path.is_string());
   EXPECT_EQ(reveal_file(path.get<std::string>()), true);
 }
+#endif
 
 }  // namespace
 }  // namespace tarnel::opener

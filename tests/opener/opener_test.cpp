@@ -20,6 +20,7 @@ using testing::FakePrograms;
 using testing::ScopedEnv;
 using testing::TempTree;
 
+#ifndef _WIN32  // the desktop's opener (xdg-open, gio): Windows' has its own tests
 // The opener is started without waiting: wait for its call to be recorded.
 std::vector<std::vector<std::string>> calls_soon(const FakePrograms& fakes, const std::string& program,
                                                   std::size_t expected) {
@@ -69,6 +70,7 @@ TEST(OpenSystem, FallsBackToXdgOpenAndFailsWithoutAnOpener) {
   EXPECT_EQ(open_system("trash"), true);
   EXPECT_EQ(calls_soon(fakes, "xdg-open", 1), (std::vector<std::vector<std::string>>{{"trash:///"}}));
 }
+#endif
 
 TEST(OpenSystem, ARemovedStartupFolderOpensNothing) {
   TempTree home;
@@ -79,6 +81,7 @@ TEST(OpenSystem, ARemovedStartupFolderOpensNothing) {
   EXPECT_EQ(open_system("startup"), false);
 }
 
+#ifndef _WIN32  // the file manager over D-Bus: Windows' reveal has its own tests
 TEST(RevealFile, OnlyExistingFilesInsideTheProfile) {
   TempTree tree;
   fs::path home = tree.root() / "home";
@@ -149,6 +152,7 @@ TEST(RevealFile, WithoutTheFileManagerServiceOpensTheFolder) {
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0], (std::vector<std::string>{"open", "file://" + fs::canonical(home.root()).string()}));
 }
+#endif
 
 TEST(RevealFile, WithoutAProfileRevealsNothing) {
   TempTree home;

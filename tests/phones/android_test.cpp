@@ -331,6 +331,7 @@ TEST(FindAdb, WindowsPathsCountWhenAbsolute) {
       << "here a drive letter is a relative name";
 }
 
+#ifndef _WIN32  // Linux's candidates: WindowsPathsCountWhenAbsolute tests Windows'
 TEST(FindAdb, FirstEntryThenTheCommandPath) {
   testing::TempTree tree;
   tree.write("b/platform-tools/adb", "");
@@ -349,6 +350,7 @@ TEST(FindAdb, FirstEntryThenTheCommandPath) {
   working.respond("adb", "version", "Android Debug Bridge\n");
   EXPECT_EQ(find_adb(search), "adb");
 }
+#endif
 
 TEST(AndroidDevices, CommandFindsAdbThroughAndroidHome) {
   FakeAdb adb("phones/fixtures/adb-one");

@@ -69,6 +69,8 @@ void FakePrograms::respond(const std::string& program, const std::string& word, 
   if (b.flood_bytes) write_file(rule / "flood", std::to_string(b.flood_bytes));
   if (b.hang_seconds) write_file(rule / "hang", std::to_string(b.hang_seconds));
   if (b.leave_seconds) write_file(rule / "leave", std::to_string(b.leave_seconds));
+  if (b.report_job) write_file(rule / "job", "1");
+  if (b.commit_mib) write_file(rule / "commit", std::to_string(b.commit_mib));
 }
 
 void FakePrograms::respond_file(const std::string& program, const std::string& word,

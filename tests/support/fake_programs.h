@@ -33,6 +33,10 @@ class FakePrograms {
     std::size_t flood_bytes = 0;  // "xyxy..." printed before the output
     int hang_seconds = 0;         // before exiting
     int leave_seconds = 0;        // a process left behind holds the output this long
+    // Windows: print the limits of the job the fake runs in, and whether it
+    // may commit this many MiB (after the output).
+    bool report_job = false;
+    int commit_mib = 0;
   };
   void respond(const std::string& program, const std::string& word, const Behaviour& behaviour);
   // Like respond, but the output is read from a fixture file under tests/.

@@ -116,6 +116,7 @@ TEST_F(UpdaterTest, OffersOnlyANewerVersion) {
   }
 }
 
+#ifndef _WIN32  // file modes: Windows keeps the old program aside
 TEST_F(UpdaterTest, InstallsAVerifiedDownloadInPlaceOfTheProgram) {
   for (bool legacy : {false, true}) {
     SCOPED_TRACE(legacy ? "Ed" : "ED");
@@ -137,6 +138,7 @@ TEST_F(UpdaterTest, InstallsAVerifiedDownloadInPlaceOfTheProgram) {
   // Nothing but the program is left in its folder.
   EXPECT_EQ(std::distance(fs::directory_iterator(tree / "bin"), fs::directory_iterator()), 1);
 }
+#endif
 
 TEST_F(UpdaterTest, ADownloadWithoutALengthStillInstalls) {
   publish("0.4.0", Mode::no_length);

@@ -124,6 +124,7 @@ TEST(AddStockRow, AddsOrReplacesTheDevicesRow) {
   }
 }
 
+#ifndef _WIN32  // file modes as the refusal
 TEST(AddStockRow, LeavesAFileItCannotTakeAsItIs) {
   struct Case {
     const char* what;
@@ -152,6 +153,7 @@ TEST(AddStockRow, LeavesAFileItCannotTakeAsItIs) {
     EXPECT_EQ(after, before);
   }
 }
+#endif
 
 // A file size limit of the process has no Windows counterpart.
 #ifndef _WIN32

@@ -120,6 +120,39 @@ TEST(Win32Runner, BareNamesComeFromAbsolutePathEntriesWithExe) {
   std::filesystem::current_path(old);
 }
 
+// Wine runs ntdll of its own, which names its version.
+bool under_wine() { return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
+
+// How a killed caller's child ends is shown by the phone reader's kill test.
+TEST(Win32Runner, AChildsJobEndsWithTheCallerAndHoldsItsMemory) {
+  if (under_wine()) GTEST_SKIP() << "Wine neither reads back a job's limits nor holds its processes to its memory";
+  FakePrograms fakes;
+  FakePrograms::Behaviour report, small, large;
+  report.report_job = true;
+  small.commit_mib = 16;
+  large.commit_mib = 256;
+  fakes.respond("jobbed", "report", report);
+  fakes.respond("jobbed", "small", small);
+  fakes.respond("jobbed", "large", large);
+  struct Case {
+    const char* word;
+    std::size_t max_memory;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"report", 0, "ended on close, any memory\n"},
+      {"report", 64u << 20, "ended on close, memory 67108864\n"},
+      {"small", 64u << 20, "committed\n"},
+      {"large", 64u << 20, "refused\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    auto out = run_child("jobbed", {c.word}, {.deadline = std::chrono::seconds(30), .max_memory = c.max_memory});
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->out, c.out);
+  }
+}
+
 TEST(Win32Runner, AMissingProgramIsNotStarted) {
   EXPECT_FALSE(run_child("tarnel-no-such-program", {"x"}, {.deadline = std::chrono::seconds(5)}));
   EXPECT_FALSE(start_detached("tarnel-no-such-program", {"x"}).started);

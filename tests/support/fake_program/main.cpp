@@ -6,6 +6,8 @@
 // A rule may also write "err" to its error output, first print "flood"
 // bytes of "xyxy...", wait "hang" seconds before exiting, or leave behind a
 // process that holds the output open for "leave" seconds after it exits.
+// On Windows a rule with "job" prints the limits of the job it runs in, and
+// one with "commit" whether it may commit that many MiB.
 // Named adb with FAKE_ADB_DIR set, it answers as adb (fake_adb.h).
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -84,6 +86,26 @@ void leave_behind(const fs::path& exe, int seconds) {
   }
 }
 
+// The limits the caller set on the job this process runs in.
+std::string job_limits() {
+  BOOL in_job = FALSE;
+  if (!IsProcessInJob(GetCurrentProcess(), nullptr, &in_job) || !in_job) return "no job\n";
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION info{};
+  if (!QueryInformationJobObject(nullptr, JobObjectExtendedLimitInformation, &info, sizeof info, nullptr))
+    return "job unreadable\n";
+  DWORD flags = info.BasicLimitInformation.LimitFlags;
+  std::string out = flags & JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE ? "ended on close" : "kept on close";
+  out += flags & JOB_OBJECT_LIMIT_JOB_MEMORY ? ", memory " + std::to_string(info.JobMemoryLimit) : ", any memory";
+  return out + "\n";
+}
+
+bool commit(std::size_t bytes) {
+  void* p = VirtualAlloc(nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  if (!p) return false;
+  VirtualFree(p, 0, MEM_RELEASE);
+  return true;
+}
+
 int create_new(const fs::path& p) {
   return _wopen(p.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
 }
@@ -98,6 +120,9 @@ void leave_behind(const fs::path&, int seconds) {
     ::_exit(0);
   }
 }
+
+std::string job_limits() { return "no job\n"; }
+bool commit(std::size_t) { return false; }
 
 int create_new(const fs::path& p) { return ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); }
 #endif
@@ -145,6 +170,9 @@ int answer(const fs::path& exe, const fs::path& rule) {
   if (int bytes = number(rule / "flood")) flood(static_cast<std::size_t>(bytes));
   write_all(stdout, read_all(rule / "out"));
   write_all(stderr, read_all(rule / "err"));
+  if (fs::exists(rule / "job")) write_all(stdout, job_limits());
+  if (int mib = number(rule / "commit"))
+    write_all(stdout, commit(static_cast<std::size_t>(mib) << 20) ? "committed\n" : "refused\n");
   if (int seconds = number(rule / "leave")) leave_behind(exe, seconds);
   if (int seconds = number(rule / "hang")) std::this_thread::sleep_for(std::chrono::seconds(seconds));
   return number(rule / "code");
