@@ -2,7 +2,8 @@
 // How much of one processor each process used between two readings of the
 // process table: the one rule both systems' tables measure by.
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace tarnel::platform {
 
@@ -16,7 +17,7 @@ class ProcessUsage {
   // Percent of one processor the process used since the last complete
   // reading; 0 for a process that reading did not see.
   float usage(int pid, std::uint64_t used_time);
-  bool seen(int pid) const { return now_.count(pid) != 0; }
+  bool seen(int pid);
   // The reading saw every process: it is the base of the next one, and the
   // processes it did not see are forgotten. A table that could not be read
   // is never completed, and neither is a reading without processor time:
@@ -27,9 +28,14 @@ class ProcessUsage {
   unsigned processors_ = 0;
   std::uint64_t total_ = 0;
   float span_ = 0;
-  std::unordered_map<int, std::uint64_t> now_;
+  // Sorted by process id, the order /proc lists them in: every sample of
+  // thousands of processes then allocates nothing.
+  using Times = std::vector<std::pair<int, std::uint64_t>>;
+  void sort_now();
+  Times now_;
+  bool now_sorted_ = true;
   std::uint64_t base_total_ = 0;
-  std::unordered_map<int, std::uint64_t> base_;
+  Times base_;
 };
 
 }  // namespace tarnel::platform

@@ -48,6 +48,8 @@ TEST(ProcessUsage, ShareOfOneProcessorSinceTheLastCompleteReading) {
       {"no processor time passed", {first}, {1000, 2, {{42, 350}}}, {{42, 0.0f}}},
       {"processor time going back", {first}, {900, 2, {{42, 350}}}, {{42, 0.0f}}},
       {"a process's time going back is another process", {first}, {1800, 2, {{42, 100}}}, {{42, 0.0f}}},
+      {"listed in any order", {{1000, 2, {{42, 150}, {7, 10}}}}, {1800, 2, {{42, 350}, {7, 90}}},
+       {{42, 50.0f}, {7, 20.0f}}},
       {"an ended process is forgotten", {first, {1400, 2, {}}}, {1800, 2, {{42, 350}}}, {{42, 0.0f}}},
   };
   for (const auto& c : cases) {
