@@ -7,6 +7,13 @@
 JOBS ?= $(shell nproc)
 export JOBS
 
+# The compiler cache takes paths inside the clone as relative ones, so
+# another clone of the same sources finds its objects; a precompiled header
+# is cached too.
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := true
+export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
+
 deps:
 	@scripts/deps.sh
 

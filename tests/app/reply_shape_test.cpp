@@ -29,7 +29,7 @@ using tarnel::testing::FakePrograms;
 
 // The front end's pages and sample mode are built on these answers, so a key
 // that the native side renames or drops must fail here, not in the window.
-const fs::path kFixtures = TARNEL_FRONTEND_FIXTURES_DIR;
+const fs::path kFixtures = tarnel::testing::frontend_fixtures_dir();
 
 Json fixture(const std::string& command) {
   return Json::parse(tarnel::testing::read_file(kFixtures / (command + ".json")));

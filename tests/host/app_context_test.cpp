@@ -7,13 +7,14 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/process.h"
+#include "support/fake_programs.h"
 #include "support/temp_tree.h"
 #include "update/minisign.h"
 
 namespace tarnel::host {
 namespace {
 
-const std::string kFixtures = std::string(TARNEL_TESTS_DIR) + "/host/fixtures/context/";
+const std::string kFixtures = (tarnel::testing::tests_dir() / "host/fixtures/context/").string();
 
 struct Generated {
   int exit_code = -1;

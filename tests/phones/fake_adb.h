@@ -22,7 +22,7 @@ class FakeAdb {
  public:
   // `fixtures` is relative to tests/; `hang` names a call that never ends.
   explicit FakeAdb(const std::string& fixtures = "phones/fixtures/adb", const char* hang = nullptr)
-      : dir_env_("FAKE_ADB_DIR", (std::string(TARNEL_TESTS_DIR) + "/" + fixtures).c_str()),
+      : dir_env_("FAKE_ADB_DIR", (tests_dir() / fixtures).string().c_str()),
         log_env_("FAKE_ADB_LOG", tree_ / "calls.log"),
         hang_env_("FAKE_ADB_HANG", hang) {
     auto exe = tree_ / (std::string("sdk/platform-tools/adb") + kExecutableSuffix);

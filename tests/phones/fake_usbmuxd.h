@@ -39,7 +39,7 @@ class FakeUsbmuxd {
  public:
   explicit FakeUsbmuxd(const nlohmann::json& config) {
     tree_.write("config.json", config.dump());
-    std::string script = linux_path(std::string(TARNEL_TESTS_DIR) + "/phones/fixtures/fake_usbmuxd.py");
+    std::string script = linux_path((tests_dir() / "phones/fixtures/fake_usbmuxd.py").string());
     start({python(), script, listen_at(), linux_path(tree_ / "config.json"), linux_path(log_path()),
            linux_path(ready_path())});
     // Making a device's certificates takes the fake a while on a busy machine.

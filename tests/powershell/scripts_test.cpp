@@ -22,7 +22,7 @@ TEST(PowershellScripts, ParseAndUseOnlyWhatWindowsPowershellHas) {
   auto dir = unique_folder(std::filesystem::temp_directory_path(), "tarnel-scripts-");
   auto list_path = dir / "scripts.json";
   std::ofstream(list_path, std::ios::binary) << list.dump();
-  auto check = std::filesystem::path(TARNEL_TESTS_DIR) / "powershell" / "check_scripts.ps1";
+  auto check = tests_dir() / "powershell" / "check_scripts.ps1";
   auto out = core::run_with_timeout(
       kPwsh.string(), {"-NoProfile", "-NonInteractive", "-File", check.string(), "-ListPath", list_path.string()}, 600);
   std::filesystem::remove_all(dir);

@@ -13,7 +13,7 @@
 namespace tarnel::testing {
 
 inline const std::filesystem::path kPwsh = TARNEL_PWSH;
-inline const std::filesystem::path kStandins = std::filesystem::path(TARNEL_TESTS_DIR) / "powershell" / "standins";
+inline const std::filesystem::path kStandins = tests_dir() / "powershell" / "standins";
 
 struct Scene {
   const char* scenario = "laptop";

@@ -111,6 +111,8 @@ std::vector<std::vector<std::string>> FakePrograms::calls(const std::string& pro
 }
 
 fs::path fake_program() { return TARNEL_FAKE_PROGRAM; }
+fs::path tests_dir() { return TARNEL_TESTS_DIR; }
+fs::path frontend_fixtures_dir() { return TARNEL_FRONTEND_FIXTURES_DIR; }
 
 std::string read_file(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -120,7 +122,7 @@ std::string read_file(const fs::path& p) {
 }
 
 std::string read_fixture(const fs::path& relative) {
-  return read_file(fs::path(TARNEL_TESTS_DIR) / relative);
+  return read_file(tests_dir() / relative);
 }
 
 }  // namespace tarnel::testing

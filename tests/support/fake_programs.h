@@ -75,6 +75,9 @@ inline constexpr const char* kExecutableSuffix =
 
 // Reads a file whole; empty when it cannot be read.
 std::string read_file(const std::filesystem::path& path);
+// tests/ and the front end's Windows fixtures, where this build's sources are.
+std::filesystem::path tests_dir();
+std::filesystem::path frontend_fixtures_dir();
 // Reads a fixture file under tests/ whole.
 std::string read_fixture(const std::filesystem::path& relative);
 

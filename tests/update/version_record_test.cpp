@@ -14,10 +14,11 @@ namespace tarnel::update {
 namespace {
 
 using tarnel::testing::read_file;
+using tarnel::testing::tests_dir;
 
 constexpr const char* kFixtureVersion = "1.2.3-rc.1";
 
-std::string fixture(const char* name) { return read_file(std::string(TARNEL_TESTS_DIR) + "/update/fixtures/" + name); }
+std::string fixture(const char* name) { return read_file(tests_dir() / "update" / "fixtures" / name); }
 
 std::string utf16(std::string_view ascii) {
   std::string out;
