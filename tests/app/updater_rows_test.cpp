@@ -25,7 +25,7 @@ TEST(UpdaterRows, InstallTheOfferedUpdateAndSendItsEventsToTheCallsListener) {
   tarnel::testing::TempTree tree;
   tree.write("tarnel", "old program");
   // A build of the offered version: the updater installs nothing else.
-  const std::string update = tarnel::testing::read_file(std::string(TARNEL_UPDATE_BUILDS) + "/0.4.0" TARNEL_EXECUTABLE_SUFFIX);
+  const std::string update = tarnel::testing::read_file(tarnel::testing::update_build("0.4.0"));
   ASSERT_FALSE(update.empty());
   const std::string length = std::to_string(update.size());
   Json manifest = {{"version", "0.4.0"},

@@ -7,12 +7,14 @@
 #include <set>
 #include <sstream>
 
+#include "support/fake_programs.h"
+
 namespace tarnel::host {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kDist = TARNEL_EMBEDDED_FROM;
+const fs::path kDist = tarnel::testing::dist_dir();
 
 std::string read_file(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);

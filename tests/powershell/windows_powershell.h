@@ -12,7 +12,7 @@
 
 namespace tarnel::testing {
 
-inline const std::filesystem::path kPwsh = TARNEL_PWSH;
+inline const std::filesystem::path kPwsh = pwsh_program();
 inline const std::filesystem::path kStandins = tests_dir() / "powershell" / "standins";
 
 struct Scene {

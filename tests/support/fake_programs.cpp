@@ -113,6 +113,11 @@ std::vector<std::vector<std::string>> FakePrograms::calls(const std::string& pro
 fs::path fake_program() { return TARNEL_FAKE_PROGRAM; }
 fs::path tests_dir() { return TARNEL_TESTS_DIR; }
 fs::path frontend_fixtures_dir() { return TARNEL_FRONTEND_FIXTURES_DIR; }
+fs::path dist_dir() { return TARNEL_DIST_DIR; }
+fs::path update_build(std::string_view version) {
+  return fs::path(TARNEL_UPDATE_BUILDS) / (std::string(version) + kExecutableSuffix);
+}
+fs::path pwsh_program() { return TARNEL_PWSH; }
 
 std::string read_file(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);

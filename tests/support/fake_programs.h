@@ -6,6 +6,7 @@
 // arguments.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/runners.h"
@@ -78,6 +79,13 @@ std::string read_file(const std::filesystem::path& path);
 // tests/ and the front end's Windows fixtures, where this build's sources are.
 std::filesystem::path tests_dir();
 std::filesystem::path frontend_fixtures_dir();
+// The built front end the program embeds.
+std::filesystem::path dist_dir();
+// The update tests' build of a small program at `version` ("none": the one
+// without a version record).
+std::filesystem::path update_build(std::string_view version);
+// PowerShell 7 as the set-up installs it.
+std::filesystem::path pwsh_program();
 // Reads a fixture file under tests/ whole.
 std::string read_fixture(const std::filesystem::path& relative);
 

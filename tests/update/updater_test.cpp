@@ -40,14 +40,14 @@ class UpdaterTest : public ::testing::Test {
   }
 
   void put_program() {
-    fs::copy_file(std::string(TARNEL_UPDATE_BUILDS) + "/" TARNEL_APP_VERSION TARNEL_EXECUTABLE_SUFFIX, program,
+    fs::copy_file(tarnel::testing::update_build(TARNEL_APP_VERSION), program,
                   fs::copy_options::overwrite_existing);
     fs::permissions(program, fs::perms(0755));
   }
 
   // The file of the test build of `version` ("none": the build without a record).
   static std::string build(const std::string& version) {
-    return read_file(std::string(TARNEL_UPDATE_BUILDS) + "/" + version + TARNEL_EXECUTABLE_SUFFIX);
+    return read_file(tarnel::testing::update_build(version));
   }
 
   // The manifest offers `version`; its download is served in `mode` with `signature`.

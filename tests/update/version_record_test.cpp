@@ -78,11 +78,11 @@ TEST(VersionRecord, ReadsTheRecordOfEachSystemsProgram) {
 TEST(VersionRecord, TheBuildsProgramsCarryTheirVersion) {
   for (const char* version : {TARNEL_APP_VERSION, "0.4.0", "0.1.0"}) {
     SCOPED_TRACE(version);
-    std::string file = read_file(std::string(TARNEL_UPDATE_BUILDS) + "/" + version + TARNEL_EXECUTABLE_SUFFIX);
+    std::string file = read_file(tarnel::testing::update_build(version));
     ASSERT_FALSE(file.empty());
     EXPECT_EQ(read_version_record(platform::update_target(), read_from(file)), version);
   }
-  std::string bare = read_file(std::string(TARNEL_UPDATE_BUILDS) + "/none" TARNEL_EXECUTABLE_SUFFIX);
+  std::string bare = read_file(tarnel::testing::update_build("none"));
   ASSERT_FALSE(bare.empty());
   EXPECT_EQ(read_version_record(platform::update_target(), read_from(bare)), std::nullopt);
 }

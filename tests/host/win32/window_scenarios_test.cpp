@@ -55,7 +55,7 @@ std::string dump(const WindowRun& run) {
 }
 
 fs::path first_script() {
-  for (const auto& entry : fs::directory_iterator(fs::path(TARNEL_DIST_DIR) / "assets"))
+  for (const auto& entry : fs::directory_iterator(dist_dir() / "assets"))
     if (entry.path().extension() == ".js") return entry.path();
   return {};
 }
@@ -94,7 +94,7 @@ TEST(WindowScenario, TheStart) {
     std::string head;
     fs::path same_as;
   } cases[] = {
-      {kOrigin + "index.html", "status=200 type=text/html ", fs::path(TARNEL_DIST_DIR) / "index.html"},
+      {kOrigin + "index.html", "status=200 type=text/html ", dist_dir() / "index.html"},
       {script_uri, "status=200 type=text/javascript ", script},
       {kOrigin + "assets/no-such-file.js", "status=404 ", {}},
   };
