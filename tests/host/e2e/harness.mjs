@@ -300,6 +300,14 @@ export class Tarnel {
       this.driver.execute('return document.readyState === "complete" && !!window.__TARNEL__'));
   }
 
+  // Runs `script` in the page, reloads it and waits for the new document: until the reload
+  // begins, the old one still answers as a loaded page.
+  async reload(script = '') {
+    await this.driver.execute(`window.__beforeReload = true; ${script}; location.reload()`);
+    await until('the reloaded page', 20000, () =>
+      this.driver.execute('return !window.__beforeReload && document.readyState === "complete" && !!window.__TARNEL__'));
+  }
+
   execute(script, args) { return this.driver.execute(script, args); }
 
   executeAsync(script, args) { return this.driver.executeAsync(script, args); }

@@ -21,8 +21,7 @@ describe('every page in the real window', () => {
 
   for (const lang of ['en', 'vi']) {
     it(`opens each sidebar item and tab with content and no page error (${lang})`, { timeout: 180000 }, async () => {
-      await app.execute(`localStorage.setItem('tarnel.settings.v1', JSON.stringify({ lang: '${lang}', theme: 'system' })); location.reload()`);
-      await app.waitForPage();
+      await app.reload(`localStorage.setItem('tarnel.settings.v1', JSON.stringify({ lang: '${lang}', theme: 'system' }))`);
       await until('the sidebar', 20000, () => app.execute(`return !!document.querySelector('[data-nav]')`));
       assert.equal(await app.execute('return document.documentElement.lang'), lang);
       await app.execute(WATCH_ERRORS);

@@ -19,9 +19,7 @@ describe('the inventory page in the real window', () => {
   it('adds this computer and exports a CSV into Downloads that parses back cell for cell', { timeout: 120000 }, async () => {
     const downloads = join(app.dirs.home, 'Downloads');
     mkdirSync(downloads, { recursive: true });
-    await app.execute(`localStorage.setItem('tarnel.settings.v1', JSON.stringify({ lang: 'vi', theme: 'system' }));
-      window.__beforeReload = true; location.reload();`);
-    await until('the reloaded page', 20000, () => app.execute(`return !window.__beforeReload && document.readyState === 'complete' && !!window.__TARNEL__`));
+    await app.reload(`localStorage.setItem('tarnel.settings.v1', JSON.stringify({ lang: 'vi', theme: 'system' }))`);
     await waitFor('[data-nav="stock"]');
     await app.click('[data-nav="stock"]');
     await waitFor('[data-ids-card]');

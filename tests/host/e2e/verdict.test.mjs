@@ -10,8 +10,7 @@ describe('the overview before any check, in the real window', () => {
 
   for (const lang of ['en', 'vi']) {
     it(`says no check was made and calls nothing good (${lang})`, { timeout: 120000 }, async () => {
-      await app.execute(`localStorage.clear(); localStorage.setItem('tarnel.settings.v1', JSON.stringify({ lang: '${lang}', theme: 'system' })); location.reload()`);
-      await app.waitForPage();
+      await app.reload(`localStorage.clear(); localStorage.setItem('tarnel.settings.v1', JSON.stringify({ lang: '${lang}', theme: 'system' }))`);
       const verdict = () => app.execute(`
         const card = document.querySelector('[data-card="verdict"]');
         return card && { text: card.innerText, checked: card.dataset.checked, unread: card.hasAttribute('data-unread-verdict'), headline: card.querySelector('h2').textContent }`);
