@@ -8,11 +8,11 @@ JOBS ?= $(shell nproc)
 export JOBS
 
 # The compiler cache takes paths inside the clone as relative ones, so
-# another clone of the same sources finds its objects; a precompiled header
-# is cached too.
+# another clone of the same sources finds its objects; headers the build
+# generates are taken however new.
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := true
-export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_SLOPPINESS := include_file_mtime,include_file_ctime
 
 deps:
 	@scripts/deps.sh

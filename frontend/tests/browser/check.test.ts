@@ -36,7 +36,7 @@ async function startCheck(bridge: MockBridgeOptions = {}, viewport?: { width: nu
 
 /** Answers the tests the way a user would: each part tried, then Pass. */
 async function passEveryTest(page: Page): Promise<void> {
-  await expect.poll(() => step(page), { timeout: 30_000 }).toBe(0);
+  await expect.poll(() => step(page)).toBe(0);
   await page.getByRole('button', { name: 'Start color test' }).click();
   // Keys go to what is on screen: the colours show once full screen has answered.
   await page.locator('[data-colour-overlay]').waitFor();
@@ -55,7 +55,7 @@ async function passEveryTest(page: Page): Promise<void> {
   await page.locator('[data-side="left"]').click();
   await page.locator('[data-side="right"]').click();
   await page.locator('[data-answer="pass"]').click();
-  await page.locator('[data-heard="true"]').waitFor({ timeout: 30_000 });
+  await page.locator('[data-heard="true"]').waitFor();
   await page.locator('[data-answer="pass"]').click();
   await page.locator('video[data-playing="true"]').waitFor();
   await page.locator('[data-answer="pass"]').click();
@@ -83,7 +83,7 @@ describe('the guided check in the shell', () => {
 
   it('stores nothing when stopped in the middle of a test, and stops the camera', async () => {
     const { page, watch } = await startCheck();
-    await expect.poll(() => step(page), { timeout: 30_000 }).toBe(0);
+    await expect.poll(() => step(page)).toBe(0);
     for (let i = 0; i < 5; i++) await page.locator('[data-answer="skip"]').click();
     await page.locator('video[data-playing="true"]').waitFor();
     await page.locator('[data-stop]').click();
@@ -95,9 +95,9 @@ describe('the guided check in the shell', () => {
 
   it('stops the microphone when the user leaves for another page', async () => {
     const { page, watch } = await startCheck();
-    await expect.poll(() => step(page), { timeout: 30_000 }).toBe(0);
+    await expect.poll(() => step(page)).toBe(0);
     for (let i = 0; i < 4; i++) await page.locator('[data-answer="skip"]').click();
-    await page.locator('[data-heard="true"]').waitFor({ timeout: 30_000 });
+    await page.locator('[data-heard="true"]').waitFor();
     await page.locator('[data-nav="overview"]').click();
     await expect.poll(() => watch.tracksEnded()).toBe(true);
     await expect.poll(() => watch.contextsClosed()).toBe(true);
@@ -108,7 +108,7 @@ describe('the guided check in the shell', () => {
     { width: 1366, height: 850 },
   ])('shows every key of the keyboard test inside its panel at $width × $height, and nothing scrolls sideways', async (viewport) => {
     const { page } = await startCheck({}, viewport);
-    await expect.poll(() => step(page), { timeout: 30_000 }).toBe(0);
+    await expect.poll(() => step(page)).toBe(0);
     await page.locator('[data-answer="skip"]').click();
     await page.locator('[data-key-count]').waitFor();
     const fit = await page.evaluate(() => {
@@ -130,7 +130,7 @@ describe('the guided check in the shell', () => {
     await page.locator('[data-nav="overview"]').click();
     await page.locator('[data-nav="deep"]').click();
     await page.locator('[data-start-check]').click();
-    await expect.poll(() => step(page), { timeout: 30_000 }).toBe(0);
+    await expect.poll(() => step(page)).toBe(0);
     expect(await calls(page, 'run_benchmarks')).toBe(1);
     expect(await calls(page, 'hardware_details')).toBe(3);
   });
@@ -140,7 +140,7 @@ describe('the guided check in the shell', () => {
       ['hardware_details', 'security_checks', 'software_updates', 'win_extra', 'system_crashes', 'run_benchmarks'].map((n) => [n, 'failed']),
     );
     const { page } = await startCheck({ reject });
-    await expect.poll(() => step(page), { timeout: 30_000 }).toBe(0);
+    await expect.poll(() => step(page)).toBe(0);
     expect(await page.locator('[data-try]').count()).toBe(6);
     for (let i = 0; i < 6; i++) await page.locator('[data-answer="skip"]').click();
     await page.locator('[data-purpose="deep"]').click();

@@ -142,7 +142,7 @@ describe('speaker test', () => {
 describe('microphone test', () => {
   it('hears the fake microphone, enables Pass, and stops the input on leaving', async () => {
     const { page, watch } = await openTest('mic');
-    await page.locator('[data-heard="true"]').waitFor({ timeout: 30_000 });
+    await page.locator('[data-heard="true"]').waitFor();
     expect(await pass(page).isEnabled()).toBe(true);
     await page.getByRole('button', { name: 'All tests' }).click();
     expect(await watch.tracks()).toBe(1);

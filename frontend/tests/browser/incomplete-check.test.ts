@@ -60,7 +60,7 @@ async function runCheck(locale: string, bridge: MockBridgeOptions): Promise<Page
   await page.goto(h.url() + '/');
   await page.locator('[data-nav="deep"]').click();
   await page.locator('[data-start-check]:not([disabled])').click();
-  await expect.poll(async () => Number(await page.locator('[data-flow-step]').getAttribute('data-flow-step')), { timeout: 30_000 }).toBe(0);
+  await expect.poll(async () => Number(await page.locator('[data-flow-step]').getAttribute('data-flow-step'))).toBe(0);
   return page;
 }
 

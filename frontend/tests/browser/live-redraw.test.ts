@@ -88,7 +88,7 @@ describe('the overview between live samples', () => {
     await expect.poll(() => running(page)).toEqual([]);
     await page.evaluate(watchChanges);
     const calls = await liveCalls(page);
-    await expect.poll(() => liveCalls(page), { timeout: 30_000 }).toBeGreaterThanOrEqual(calls + 3);
+    await expect.poll(() => liveCalls(page)).toBeGreaterThanOrEqual(calls + 3);
     await page.evaluate(() => new Promise((done) => setTimeout(done, 300)));
     const updates = await page.evaluate(() => (window as unknown as { __changes: Change[][] }).__changes);
     expect(updates.length).toBeGreaterThanOrEqual(2);

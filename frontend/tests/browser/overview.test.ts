@@ -32,7 +32,7 @@ describe('overview page', () => {
   ])('shows every card $name without a page error', async ({ bridge, cards, hidden }) => {
     const page = await openOverview(bridge);
     for (const name of cards) await card(page, name).waitFor();
-    await page.waitForFunction(() => !document.body.innerText.includes('…'), null, { timeout: 30_000 });
+    await page.waitForFunction(() => !document.body.innerText.includes('…'));
     for (const name of hidden) expect(await card(page, name).count()).toBe(0);
     expect(await card(page, 'verdict').locator('button.primary').isEnabled()).toBe(true);
     expect(await big(page, 'cpu')).not.toBe('…');
@@ -80,7 +80,7 @@ describe('network card', () => {
     await speedService(page, true);
     expect(await big(page, 'net')).toBe('—');
     await card(page, 'net').locator('button').click();
-    await page.waitForFunction(() => /\d+ Mbps/.test(document.querySelector('[data-card="net"] .bignum')?.textContent ?? ''), null, { timeout: 30_000 });
+    await page.waitForFunction(() => /\d+ Mbps/.test(document.querySelector('[data-card="net"] .bignum')?.textContent ?? ''));
     const first = await big(page, 'net');
     const record = await stored(page);
     expect(`${record.net.down_mbps} Mbps`).toBe(first);
@@ -90,7 +90,7 @@ describe('network card', () => {
 
     await speedService(page, false);
     await card(page, 'net').locator('button').click();
-    await card(page, 'net').locator('[role="alert"]').waitFor({ timeout: 30_000 });
+    await card(page, 'net').locator('[role="alert"]').waitFor();
     expect(await big(page, 'net')).toBe(first);
     expect(await stored(page)).toEqual(record);
 

@@ -143,7 +143,7 @@ describe('the result page', () => {
   it('shows the sample Mac’s report in sample mode with its updates and the Mac channels', async () => {
     const page = await openResult(sampleReport(), { bridge: false });
     expect(await page.locator('[data-result-head] h1').textContent()).toBe('Device is in good shape, nothing to flag');
-    await page.locator('[data-panel="software"] h2').waitFor({ timeout: 30_000 });
+    await page.locator('[data-panel="software"] h2').waitFor();
     expect(await page.locator('[data-panel="software"] [data-row="Operating system"] > :last-child').textContent()).toBe('1 update pending');
     expect(await page.locator('[data-line="net"]').textContent()).toContain("Couldn't measure");
     expect(await page.locator('[data-channel]').evaluateAll((bs) => bs.map((b) => (b as HTMLElement).dataset.channel))).toEqual([

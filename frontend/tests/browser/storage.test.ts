@@ -204,7 +204,7 @@ describe('in sample mode', () => {
   it('scans and shows every part of the storage item without a page error', async () => {
     const page = await open('storage');
     await part(page, 'storage').locator('[data-scan]').click();
-    await part(page, 'storage').locator('[data-usage="scan"]').waitFor({ timeout: 30_000 });
+    await part(page, 'storage').locator('[data-usage="scan"]').waitFor();
     await unfold(page, 'large', 'large files');
     await unfold(page, 'apps', 'apps');
     await part(page, 'apps').locator('[data-app]').first().waitFor();

@@ -74,7 +74,7 @@ describe('the update box', () => {
     await box.getByRole('status').filter({ hasText: progress }).waitFor();
     expect(await box.getByRole('button').count()).toBe(0);
     await releaseHeld(page, 'host.updater.download_and_install');
-    await expect.poll(() => calls(page), { timeout: 30_000 }).toContain('host.process.restart');
+    await expect.poll(() => calls(page)).toContain('host.process.restart');
     const names = await calls(page);
     expect(names.indexOf('host.process.restart')).toBeGreaterThan(names.indexOf('host.updater.download_and_install'));
     expect(names.filter((n) => n === 'host.updater.check')).toHaveLength(2);
