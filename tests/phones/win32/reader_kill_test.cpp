@@ -21,20 +21,42 @@ namespace {
 
 using platform::windows::Handle;
 
+struct Descendant {
+  Handle process;
+  std::wstring name;
+};
+
+// When `process` was created, or 0 when it cannot be read.
+ULONGLONG created(HANDLE process) {
+  FILETIME creation{}, exit{}, kernel{}, user{};
+  if (!process || !::GetProcessTimes(process, &creation, &exit, &kernel, &user)) return 0;
+  return (ULONGLONG{creation.dwHighDateTime} << 32) | creation.dwLowDateTime;
+}
+
 // Every process started, directly or not, by `root`, opened to be waited for.
-std::vector<Handle> descendants(DWORD root) {
+// Wine hands a dead process's id to the next one soon, so a process whose
+// parent id matches but which is older than that parent is another's orphan.
+std::vector<Descendant> descendants(HANDLE root_process, DWORD root) {
   Handle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
   std::vector<PROCESSENTRY32W> all;
   PROCESSENTRY32W entry{sizeof entry};
   for (BOOL more = ::Process32FirstW(snapshot.get(), &entry); more; more = ::Process32NextW(snapshot.get(), &entry))
     all.push_back(entry);
-  std::vector<DWORD> ids = {root};
+  struct Found {
+    DWORD id;
+    ULONGLONG created;
+  };
+  std::vector<Found> ids = {{root, created(root_process)}};
+  std::vector<Descendant> out;
   for (std::size_t i = 0; i < ids.size(); ++i)
-    for (const auto& e : all)
-      if (e.th32ParentProcessID == ids[i] && e.th32ProcessID != root) ids.push_back(e.th32ProcessID);
-  std::vector<Handle> out;
-  for (std::size_t i = 1; i < ids.size(); ++i)
-    if (HANDLE h = ::OpenProcess(SYNCHRONIZE, FALSE, ids[i])) out.emplace_back(h);
+    for (const auto& e : all) {
+      if (e.th32ParentProcessID != ids[i].id || e.th32ProcessID == root) continue;
+      Handle h(::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, e.th32ProcessID));
+      ULONGLONG when = created(h.get());
+      if (when < ids[i].created) continue;
+      ids.push_back({e.th32ProcessID, when});
+      out.push_back({std::move(h), e.szExeFile});
+    }
   return out;
 }
 
@@ -69,13 +91,14 @@ TEST(PhoneReaders, KilledProgramLeavesNeitherReaderNorAdbBehind) {
     return false;
   };
   bool started = testing::until(hung, std::chrono::seconds(60));
-  auto children = descendants(pi.dwProcessId);
+  auto children = descendants(program.get(), pi.dwProcessId);
   ::TerminateProcess(program.get(), 9);
   ::WaitForSingleObject(program.get(), INFINITE);
   ASSERT_TRUE(started) << "adb was asked for the model";
   ASSERT_GE(children.size(), 2u) << "the reader and adb";
   for (const auto& child : children)
-    EXPECT_EQ(::WaitForSingleObject(child.get(), 20000), WAIT_OBJECT_0) << "ended with the program";
+    EXPECT_EQ(::WaitForSingleObject(child.process.get(), 20000), WAIT_OBJECT_0)
+        << platform::windows::narrow(child.name) << " ended with the program";
 }
 
 }  // namespace
