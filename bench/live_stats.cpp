@@ -96,8 +96,13 @@ int main(int argc, char** argv) {
     double a = 0, b = 0;
     // Sample by sample in turn, so a busy spell of the machine falls on both.
     for (int i = 0; i < samples; ++i) {
-      a += micros_of(sample, thread_micros);
-      b += micros_of(floor_read, thread_micros);
+      if (i % 2 == 0) {
+        a += micros_of(sample, thread_micros);
+        b += micros_of(floor_read, thread_micros);
+      } else {
+        b += micros_of(floor_read, thread_micros);
+        a += micros_of(sample, thread_micros);
+      }
     }
     ours.push_back(a / samples);
     floor.push_back(b / samples);

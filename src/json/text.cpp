@@ -115,9 +115,13 @@ std::string map_chars(std::string_view utf8, Map map) {
 }  // namespace
 
 std::string valid_utf8(std::string_view bytes) {
-  std::string out;
+  // Plain ASCII, the common case, is valid as it stands; only the rest is decoded.
+  std::size_t ascii = 0;
+  while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) ++ascii;
+  std::string out(bytes.substr(0, ascii));
+  if (ascii == bytes.size()) return out;
   out.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size();) {
+  for (std::size_t i = ascii; i < bytes.size();) {
     std::size_t len;
     if (decode_at(bytes, i, len)) {
       out.append(bytes.substr(i, len));

@@ -18,12 +18,29 @@ void ProcessUsage::begin(std::uint64_t total_time, unsigned processors) {
   span_ = measurable ? static_cast<float>(total_time - base_total_) / static_cast<float>(processors_) : 0.0f;
   now_.clear();
   now_sorted_ = true;
+  cursor_ = 0;
+}
+
+// /proc lists ids in increasing order, so the entry mostly lies a step or two
+// after the last one found; a longer way, or an id out of order as a Windows
+// snapshot gives them, is searched for.
+ProcessUsage::Times::const_iterator ProcessUsage::base_entry(int pid) {
+  constexpr int kSteps = 4;
+  auto at = base_.cbegin() + static_cast<std::ptrdiff_t>(std::min(cursor_, base_.size()));
+  if (at != base_.cbegin() && std::prev(at)->first >= pid) {
+    at = std::lower_bound(base_.cbegin(), at, pid, by_pid);
+  } else {
+    for (int step = 0; step < kSteps && at != base_.cend() && at->first < pid; ++step) ++at;
+    if (at != base_.cend() && at->first < pid) at = std::lower_bound(at, base_.cend(), pid, by_pid);
+  }
+  cursor_ = static_cast<std::size_t>(at - base_.cbegin());
+  return at;
 }
 
 float ProcessUsage::usage(int pid, std::uint64_t used_time) {
   if (!now_.empty() && pid <= now_.back().first) now_sorted_ = false;
   now_.emplace_back(pid, used_time);
-  auto before = std::lower_bound(base_.begin(), base_.end(), pid, by_pid);
+  auto before = base_entry(pid);
   if (before == base_.end() || before->first != pid || span_ <= 0 || used_time < before->second) return 0.0f;
   return static_cast<float>(used_time - before->second) / span_ * 100.0f;
 }
@@ -48,6 +65,7 @@ void ProcessUsage::complete() {
   sort_now();
   base_.swap(now_);
   now_.clear();
+  cursor_ = 0;
   base_total_ = total_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // How much of one processor each process used between two readings of the
 // process table: the one rule both systems' tables measure by.
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -36,6 +37,9 @@ class ProcessUsage {
   bool now_sorted_ = true;
   std::uint64_t base_total_ = 0;
   Times base_;
+  // Where the last lookup in base_ ended: in id order, the next one starts there.
+  std::size_t cursor_ = 0;
+  Times::const_iterator base_entry(int pid);
 };
 
 }  // namespace tarnel::platform

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 #include "platform/linux/proc_files.h"
@@ -26,27 +27,32 @@ constexpr std::uint64_t kKernelThreadFlag = 0x00200000;
 // The kernel keeps 15 bytes of a program's name; longer ones are cut there.
 constexpr std::size_t kKernelNameBytes = 15;
 
+// Blank, tab and newline, and no other control byte stands in a number field.
+bool is_blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
 // "pid (name) state ppid ...": the name may itself hold blanks and ")".
 std::optional<StatLine> parse_stat(std::string_view text) {
   auto open = text.find('(');
-  auto close = text.rfind(')');
-  if (open == std::string_view::npos || close == std::string_view::npos || close < open) return std::nullopt;
+  // memrchr: every process of every sample passes here, and the name lies near the start.
+  const void* last = ::memrchr(text.data(), ')', text.size());
+  if (open == std::string_view::npos || !last) return std::nullopt;
+  auto close = static_cast<std::size_t>(static_cast<const char*>(last) - text.data());
+  if (close < open) return std::nullopt;
   StatLine s;
   s.name = text.substr(open + 1, close - open - 1);
   // After the name: state is field 3 of the line, flags 9, utime 14, stime 15, rss 24. Read in
-  // place, since every process of every sample passes here.
-  std::string_view rest = text.substr(close + 1);
-  std::size_t index = 0;
-  for (std::size_t i = 0; index < 22;) {
-    while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\t' || rest[i] == '\n')) ++i;
-    if (i >= rest.size()) return std::nullopt;
-    std::size_t start = i;
-    while (i < rest.size() && rest[i] != ' ' && rest[i] != '\t' && rest[i] != '\n') ++i;
-    std::string_view field = rest.substr(start, i - start);
+  // place, for the same reason.
+  const char* at = text.data() + close + 1;
+  const char* end = text.data() + text.size();
+  for (std::size_t index = 0; index < 22; ++index) {
+    while (at < end && is_blank(*at)) ++at;
+    if (at >= end) return std::nullopt;
+    const char* start = at;
+    while (at < end && !is_blank(*at)) ++at;
+    std::string_view field(start, static_cast<std::size_t>(at - start));
     if (index == 6) s.flags = to_u64(field).value_or(0);
     else if (index == 11 || index == 12) s.ticks += to_u64(field).value_or(0);
     else if (index == 21) s.rss_pages = to_u64(field).value_or(0);
-    ++index;
   }
   return s;
 }

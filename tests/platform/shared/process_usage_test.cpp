@@ -62,6 +62,32 @@ TEST(ProcessUsage, ShareOfOneProcessorSinceTheLastCompleteReading) {
   }
 }
 
+// Each process is found in the base whatever the order of the reading and the
+// gaps between ids: ascending as /proc gives them, with long runs of ended or
+// new processes, and in the shuffled order of a Windows snapshot.
+TEST(ProcessUsage, FindsEveryProcessInAnyOrderAcrossGaps) {
+  std::vector<std::pair<int, std::uint64_t>> base, later;
+  for (int pid = 1; pid <= 400; ++pid) {
+    if (pid % 3 == 0 || (pid > 100 && pid < 140)) continue;  // ended before the first reading
+    base.emplace_back(pid, 1000);
+  }
+  for (int pid = 1; pid <= 450; ++pid) {
+    if (pid % 5 == 0 || (pid > 200 && pid < 260)) continue;  // ended since
+    later.emplace_back(pid, 1000 + static_cast<std::uint64_t>(pid % 7) * 10);
+  }
+  auto shuffled = later;
+  for (std::size_t i = 0; i < shuffled.size(); ++i) std::swap(shuffled[i], shuffled[(i * 7919) % shuffled.size()]);
+  for (const auto* order : {&later, &shuffled}) {
+    ProcessUsage usage;
+    read(usage, {1000, 1, base});
+    auto got = read(usage, {1100, 1, *order});
+    for (auto [pid, used] : later) {
+      bool known = pid % 3 != 0 && !(pid > 100 && pid < 140) && pid <= 400;
+      EXPECT_FLOAT_EQ(got[pid], known ? static_cast<float>(used - 1000) : 0.0f) << "pid " << pid;
+    }
+  }
+}
+
 TEST(ProcessUsage, SeesTheProcessesOfTheReadingUnderWay) {
   ProcessUsage usage;
   usage.begin(1000, 2);
