@@ -1,6 +1,7 @@
-// One live_stats sample against a /proc floor: the reads a sample cannot do
-// without (/proc/stat, meminfo and net/dev once, each /proc/<pid>/stat once,
-// one read each), and against one run of `ps` that reads the same facts.
+// One live_stats sample against a /proc floor: the reads of a sample that reads
+// every process (/proc/stat, meminfo and net/dev once, each /proc/<pid>/stat once,
+// one read each; live_stats reads a kernel thread once, as it never lists it),
+// and against one run of `ps` that reads the same facts.
 //   bench_live_stats [rounds] [samples per round]
 // Each round takes its samples of live_stats and the floor in turn, timed by
 // the thread's processor time, then one run of ps by the wall clock; it

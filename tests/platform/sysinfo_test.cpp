@@ -139,6 +139,31 @@ TEST(ProcessTable, ASampleReadsEachFileOnce) {
   EXPECT_EQ(reads.of(t / "proc/43/stat"), 1);
 }
 
+// A kernel thread is never listed, so its stat file is read once while its
+// /proc entry stays; a new process that takes its id is a new entry.
+TEST(ProcessTable, AKernelThreadIsReadOnceAndANewProcessUnderItsIdAgain) {
+  TempTree t;
+  t.write("proc/stat", "cpu 0 0 0 1000 0 0 0 0\ncpu0 0 0 0 1000 0 0 0 0\n");
+  t.write("proc/9/stat", stat_line(9, "kworker/0:1", 1, 1, 0, 0x00200000));
+  t.write("proc/42/stat", stat_line(42, "app", 1, 1, 1));
+  ProcessTable table(roots_in(t));
+  {
+    CountedReads reads;
+    for (int i = 0; i < 3; ++i) table.refresh();
+    EXPECT_EQ(reads.of(t / "proc/9/stat"), 1);
+    EXPECT_EQ(reads.of(t / "proc/42/stat"), 3);
+    ASSERT_EQ(table.processes().size(), 1u);
+  }
+  // Made beside the old entry first, so the new one cannot have its inode.
+  t.write("proc/9.new/stat", stat_line(9, "tool", 1, 1, 1));
+  std::filesystem::remove_all(t / "proc/9");
+  std::filesystem::rename(t / "proc/9.new", t / "proc/9");
+  table.refresh();
+  std::map<int, std::string> names;
+  for (const auto& p : table.processes()) names[p.pid] = p.name;
+  EXPECT_EQ(names, (std::map<int, std::string>{{9, "tool"}, {42, "app"}}));
+}
+
 TEST(ProcessorUsage, AStatLongerThanOneReadIsReadWhole) {
   TempTree t;
   std::string stat = "cpu  0 0 0 6400 0 0 0 0 0 0\n";

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/linux/proc_files.h"
 #include "platform/process_usage.h"
@@ -87,6 +89,14 @@ struct ProcessTable::Previous {
   std::unordered_map<int, KnownName> names;
   std::string scratch;
   ProcessUsage usage;
+  // The kernel's threads of the last refresh, by id and /proc entry, sorted by
+  // id: their stat file is not read again while the entry is the same one. A
+  // reused id is a new entry, with a new inode number.
+  using Entry = std::pair<int, ino_t>;
+  std::vector<Entry> kernel_threads;
+  std::vector<Entry> kernel_threads_now;
+
+  bool known_kernel_thread(int pid, ino_t inode) const;
 
   std::string name_of(int dir_fd, const char* pid_text, int pid, std::string_view cut);
 };
@@ -106,13 +116,22 @@ void ProcessTable::refresh_over(std::uint64_t total, unsigned processors) {
   const int dir_fd = ::dirfd(dir);
   std::string path;
   std::string text;
+  previous.kernel_threads_now.clear();
   while (dirent* e = ::readdir(dir)) {
     auto pid = pid_of(e->d_name);
     if (!pid) continue;
+    if (previous.known_kernel_thread(*pid, e->d_ino)) {
+      previous.kernel_threads_now.emplace_back(*pid, e->d_ino);
+      continue;
+    }
     path.assign(e->d_name).append("/stat");
     if (!read_record_into_at(dir_fd, path.c_str(), text)) continue;
     auto s = parse_stat(text);
-    if (!s || (s->flags & kKernelThreadFlag)) continue;
+    if (!s) continue;
+    if (s->flags & kKernelThreadFlag) {
+      if (e->d_ino != 0) previous.kernel_threads_now.emplace_back(*pid, e->d_ino);
+      continue;
+    }
     ProcessInfo p;
     p.pid = *pid;
     p.name = previous.name_of(dir_fd, e->d_name, *pid, s->name);
@@ -121,8 +140,16 @@ void ProcessTable::refresh_over(std::uint64_t total, unsigned processors) {
     processes_.push_back(std::move(p));
   }
   ::closedir(dir);
+  std::sort(previous.kernel_threads_now.begin(), previous.kernel_threads_now.end());
+  previous.kernel_threads.swap(previous.kernel_threads_now);
   std::erase_if(previous.names, [&](const auto& entry) { return !previous.usage.seen(entry.first); });
   previous.usage.complete();
+}
+
+bool ProcessTable::Previous::known_kernel_thread(int pid, ino_t inode) const {
+  if (inode == 0) return false;
+  auto at = std::lower_bound(kernel_threads.begin(), kernel_threads.end(), Entry{pid, 0});
+  return at != kernel_threads.end() && at->first == pid && at->second == inode;
 }
 
 // A cut name costs one more read, once per process: its name is kept while
