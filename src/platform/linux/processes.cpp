@@ -29,13 +29,14 @@ constexpr std::uint64_t kKernelThreadFlag = 0x00200000;
 // The kernel keeps 15 bytes of a program's name; longer ones are cut there.
 constexpr std::size_t kKernelNameBytes = 15;
 
-// Blank, tab and newline, and no other control byte stands in a number field.
+// A blank, tab or newline ends a field; no other control byte stands among the numbers.
 bool is_blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 // "pid (name) state ppid ...": the name may itself hold blanks and ")".
 std::optional<StatLine> parse_stat(std::string_view text) {
   auto open = text.find('(');
-  // memrchr: every process of every sample passes here, and the name lies near the start.
+  // The name's end is sought from the line's end, across most of it: memrchr, as every
+  // process of every sample passes here.
   const void* last = ::memrchr(text.data(), ')', text.size());
   if (open == std::string_view::npos || !last) return std::nullopt;
   auto close = static_cast<std::size_t>(static_cast<const char*>(last) - text.data());
