@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "support/fake_programs.h"
 
@@ -16,12 +14,7 @@ namespace fs = std::filesystem;
 
 const fs::path kDist = tarnel::testing::dist_dir();
 
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using tarnel::testing::read_file;
 
 TEST(EmbeddedFiles, EveryEntryDecompressesToItsFile) {
   auto table = embedded_files();
