@@ -19,13 +19,25 @@ namespace tarnel::platform {
 // multiples of this.
 inline constexpr std::size_t kDirectAlignment = 4096;
 
+// A buffer of at least this size starts on a boundary of it, where the
+// system can back it with physically contiguous memory. A direct transfer
+// then takes a few scatter-gather segments instead of one per 4 KiB page:
+// 1 MiB of scattered pages is 256 segments, more than many disks take in
+// one request, so it is split.
+inline constexpr std::size_t kContiguousBytes = std::size_t{2} << 20;
+
 struct AlignedDelete {
-  void operator()(unsigned char* p) const { ::operator delete[](p, std::align_val_t(kDirectAlignment)); }
+  std::size_t alignment = kDirectAlignment;
+  void operator()(unsigned char* p) const { ::operator delete[](p, std::align_val_t(alignment)); }
 };
 using DirectBuffer = std::unique_ptr<unsigned char[], AlignedDelete>;
 
 // A zero-filled buffer whose start suits direct transfers.
 DirectBuffer direct_buffer(std::size_t size);
+
+// Asks the system to back the whole contiguous stretches of [data, data + size)
+// with contiguous memory, where it can; a hint, never a failure.
+void prefer_contiguous(unsigned char* data, std::size_t size);
 
 enum class CreateMode {
   replace,    // create, or truncate a file already there

@@ -3,8 +3,10 @@
 namespace tarnel::usb {
 
 BlocksAhead::BlocksAhead(std::size_t buffers, std::size_t block_bytes, Maker make)
-    : buffers_(buffers < 2 ? 2 : buffers), pieces_(buffers_.size()) {
-  for (auto& b : buffers_) b = platform::direct_buffer(block_bytes);
+    : buffers_(buffers < 2 ? 2 : buffers),
+      block_bytes_(block_bytes),
+      slab_(platform::direct_buffer(buffers_ * block_bytes)),
+      pieces_(buffers_) {
   thread_ = std::thread([this, make = std::move(make)] { run(make); });
 }
 
@@ -34,8 +36,8 @@ std::optional<BlockPiece> BlocksAhead::next() {
 unsigned char* BlocksAhead::room() {
   std::unique_lock lock(mutex_);
   // In use: the caller's piece (taken_ - 1) and those not yet taken.
-  changed_.wait(lock, [&] { return handed_ - taken_ < buffers_.size() - 1 || stop_; });
-  return stop_ ? nullptr : buffers_[handed_ % buffers_.size()].get();
+  changed_.wait(lock, [&] { return handed_ - taken_ < buffers_ - 1 || stop_; });
+  return stop_ ? nullptr : buffer(handed_);
 }
 
 void BlocksAhead::hand_on(const BlockPiece& piece) {

@@ -50,8 +50,12 @@ class BlocksAhead {
  private:
   void run(const Maker& make);
 
-  // Piece n sits in buffer n % buffers_.size().
-  std::vector<platform::DirectBuffer> buffers_;
+  unsigned char* buffer(std::uint64_t n) const { return slab_.get() + (n % buffers_) * block_bytes_; }
+
+  // Piece n sits in buffer n % buffers_, all of them in one slab: large
+  // enough to lie in contiguous memory where the system has it.
+  const std::size_t buffers_, block_bytes_;
+  platform::DirectBuffer slab_;
   std::vector<BlockPiece> pieces_;
   std::mutex mutex_;
   std::condition_variable changed_;

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "platform/linux/io_calls.h"
@@ -73,6 +78,40 @@ TEST(DirectFile, AShortOrInterruptedWriteResumesAndAStuckOneFails) {
     if (!c.written) continue;
     EXPECT_EQ(testing::read_file(path), std::string(data.begin(), data.end()));
   }
+}
+
+// The system's huge-page mode: "always", "madvise" or "never"; empty without them.
+std::string huge_page_mode() {
+  std::ifstream in("/sys/kernel/mm/transparent_hugepage/enabled");
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  auto open = text.find('['), close = text.find(']');
+  return open == std::string::npos || close < open ? "" : text.substr(open + 1, close - open - 1);
+}
+
+// Whether the mapping holding `at` may be backed by huge pages (its THPeligible line).
+std::optional<bool> huge_page_eligible(const void* at) {
+  const auto where = reinterpret_cast<std::uintptr_t>(at);
+  std::ifstream smaps("/proc/self/smaps");
+  bool inside = false;
+  for (std::string line; std::getline(smaps, line);) {
+    std::uintptr_t from = 0, to = 0;
+    char dash = 0;
+    std::istringstream range(line);
+    if (range >> std::hex >> from >> dash >> to && dash == '-') {
+      inside = from <= where && where < to;
+    } else if (inside && line.rfind("THPeligible:", 0) == 0) {
+      return line.find('1') != std::string::npos;
+    }
+  }
+  return std::nullopt;
+}
+
+TEST(DirectBuffer, ALargeBufferIsOfferedHugePagesAndASmallOneIsNot) {
+  if (huge_page_mode() != "madvise") GTEST_SKIP() << "only the madvise mode of huge pages tells an offer apart";
+  DirectBuffer large = direct_buffer(2 * kContiguousBytes);
+  DirectBuffer small = direct_buffer(kDirectAlignment);
+  EXPECT_EQ(huge_page_eligible(large.get()), true);
+  EXPECT_EQ(huge_page_eligible(small.get()), false);
 }
 
 }  // namespace

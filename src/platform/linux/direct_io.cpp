@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -51,6 +52,12 @@ std::optional<std::pair<int, bool>> open_read_at(int dir_fd, const char* path) {
 int fd_of(NativeHandle handle) { return static_cast<int>(handle); }
 
 }  // namespace
+
+// Transparent huge pages, when the system has them; only whole ones can be asked for.
+void prefer_contiguous(unsigned char* data, std::size_t size) {
+  std::size_t whole = size & ~(kContiguousBytes - 1);
+  if (whole > 0) ::madvise(data, whole, MADV_HUGEPAGE);
+}
 
 std::optional<DirectFile> DirectFile::create(const std::filesystem::path& path, CreateMode mode) {
   int flags = kCreateFlags | (mode == CreateMode::exclusive ? O_EXCL : O_TRUNC);

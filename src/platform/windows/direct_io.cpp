@@ -42,6 +42,9 @@ bool disk_full(DWORD code) { return code == ERROR_DISK_FULL || code == ERROR_HAN
 
 }  // namespace
 
+// Large pages on Windows need the lock-pages privilege, which a shop's user does not have.
+void prefer_contiguous(unsigned char*, std::size_t) {}
+
 std::optional<DirectFile> DirectFile::create(const std::filesystem::path& path, CreateMode mode) {
   DWORD disposition = mode == CreateMode::exclusive ? CREATE_NEW : CREATE_ALWAYS;
   HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, disposition,
