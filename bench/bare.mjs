@@ -1,7 +1,7 @@
 // The bare window the program is compared with (bench/bare_window.c), built here on first use
 // with the system's compiler, since the benchmark build leaves the window out.
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, statSync } from 'node:fs';
+import { existsSync, mkdirSync, readdirSync, statSync } from 'node:fs';
 import { resolve } from 'node:path';
 
 const ROOT = resolve(import.meta.dirname, '..');
@@ -16,4 +16,14 @@ export function bareWindow() {
   const cc = spawnSync('cc', ['-O2', '-o', BARE_EXE, SOURCE, ...flags.stdout.trim().split(/\s+/)], { stdio: 'inherit' });
   if (cc.status !== 0) throw new Error('the bare window did not build');
   return BARE_EXE;
+}
+
+// The program draws plainly where there is no GPU (src/host/gtk/web_window.cpp), since compositing
+// there goes through a software rasteriser; the bare window is drawn the same way, or the floor
+// would pay for a compositing the program never does.
+export function bareDrawingEnv() {
+  const software = process.env.LIBGL_ALWAYS_SOFTWARE;
+  const gpu = !(software && software !== '0') && existsSync('/dev/dri') &&
+    readdirSync('/dev/dri').some((name) => name.startsWith('renderD'));
+  return gpu ? {} : { WEBKIT_DISABLE_COMPOSITING_MODE: '1' };
 }

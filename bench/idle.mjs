@@ -8,8 +8,9 @@
 // Each run of the program is paired with a run of the bare window (bench/bare_window.c: a tiny
 // page redrawing one figure every 2 s), the floor; the ratio is the program's total over it.
 // For the overview and for a static page (settings), once the page has settled, drawn as the
-// window chooses ("default": composited where there is a GPU, plain without one) and never
-// composited ("plain", as the end-to-end tests run it, WEBKIT_DISABLE_COMPOSITING_MODE). Each run
+// window chooses ("default": composited where there is a GPU, plain without one; the bare window
+// follows the same rule) and never composited ("plain", as the end-to-end tests run it,
+// WEBKIT_DISABLE_COMPOSITING_MODE). Each run
 // starts the program afresh; the figures are medians over the runs:
 //   cpu: CPU seconds (user + system, from /proc/<pid>/stat) of the program and of each WebKit
 //        process below it over the given time (default 60 s), as a share of one core; the total
@@ -21,11 +22,14 @@
 //        them); median and worst over the updates seen. Watched after the CPU figure, since
 //        the watcher itself makes the page draw every frame; the bare window's, whose page
 //        changes one figure, is shown as the floor (a frame at 60 Hz is itself 16.7 ms);
+//   dropped: the updates after which a frame came late by half a frame or more (a gap of
+//        1.5 times the window's frame interval, the median gap over the watch), so that the
+//        update's work did not fit in the frame it fell in;
 //   load: the machine's one-minute load average (/proc/loadavg) while measuring.
 import { spawn, spawnSync } from 'node:child_process';
 import { readdirSync } from 'node:fs';
 import { Tarnel, TARNEL_EXE } from '../tests/host/e2e/harness.mjs';
-import { bareWindow } from './bare.mjs';
+import { bareDrawingEnv, bareWindow } from './bare.mjs';
 import { median, processTree, readProc, sleep, spread } from './proc.mjs';
 
 const flags = Object.fromEntries(process.argv.slice(2).filter((a) => a.startsWith('--')).map((a) => a.slice(2).split('=')));
@@ -101,12 +105,15 @@ const WATCH_FRAMES = `
 
 const FRAMES = `
   const { gaps, updates } = window.__idleFrames;
-  return updates.map((t) => Math.max(0, ...gaps.filter(([at]) => at >= t && at <= t + 1000).map(([, g]) => g)));`;
+  const sorted = gaps.map(([, g]) => g).sort((a, b) => a - b);
+  return { interval: sorted[Math.floor(sorted.length / 2)] ?? NaN,
+    longest: updates.map((t) => Math.max(0, ...gaps.filter(([at]) => at >= t && at <= t + 1000).map(([, g]) => g))) };`;
 
 async function frames(app) {
   await app.execute(WATCH_FRAMES);
   await sleep(FRAME_WATCH_MS);
-  return (await app.execute(FRAMES)).filter((g) => g > 0);
+  const { interval, longest } = await app.execute(FRAMES);
+  return { interval, gaps: longest.filter((g) => g > 0) };
 }
 
 // "default" draws as the window chooses (composited where there is a GPU); "plain" never composites.
@@ -121,8 +128,8 @@ async function measure(page, env, exe) {
     await sleep(SETTLE_MS);
     const processes = processCount();
     const cpu = await cpuOver(app, seconds * 1000);
-    const gaps = await frames(app);
-    return { ...cpu, gaps, processes, host: cpu.pct[hostName(exe)] ?? 0 };
+    const { interval, gaps } = await frames(app);
+    return { ...cpu, gaps, interval, processes, host: cpu.pct[hostName(exe)] ?? 0 };
   } finally {
     await app.close();
   }
@@ -137,7 +144,10 @@ const hostName = (exe) => exe.split('/').pop().slice(0, 15);
 function longestFrames(results) {
   const longest = results.map((r) => (r.gaps.length ? median(r.gaps) : NaN));
   const worst = Math.max(...results.flatMap((r) => r.gaps));
-  return `median ${fixed(median(longest), 0)} ms (runs ${longest.map((g) => fixed(g, 0)).join(' ')}), worst ${fixed(worst, 0)} ms`;
+  const dropped = results.reduce((n, r) => n + r.gaps.filter((g) => g >= 1.5 * r.interval).length, 0);
+  const updates = results.reduce((n, r) => n + r.gaps.length, 0);
+  return `median ${fixed(median(longest), 0)} ms (runs ${longest.map((g) => fixed(g, 0)).join(' ')}), worst ${fixed(worst, 0)} ms; ` +
+    `frame interval ${fixed(median(results.map((r) => r.interval)), 1)} ms; a frame dropped after ${dropped} of ${updates} updates`;
 }
 
 function report(mode, page, results, floor) {
@@ -168,7 +178,7 @@ for (const [mode, env] of Object.entries(MODES)) {
     const floor = [];
     for (let i = 0; i < runs; i++) {
       results.push(await measure(page, env, TARNEL_EXE));
-      floor.push(await measure('bare', env, bare));
+      floor.push(await measure('bare', { ...bareDrawingEnv(), ...env }, bare));
     }
     report(mode, page, results, floor);
   }

@@ -49,7 +49,8 @@ const CARDS_FILLED = `
 async function once(exe, cards) {
   const app = new Tarnel();
   try {
-    await app.start({ exe, beforeLoad: cards ? WATCH_CARDS : undefined });
+    // Both windows are watched the same way, so the driver's calls during the load cost both alike.
+    await app.start({ exe, beforeLoad: WATCH_CARDS });
     let t = await app.execute(PAGE_TIMES);
     while (!t.load) { await sleep(50); t = await app.execute(PAGE_TIMES); }
     const filled = cards ? await app.executeAsync(CARDS_FILLED) : null;
