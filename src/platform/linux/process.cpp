@@ -10,6 +10,8 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sched.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -125,41 +127,73 @@ constexpr bool kAddressLimitWorks =
     true;
 #endif
 
+// What the child needs, all of it made before it starts.
+struct ChildSetup {
+  const char* path;
+  char* const* argv;
+  char* const* envp;
+  int null_fd, out_fd, err_fd;
+  std::size_t max_memory;
+  pid_t parent;
+  int report_fd;
+};
+
+// The child runs on a stack of its own in our memory, where the sanitizer's
+// bookkeeping of our stacks does not reach: it is left out of it.
+#if defined(__SANITIZE_ADDRESS__)
+#define TARNEL_CHILD_CODE __attribute__((no_sanitize_address))
+#else
+#define TARNEL_CHILD_CODE
+#endif
+
 // Puts `fd` at `target` in the child; a descriptor already there keeps
 // across exec.
-bool place_fd(int fd, int target) {
+TARNEL_CHILD_CODE bool place_fd(int fd, int target) {
   if (fd == target) return ::fcntl(fd, F_SETFD, 0) == 0;
   return ::dup2(fd, target) == target;
 }
 
-// In the forked child only calls that are safe between fork and exec in a
-// threaded program. The child dies with the thread that forked it (which
-// waits for it in run_child), also when the program is killed; and it leads
-// its own process group, so ending that ends what it started.
-[[noreturn]] void become_child(const char* path, char* const* argv, char* const* envp, int null_fd, int out_fd,
-                               int err_fd, std::size_t max_memory, pid_t parent, int report_fd) {
+// In the child only calls that are safe between fork and exec in a threaded
+// program, and nothing written to our memory but its own stack: until its
+// exec it shares that memory. The child dies with the thread that started it
+// (which waits for it in run_child), also when the program is killed; and it
+// leads its own process group, so ending that ends what it started.
+TARNEL_CHILD_CODE int become_child(void* data) {
+  const ChildSetup& c = *static_cast<const ChildSetup*>(data);
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-  if (::getppid() != parent) ::_exit(127);
+  if (::getppid() != c.parent) ::_exit(127);
   ::setpgid(0, 0);
-  if (max_memory && kAddressLimitWorks) {
-    struct rlimit limit {max_memory, max_memory};
+  if (c.max_memory && kAddressLimitWorks) {
+    struct rlimit limit {c.max_memory, c.max_memory};
     ::setrlimit(RLIMIT_AS, &limit);
   }
-  if (!place_fd(null_fd, 0) || !place_fd(out_fd, 1) || !place_fd(err_fd, 2)) ::_exit(127);
+  if (!place_fd(c.null_fd, 0) || !place_fd(c.out_fd, 1) || !place_fd(c.err_fd, 2)) ::_exit(127);
   struct sigaction plain {};
   plain.sa_handler = SIG_DFL;
   for (int sig = 1; sig < NSIG; ++sig) ::sigaction(sig, &plain, nullptr);
   sigset_t none;
   sigemptyset(&none);
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
-  ::execve(path, argv, envp);
+  ::execve(c.path, c.argv, c.envp);
   int error = errno;
-  [[maybe_unused]] auto n = ::write(report_fd, &error, sizeof error);
+  [[maybe_unused]] auto n = ::write(c.report_fd, &error, sizeof error);
   ::_exit(127);
 }
 
+// Starts the child as posix_spawn does: sharing our memory and holding this
+// thread until it has exec'd or ended. A fork would copy the page tables of
+// this whole process for each program it runs.
+pid_t start_child(ChildSetup& setup) {
+  constexpr std::size_t kStackBytes = 64 * 1024;
+  void* stack = ::mmap(nullptr, kStackBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+  if (stack == MAP_FAILED) return -1;
+  pid_t pid = ::clone(become_child, static_cast<char*>(stack) + kStackBytes, CLONE_VM | CLONE_VFORK | SIGCHLD, &setup);
+  ::munmap(stack, kStackBytes);
+  return pid;
+}
+
 // posix_spawn cannot ask for the parent-death signal, so the child is
-// forked; everything it needs is made before the fork.
+// started here; everything it needs is made before it starts.
 std::optional<pid_t> spawn_bound(const std::string& path, const std::vector<std::string>& args, int out_fd,
                                  int err_fd, std::size_t max_memory) {
   std::vector<char*> argv;
@@ -172,17 +206,15 @@ std::optional<pid_t> spawn_bound(const std::string& path, const std::vector<std:
   Pipe report;
   if (null_fd.get() < 0 || !report.open()) return std::nullopt;
 
+  ChildSetup setup{path.c_str(), argv.data(), envp.data(), null_fd.get(), out_fd, err_fd, max_memory, ::getpid(),
+                   report.write.get()};
   sigset_t all, old;
   sigfillset(&all);
   ::pthread_sigmask(SIG_SETMASK, &all, &old);
-  pid_t parent = ::getpid();
-  pid_t pid = ::fork();
-  if (pid == 0)
-    become_child(path.c_str(), argv.data(), envp.data(), null_fd.get(), out_fd, err_fd, max_memory, parent,
-                 report.write.get());
+  pid_t pid = start_child(setup);
   ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
   if (pid < 0) return std::nullopt;
-  // Also here, so a kill of the group right after the fork reaches it.
+  // Also here, so a kill of the group right after the start reaches it.
   ::setpgid(pid, pid);
   report.write.reset();
   int error = 0;
