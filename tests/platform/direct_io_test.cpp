@@ -82,8 +82,7 @@ TEST(DirectFile, AShortOrInterruptedWriteResumesAndAStuckOneFails) {
 
 // The system's huge-page mode: "always", "madvise" or "never"; empty without them.
 std::string huge_page_mode() {
-  std::ifstream in("/sys/kernel/mm/transparent_hugepage/enabled");
-  std::string text((std::istreambuf_iterator<char>(in)), {});
+  std::string text = testing::read_file("/sys/kernel/mm/transparent_hugepage/enabled");
   auto open = text.find('['), close = text.find(']');
   return open == std::string::npos || close < open ? "" : text.substr(open + 1, close - open - 1);
 }
