@@ -1,6 +1,6 @@
 // Idle cost of the real window under Xvfb, driven by WebKitWebDriver.
 //   node bench/idle.mjs [seconds] [runs] [--mode=default|plain] [--page=overview|settings]
-//                       [--processes=N]
+//                       [--processes=N] [--undrawn]
 //   (TARNEL_EXE picks the executable; default build/release/tarnel)
 // The machine runs about N processes meanwhile (default 2000; 0 leaves it as it is): the bench
 // starts idle ones to make up the count and ends them when it ends. The host's own share (the
@@ -11,7 +11,10 @@
 // window chooses ("default": composited where there is a GPU, plain without one; the bare window
 // follows the same rule) and never composited ("plain", as the end-to-end tests run it,
 // WEBKIT_DISABLE_COMPOSITING_MODE). Each run
-// starts the program afresh; the figures are medians over the runs:
+// starts the program afresh; the figures are medians over the runs. With --undrawn the program's
+// page is not displayed (its root display: none): its renders still change the document, but
+// nothing is laid out or painted, so what is left is the scripts' and the polls' own cost (its
+// frame figures then show nothing of the page).
 //   cpu: CPU seconds (user + system, from /proc/<pid>/stat) of the program and of each WebKit
 //        process below it over the given time (default 60 s), as a share of one core; the total
 //        is theirs and that of the programs the program ran and that ended meanwhile (adb, from
@@ -119,12 +122,16 @@ async function frames(app) {
 // "default" draws as the window chooses (composited where there is a GPU); "plain" never composites.
 const MODES = { default: {}, plain: { WEBKIT_DISABLE_COMPOSITING_MODE: '1' } };
 const PAGES = ['overview', 'settings'];
+const UNDRAWN = `const style = document.createElement('style');
+  style.textContent = '#root { display: none !important; }';
+  document.head.append(style);`;
 
 async function measure(page, env, exe) {
   const app = new Tarnel();
   try {
     await app.start({ exe, env: { WEBKIT_DISABLE_COMPOSITING_MODE: null, ...env } });
     if (page === 'settings') await app.click('[data-nav="settings"]');
+    if (page !== 'bare' && 'undrawn' in flags) await app.execute(UNDRAWN);
     await sleep(SETTLE_MS);
     const processes = processCount();
     const cpu = await cpuOver(app, seconds * 1000);
@@ -153,7 +160,7 @@ function longestFrames(results) {
 function report(mode, page, results, floor) {
   const names = [...new Set(results.flatMap((r) => Object.keys(r.pct)))].filter((n) => n !== 'total');
   const part = (n) => median(results.map((r) => r.pct[n] ?? 0));
-  console.log(`${mode} ${page}: cpu ${fixed(part('total'))} % of one core ` +
+  console.log(`${mode} ${page}${'undrawn' in flags ? ' (not drawn)' : ''}: cpu ${fixed(part('total'))} % of one core ` +
     `(${names.map((n) => `${n} ${fixed(part(n))}`).join(', ')}); runs ${results.map((r) => fixed(r.pct.total)).join(' ')}`);
   console.log(`  longest frame per update: ${longestFrames(results)}; load ${results.map((r) => fixed(r.load)).join(' ')}`);
   console.log(`  host process: ${fixed(median(results.map((r) => r.host)))} % (runs ${results.map((r) => fixed(r.host)).join(' ')}) ` +
