@@ -10,11 +10,10 @@
 // For the overview and for a static page (settings), once the page has settled, drawn as the
 // window chooses ("default": composited where there is a GPU, plain without one; the bare window
 // follows the same rule) and never composited ("plain", as the end-to-end tests run it,
-// WEBKIT_DISABLE_COMPOSITING_MODE). Each run
-// starts the program afresh; the figures are medians over the runs. With --undrawn the program's
-// page is not displayed (its root display: none): its renders still change the document, but
-// nothing is laid out or painted, so what is left is the scripts' and the polls' own cost (its
-// frame figures then show nothing of the page).
+// WEBKIT_DISABLE_COMPOSITING_MODE). Each run starts the program afresh; the figures are medians
+// over the runs. With --undrawn the program's page is not displayed (its root display: none): its
+// renders still change the document, but nothing is laid out or painted, so what is left is the
+// scripts' and the polls' own cost (its frame figures then show nothing of the page).
 //   cpu: CPU seconds (user + system, from /proc/<pid>/stat) of the program and of each WebKit
 //        process below it over the given time (default 60 s), as a share of one core; the total
 //        is theirs and that of the programs the program ran and that ended meanwhile (adb, from
@@ -39,6 +38,7 @@ const flags = Object.fromEntries(process.argv.slice(2).filter((a) => a.startsWit
 const [secondsArg, runsArg] = process.argv.slice(2).filter((a) => !a.startsWith('--'));
 const seconds = Number.parseInt(secondsArg ?? '60', 10);
 const runs = Number.parseInt(runsArg ?? '3', 10);
+const undrawn = 'undrawn' in flags;
 const SETTLE_MS = 15_000;
 const FRAME_WATCH_MS = 20_000;
 const TICK = Number(spawnSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }).stdout.trim()) || 100;
@@ -131,7 +131,7 @@ async function measure(page, env, exe) {
   try {
     await app.start({ exe, env: { WEBKIT_DISABLE_COMPOSITING_MODE: null, ...env } });
     if (page === 'settings') await app.click('[data-nav="settings"]');
-    if (page !== 'bare' && 'undrawn' in flags) await app.execute(UNDRAWN);
+    if (page !== 'bare' && undrawn) await app.execute(UNDRAWN);
     await sleep(SETTLE_MS);
     const processes = processCount();
     const cpu = await cpuOver(app, seconds * 1000);
@@ -160,7 +160,7 @@ function longestFrames(results) {
 function report(mode, page, results, floor) {
   const names = [...new Set(results.flatMap((r) => Object.keys(r.pct)))].filter((n) => n !== 'total');
   const part = (n) => median(results.map((r) => r.pct[n] ?? 0));
-  console.log(`${mode} ${page}${'undrawn' in flags ? ' (not drawn)' : ''}: cpu ${fixed(part('total'))} % of one core ` +
+  console.log(`${mode} ${page}${undrawn ? ' (not drawn)' : ''}: cpu ${fixed(part('total'))} % of one core ` +
     `(${names.map((n) => `${n} ${fixed(part(n))}`).join(', ')}); runs ${results.map((r) => fixed(r.pct.total)).join(' ')}`);
   console.log(`  longest frame per update: ${longestFrames(results)}; load ${results.map((r) => fixed(r.load)).join(' ')}`);
   console.log(`  host process: ${fixed(median(results.map((r) => r.host)))} % (runs ${results.map((r) => fixed(r.host)).join(' ')}) ` +
