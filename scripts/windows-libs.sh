@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libraries Debian ships no Windows build of, with the mingw-w64
 # compiler, into build/windows-libs/prefix: from Debian's own source packages,
-# and the Apple device libraries from pinned archives (TARNEL_SOURCE_DIR).
+# and the Apple device libraries from the pinned archives beside this recipe.
 # A library is built again only when its source version, its own recipe or a
 # library it builds on changed. A finished set is kept in
 # ${XDG_CACHE_HOME:-~/.cache}/tarnel/windows-libs under the hash of all the
@@ -22,10 +22,6 @@ export CFLAGS="-O2" CXXFLAGS="-O2"
 export CC=$host-gcc-posix CXX=$host-g++-posix AR=$host-ar RANLIB=$host-ranlib
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig
 toolchain=$root/cmake/mingw-w64.cmake
-
-# Where the archives Debian's archive cannot give are looked for first.
-source_dir=${TARNEL_SOURCE_DIR:-}
-[ -n "$source_dir" ] || [ ! -d "$root/../shared/sources" ] || source_dir=$root/../shared/sources
 
 # The upstream release archives and their SHA-256 sums.
 declare -A archive_version=([libusbmuxd]=2.0.2 [libimobiledevice]=1.3.0)
@@ -51,24 +47,19 @@ fetch() {
   find "$work" -mindepth 1 -maxdepth 1 -type d
 }
 
-# The pinned archive from the source folder when it is there and its sum
-# matches; otherwise Debian's source package of the same version.
+# The upstream release archive kept beside the recipe, checked against its
+# pinned sum: Debian's archive answers 404 for these original tarballs.
 fetch_archive() {
   local package=$1 work=$out/src/$1
-  local file=$source_dir/$package-${archive_version[$package]}.tar.xz
-  if [ -n "$source_dir" ] && [ -f "$file" ]; then
-    if [ "$(sha256sum "$file" | cut -d' ' -f1)" != "${archive_sha256[$package]}" ]; then
-      echo "windows-libs: $file does not have the pinned SHA-256 sum" >&2
-      return 1
-    fi
-    rm -rf "$work"
-    mkdir -p "$work"
-    tar -xJf "$file" -C "$work"
-    find "$work" -mindepth 1 -maxdepth 1 -type d
-    return
+  local file=$patches/$package-${archive_version[$package]}.tar.xz
+  if [ "$(sha256sum "$file" 2>/dev/null | cut -d' ' -f1)" != "${archive_sha256[$package]}" ]; then
+    echo "windows-libs: $file is missing or does not have the pinned SHA-256 sum" >&2
+    return 1
   fi
-  echo "windows-libs: no $package archive in ${source_dir:-TARNEL_SOURCE_DIR}, trying apt-get source" >&2
-  fetch "$package"
+  rm -rf "$work"
+  mkdir -p "$work"
+  tar -xJf "$file" -C "$work"
+  find "$work" -mindepth 1 -maxdepth 1 -type d
 }
 
 log_to() { "$@" >"$out/$package.log" 2>&1 || { echo "windows-libs: building $package failed, see $out/$package.log" >&2; tail -20 "$out/$package.log" >&2; return 1; }; }
