@@ -1,5 +1,6 @@
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
+import { advance } from './fake-clock';
 import { assistantRoutes } from '../support/assistant-routes.mjs';
 import { startFakeService, type FakeService } from '../support/fake-service.mjs';
 import { fixtureIdentifiers, fixtureReport } from '../support/fixture-report';
@@ -150,7 +151,7 @@ describe('assistant page', () => {
     await page.locator('[data-ai-run]').click();
     await page.locator('text=AI is reading…').first().waitFor();
     await expect.poll(() => service.requests.length).toBe(1);
-    await page.clock.runFor(15_000);
+    await advance(page, 15_000);
     await expect.poll(() => page.locator('[role="alert"]').textContent()).toBe("Couldn't connect. Check your internet and try again.");
     expect(await page.locator('[data-ai-run]').isDisabled()).toBe(false);
   });

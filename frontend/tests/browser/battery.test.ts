@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { pauseClock, runUntil } from './fake-clock';
+import { advance, pauseClock, runUntil } from './fake-clock';
 import { checkedPagesPerFile } from './harness';
 import { bridgeCalls, mockBridge, windowsAnswers, type MockBridgeOptions } from './mock-bridge';
 
@@ -88,7 +88,7 @@ describe('battery runtime test', () => {
     await running(page).waitFor();
     expect(await running(page).innerText()).toContain('Measuring…');
     // Most of the ten minutes in one step; the test still runs just before its end.
-    await page.clock.runFor(TEST_MS - 2 * SAMPLE_MS);
+    await advance(page, TEST_MS - 2 * SAMPLE_MS);
     expect(await running(page).isVisible()).toBe(true);
     await runUntil(page, () => idle(page).isVisible(), 2 * SAMPLE_MS + 20_000, SAMPLE_MS);
 
@@ -104,7 +104,7 @@ describe('battery runtime test', () => {
     await runToElapsed(page, 30);
     await page.locator('.tabs-pill [data-tab="overview"]').click();
     await page.locator('[data-card="verdict"]').waitFor();
-    await page.clock.runFor(60_000);
+    await advance(page, 60_000);
 
     await page.locator('.tabs-pill [data-tab="battery"]').click();
     await running(page).waitFor();
@@ -112,11 +112,11 @@ describe('battery runtime test', () => {
     expect(await elapsedText(page)).toMatch(/1:[3-5]\d \/ 10:00/);
     // One sampling loop only: a second test or the idle poll would add calls.
     const before = (await calls(page, 'battery_sample')).length;
-    await page.clock.runFor(30_000);
+    await advance(page, 30_000);
     expect((await calls(page, 'battery_sample')).length - before).toBe(6);
 
     await page.locator('.tabs-pill [data-tab="monitor"]').click();
-    await page.clock.runFor(TEST_MS);
+    await advance(page, TEST_MS);
     await page.locator('.tabs-pill [data-tab="battery"]').click();
     await page.locator('[data-bt-results]').waitFor();
     expect(await storedTests(page)).toEqual([expect.objectContaining({ mode: 'light', mins: 10 })]);
@@ -135,7 +135,7 @@ describe('battery runtime test', () => {
     // The load call begun at 2:00 still runs: a start now would put two loads side by side.
     expect(await startButton(page).isDisabled()).toBe(true);
     await runUntil(page, () => startButton(page).isEnabled(), 40_000);
-    await page.clock.runFor(60_000);
+    await advance(page, 60_000);
     const loads = await calls(page, 'stress_cpu');
     expect(loads.map((c) => c.args)).toEqual(times(5, { secs: 30 }));
     const [result] = await storedTests(page);

@@ -1,6 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { pauseClock, runUntil } from './fake-clock';
+import { advance, pauseClock, runUntil } from './fake-clock';
 import { startHarness, type Harness } from './harness';
 import { bridgeCalls, mockBridge, windowsAnswers } from './mock-bridge';
 
@@ -44,7 +44,7 @@ describe('live monitor', () => {
     const start = (await points(page, 'cpu'))[0];
     expect(start).toBeGreaterThanOrEqual(2);
     for (let n = start + 1; n <= start + 4; n++) {
-      await page.clock.runFor(LIVE_EVERY_MS);
+      await advance(page, LIVE_EVERY_MS);
       await expect.poll(() => points(page, 'cpu')).toEqual([n]);
       expect(await points(page, 'ram')).toEqual([n]);
       expect(await points(page, 'net')).toEqual([n, n]);

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { pauseClock, runUntil } from './fake-clock';
+import { advance, pauseClock, runUntil } from './fake-clock';
 import { checkedPagesPerFile } from './harness';
 import { bridgeCalls, mockBridge, windowsAnswers, type MockBridgeOptions } from './mock-bridge';
 
@@ -164,7 +164,7 @@ describe('volume-button test', () => {
     const actions = (await bridgeCalls(page)).filter((c) => c.name === 'phone_keys').map((c) => (c.args as { action: string }).action);
     expect(actions[0]).toBe('start');
     expect(actions.at(-1)).toBe('stop');
-    await page.clock.runFor(1200);
+    await advance(page, 1200);
     expect((await bridgeCalls(page)).filter((c) => c.name === 'phone_keys')).toHaveLength(actions.length);
   });
 });

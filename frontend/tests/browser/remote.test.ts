@@ -1,5 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
+import { advance } from './fake-clock';
 import { startFakeService, type FakeMode, type FakeService } from '../support/fake-service.mjs';
 import { requestRoutes, type RequestRoutes } from '../support/request-routes.mjs';
 import { afterRefusals, refuseClipboard } from './clipboard';
@@ -98,7 +99,7 @@ describe('the buyer box', () => {
     await buyer(page).getByRole('button', { name: 'Create check request' }).click();
     await buyer(page).getByRole('button', { name: 'Creating…' }).waitFor();
     await expect.poll(() => asked('POST').length).toBe(1);
-    await page.clock.runFor(15_000);
+    await advance(page, 15_000);
     await buyer(page).getByRole('alert').filter({ hasText: "Couldn't connect. Check your internet and try again." }).waitFor();
     expect(await buyer(page).getByRole('button', { name: 'Create check request' }).isEnabled()).toBe(true);
   });
@@ -195,7 +196,7 @@ describe('the seller box', () => {
     await typeCode(page, 'ABC234');
     await seller(page).getByRole('button', { name: 'Find' }).click();
     await expect.poll(() => asked('GET').filter((r) => r.path === '/api/req/ABC234').length).toBe(1);
-    await page.clock.runFor(15_000);
+    await advance(page, 15_000);
     await seller(page).getByRole('alert').filter({ hasText: "Couldn't connect. Check your internet and try again." }).waitFor();
     expect(await seller(page).getByRole('button', { name: 'Find' }).isEnabled()).toBe(true);
   });

@@ -1,6 +1,7 @@
 import jsQR from 'jsqr';
 import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import type { BrowserContextOptions, Page } from 'playwright-core';
+import { advance } from './fake-clock';
 import type { Report } from '../../src/report/report';
 import { startFakeService, type FakeService } from '../support/fake-service.mjs';
 import { shareRoutes, type ShareState } from '../support/share-routes.mjs';
@@ -222,7 +223,7 @@ describe('the share box', () => {
     await page.locator('[data-share-create]').click();
     await expect.poll(() => page.locator('[data-share-create]').textContent()).toBe('Sending…');
     expect(await page.locator('[data-channel="zalo"]').isDisabled()).toBe(true);
-    await page.clock.runFor(15_500);
+    await advance(page, 15_500);
     await expect.poll(() => page.locator('[data-share-error]').textContent()).toBe('Couldn\'t connect. Check your internet and try again.');
     expect(await page.locator('[data-share-create]').isDisabled()).toBe(false);
   });

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { BrowserContextOptions, Page } from 'playwright-core';
-import { installPausedClock, pauseClock, runUntil } from './fake-clock';
+import { advance, installPausedClock, pauseClock, runUntil } from './fake-clock';
 import { checkedPagesPerFile } from './harness';
 import { bridgeCalls, mockBridge, windowsAnswers } from './mock-bridge';
 import { pixelDifference } from './pixels';
@@ -162,9 +162,9 @@ describe('shell in sample mode', () => {
     expect(await page.evaluate(() => performance.now())).toBeGreaterThanOrEqual(5_000);
     expect(shownAt).toBeGreaterThan(0);
     expect(await notice.textContent()).toContain('Meta Quest 3');
-    await page.clock.runFor(14_500);
+    await advance(page, 14_500);
     expect(await notice.count()).toBe(1);
-    await page.clock.runFor(1_000);
+    await advance(page, 1_000);
     expect(await notice.count()).toBe(0);
   });
 });

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { pauseClock, runUntil } from './fake-clock';
+import { advance, pauseClock, runUntil } from './fake-clock';
 import { checkedPagesPerFile } from './harness';
 import { bridgeCalls, mockBridge, windowsAnswers, type MockBridgeOptions } from './mock-bridge';
 
@@ -48,7 +48,7 @@ describe('thermal test', () => {
     await start(page).click();
     expect(await start(page).isDisabled()).toBe(true);
     expect(await start(page).innerText()).toBe('Running heavy load… 45s left');
-    await page.clock.runFor(3 * TICK_MS);
+    await advance(page, 3 * TICK_MS);
     expect(await start(page).innerText()).toBe('Running heavy load… 39s left');
     expect(await text(page, '[data-cpu-line]')).toBe('Measuring…');
     expect(await page.locator('[data-gpu-canvas]').count()).toBe(1);
@@ -66,7 +66,7 @@ describe('thermal test', () => {
     expect(await start(page).innerText()).toBe('Run again');
     const measured = await text(page, '[data-thermal-safety]');
     expect(measured).toMatch(/no settings changed\. · Measured \S/);
-    await page.clock.runFor(120_000);
+    await advance(page, 120_000);
     expect(await text(page, '[data-thermal-safety]')).toBe(measured);
   });
 
@@ -87,10 +87,10 @@ describe('thermal test', () => {
   it('a run is adopted when the page is left and opened again, never started twice', async () => {
     const page = await openThermal({ answers: { stress_cpu: run45(900) }, delays: { stress_cpu: RUN_MS } });
     await start(page).click();
-    await page.clock.runFor(5 * TICK_MS);
+    await advance(page, 5 * TICK_MS);
     await page.locator('[data-nav="overview"]').click();
     await page.locator('[data-thermal]').waitFor({ state: 'detached' });
-    await page.clock.runFor(5 * TICK_MS);
+    await advance(page, 5 * TICK_MS);
     await page.locator('[data-nav="crashes"]').click();
     expect(await state(page)).toBe('running');
     expect(await start(page).isDisabled()).toBe(true);
@@ -106,7 +106,7 @@ describe('thermal test', () => {
     const page = await openThermal({ answers: { stress_cpu: Array(12).fill(1000) }, delays: { stress_cpu: 12_000 } });
     await start(page).click();
     await page.locator('[data-nav="overview"]').click();
-    await page.clock.runFor(15_000);
+    await advance(page, 15_000);
     await page.locator('[data-nav="crashes"]').click();
     expect(await state(page)).toBe('idle');
     expect(await start(page).innerText()).toBe('Start thermal test');

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { pauseClock, runUntil } from './fake-clock';
+import { advance, pauseClock, runUntil } from './fake-clock';
 import { checkedPagesPerFile } from './harness';
 import { bridgeCalls, mockBridge, releaseHeld, windowsAnswers, type MockBridgeOptions } from './mock-bridge';
 
@@ -148,7 +148,7 @@ describe('USB drives page', () => {
     expect(await disabled(page, 'button[data-measure], button[data-verify]')).toEqual([false, false]);
 
     const polls = await count(page, 'usb_verify_status');
-    await page.clock.runFor(3000);
+    await advance(page, 3000);
     expect(await count(page, 'usb_verify_status')).toBe(polls);
     expect(await page.locator('[data-drive-title]').innerText()).toBe('KINGSTON');
   });
@@ -163,7 +163,7 @@ describe('USB drives page', () => {
 
     await drive(page, E).locator('[data-verify-card] button').click();
     await runUntil(page, async () => (await count(page, 'usb_verify_cancel')) === 1, 1000);
-    await page.clock.runFor(1000);
+    await advance(page, 1000);
     expect(await drive(page, E).locator('[data-verify-card]').getAttribute('data-verify-card')).toBe('running');
     await runUntil(page, seen(page, '[data-verify-card="cancelled"]'), 3000);
     expect(await drive(page, E).locator('[data-verify-card]').innerText()).toBe('Cancelled, test files deleted.');
@@ -178,12 +178,12 @@ describe('USB drives page', () => {
     await pauseClock(page);
     expect(await card.locator('[data-progress]').innerText()).toContain('268 MB / 1.1 GB');
     expect(await disabled(page, 'button[data-measure], button[data-verify]')).toEqual([true, true]);
-    await page.clock.runFor(1000);
+    await advance(page, 1000);
     await runUntil(page, async () => (await count(page, 'usb_verify_status')) === 2, 1000);
 
     await page.locator('[data-nav="overview"]').click();
     await page.locator('[data-page="usb"]').waitFor({ state: 'detached' });
-    await page.clock.runFor(3000);
+    await advance(page, 3000);
     expect(await count(page, 'usb_verify_status')).toBe(2);
 
     await page.locator('[data-nav="storage"]').click();
@@ -195,7 +195,7 @@ describe('USB drives page', () => {
     const asked = await count(page, 'usb_verify_status');
     await page.locator('[data-nav="storage"]').click();
     await runUntil(page, async () => (await count(page, 'usb_verify_status')) > asked && (await seen(page, '[data-drive]')()), 1000);
-    await page.clock.runFor(2000);
+    await advance(page, 2000);
     expect(await page.locator('[data-verify-card]').count()).toBe(0);
     expect(await disabled(page, 'button[data-measure], button[data-verify]')).toEqual([false, false]);
   });
@@ -224,7 +224,7 @@ describe('USB drives page', () => {
     await drive(page, E).locator('[data-verify]').click();
     await drive(page, E).locator('[data-start]').click();
     await runUntil(page, async () => (await count(page, 'usb_verify_start')) === 1, 1000);
-    await page.clock.runFor(3000);
+    await advance(page, 3000);
     expect(await page.locator('[data-confirm], [data-verify-card]').count()).toBe(0);
     expect(await count(page, 'usb_verify_status')).toBe(1);
     expect(await disabled(page, 'button[data-measure], button[data-verify]')).toEqual([false, false]);
