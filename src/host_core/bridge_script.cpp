@@ -109,6 +109,11 @@ constexpr std::string_view kTail = R"js(;
     try { parsed = JSON.parse(data); } catch { return; }
     try { listener(parsed); } catch (e) { setTimeout(() => { throw e; }); }
   }
+  // The user's own presses (isTrusted: never a script's) tell the host that
+  // an action began; only for one may it open an address outside.
+  const acted = (e) => { if (e.isTrusted) post({ key, acted: true }).catch(() => {}); };
+  window.addEventListener('pointerdown', acted, true);
+  window.addEventListener('keydown', acted, true);
   Object.defineProperty(window, '__TARNEL__', { value: Object.freeze({ invoke, event }) });
 })();
 )js";

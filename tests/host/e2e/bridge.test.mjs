@@ -41,7 +41,7 @@ describe('the bridge', () => {
   // Whatever the attempt answered, the sentinel opened after it must be the only new address.
   async function nothingOpened(before) {
     const sentinel = `https://sentinel.example/${before}`;
-    assert.deepEqual(await app.invoke('host.opener.open_url', { url: sentinel }), { ok: true, value: null });
+    assert.deepEqual(await app.openOnClick(sentinel), { ok: true, value: null });
     const opened = await app.waitForOpened(before + 1);
     assert.deepEqual(opened.slice(before), [sentinel]);
   }
