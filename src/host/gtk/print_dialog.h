@@ -6,8 +6,7 @@
 
 namespace tarnel::host::gtk {
 
-// Returns when the dialog is closed. Under automation the dialog is closed
-// as soon as it shows, and its showing is logged, so no test waits on a user.
-void run_print_dialog(WebKitPrintOperation* operation, GtkWindow* parent, bool automation);
+// Every print request of `view` from now on gets the dialog, over `parent`.
+void show_print_dialogs(WebKitWebView* view, GtkWindow* parent);
 
 }  // namespace tarnel::host::gtk

@@ -158,8 +158,10 @@ struct ViewEvents {
     return nullptr;
   }
 
-  // The user's own presses in the view, the only actions that may open an
-  // address outside; the view still handles each.
+  // The user's own presses as GTK hands them to the view: with the bridge
+  // script's word of the page's trusted presses (which is all a driven
+  // window's synthesised input gives), the actions that may open an address
+  // outside. The view still handles each.
   static gboolean button_pressed(GtkWidget*, GdkEventButton* event, gpointer self) {
     if (event->type == GDK_BUTTON_PRESS)
       guarded("input", [&] { static_cast<WebViewWindow*>(self)->opener_.user_acted(); });
@@ -169,12 +171,6 @@ struct ViewEvents {
   static gboolean key_pressed(GtkWidget*, GdkEventKey*, gpointer self) {
     guarded("input", [&] { static_cast<WebViewWindow*>(self)->opener_.user_acted(); });
     return FALSE;
-  }
-
-  // window.print(): the desktop's print dialog, which can also save a PDF.
-  static gboolean print(WebKitWebView*, WebKitPrintOperation* operation, gpointer self) {
-    guarded("print", [&] { static_cast<WebViewWindow*>(self)->print(operation); });
-    return TRUE;
   }
 
   // Decided here, never by a prompt: the app's own page gets what its tests use, anything else is denied.
@@ -234,7 +230,7 @@ void WebViewWindow::subscribe() {
   g_signal_connect(view_, "create", G_CALLBACK(ViewEvents::create), this);
   g_signal_connect(view_, "button-press-event", G_CALLBACK(ViewEvents::button_pressed), this);
   g_signal_connect(view_, "key-press-event", G_CALLBACK(ViewEvents::key_pressed), this);
-  g_signal_connect(view_, "print", G_CALLBACK(ViewEvents::print), this);
+  show_print_dialogs(view_, GTK_WINDOW(window_));
   g_signal_connect(view_, "close", G_CALLBACK(ViewEvents::close), this);
   g_signal_connect(window_, "destroy", G_CALLBACK(ViewEvents::destroy), this);
   g_signal_connect(content_, "script-message-with-reply-received::tarnel", G_CALLBACK(ViewEvents::message), this);
@@ -284,7 +280,5 @@ bool WebViewWindow::stays(WebKitNavigationAction* action, NavigationKind kind) {
   NavigationStart start{kind == NavigationKind::new_window, webkit_navigation_action_is_user_gesture(action) != FALSE};
   return opener_.navigate(uri ? uri : "", kind, start);
 }
-
-void WebViewWindow::print(WebKitPrintOperation* operation) { run_print_dialog(operation, GTK_WINDOW(window_), automation_); }
 
 }  // namespace tarnel::host::gtk

@@ -49,7 +49,6 @@ class WebViewWindow {
   void serve(WebKitURISchemeRequest* request);
   void take_message(JSCValue* message, WebKitScriptMessageReply* reply);
   bool stays(WebKitNavigationAction* action, NavigationKind kind);
-  void print(WebKitPrintOperation* operation);
   void renew_bridge();
   void close_bridge();
   void drop_bridge_script();
