@@ -12,9 +12,9 @@ namespace tarnel::host {
 class UserActions {
  public:
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
-  // What follows a press this soon is still its doing, as a browser lets a
-  // click open a window.
-  static constexpr std::chrono::seconds kFresh{5};
+  // What follows a press this soon is still its doing: a share button opens
+  // its address once the report's upload has answered.
+  static constexpr std::chrono::seconds kFresh{30};
 
   explicit UserActions(Clock clock = std::chrono::steady_clock::now) : clock_(std::move(clock)) {}
 
