@@ -1,6 +1,6 @@
 #pragma once
 // What both windows answer from the application context alone: its identity,
-// its grants and the opener's scopes.
+// its grants.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +17,6 @@ class ContextHost : public app::HostEnvironment {
   std::string product_name() const override { return context_.product_name; }
   std::string version() const override { return context_.version; }
   bool granted(std::string_view permission) const override;
-  std::optional<std::string> open_url(const std::string& url) override;
 
  protected:
   const AppContext& context_;

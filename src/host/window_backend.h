@@ -6,6 +6,7 @@
 // view's events ask of the window, each handed to the host core's decision;
 // desktop.h the rest of the host rows' effects (a WindowHost).
 #include <concepts>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ concept WebWindowBackend = requires(Window& window, const Window& shown, const s
   { shown.label() } -> std::same_as<const std::string&>;
   window.set_fullscreen(true);
   window.send_event(channel, std::move(json));  // from any thread
+  { window.open_url(channel) } -> std::same_as<std::optional<std::string>>;  // the bridge's, one per user action
   { window.run() } -> std::same_as<Result<int>>;
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 // What both windows answer of the host rows from the window itself: which
-// window is meant, full screen and events to the page. The rest (restart,
+// window is meant, full screen, events to the page and the opener, whose
+// rule the window's own input events feed. The rest (restart,
 // the program's file, the updater's source) is each desktop's own.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +23,7 @@ class WindowHost : public ContextHost {
   void send_event(const std::string& channel, std::string json_text) override {
     window_.send_event(channel, std::move(json_text));
   }
+  std::optional<std::string> open_url(const std::string& url) override { return window_.open_url(url); }
 
  protected:
   Window& window_;

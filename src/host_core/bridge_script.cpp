@@ -1,6 +1,7 @@
 #include "host_core/bridge_script.h"
 
 #include "core/args.h"
+#include "host_core/bridge_session.h"
 #include "json/json.h"
 #include "json/reply_text.h"
 #include "json/text.h"
@@ -109,6 +110,35 @@ constexpr std::string_view kTail = R"js(;
     try { parsed = JSON.parse(data); } catch { return; }
     try { listener(parsed); } catch (e) { setTimeout(() => { throw e; }); }
   }
+  // The user's own presses (isTrusted: never a script's) tell the host that
+  // an action began; only for one may it open an address outside.
+  const acted = (e) => { if (e.isTrusted) post({ key, acted: true }).catch(() => {}); };
+  window.addEventListener('pointerdown', acted, true);
+  window.addEventListener('keydown', acted, true);
+)js";
+
+// WebKit copies a posted message whole to the host before the host can look
+// at it, which for hundreds of megabytes holds the page for many seconds: a
+// message the host would refuse as too large is answered here, and only the
+// members the host reads are posted.
+constexpr std::string_view kWebKitGuardHead = R"js(
+  const refused = )js";
+constexpr std::string_view kWebKitGuard = R"js(;
+  const handler = Object.getPrototypeOf(channel);
+  const realPost = handler.postMessage;
+  const answer = (ok, value) => Promise.resolve(JSON.stringify([ok, value]));
+  const tooLong = (v) => typeof v === 'string' && (v.length > maxArgs || utf8Size(v) > maxArgs);
+  Object.defineProperty(handler, 'postMessage', { writable: true, configurable: true,
+    value: function postMessage(m) {
+      if (m === null || typeof m !== 'object') return answer(false, refused);
+      const { name, key, args, acted } = m;
+      if (tooLong(args)) return answer(false, refusal[0] + echo(String(name)) + refusal[1]);
+      if (tooLong(name) || tooLong(key)) return answer(false, refused);
+      return realPost.call(this, { name, key, args, acted });
+    } });
+)js";
+
+constexpr std::string_view kEnd = R"js(
   Object.defineProperty(window, '__TARNEL__', { value: Object.freeze({ invoke, event }) });
 })();
 )js";
@@ -130,7 +160,9 @@ std::string bridge_script(BridgeTransport transport, std::string_view origin, st
   script.append(kHead).append(text::lower_ascii(origin)).append(kKey).append(key).append(post);
   script.append(kLimitHead).append(std::to_string(core::kMaxArgsBytes));
   script.append(kRefusalHead).append(json::reply_text(refusal_around_name())).append(kTail);
-  return script;
+  if (transport == BridgeTransport::webkit_reply)
+    script.append(kWebKitGuardHead).append(json::reply_text(Json(kCallRefused))).append(kWebKitGuard);
+  return script.append(kEnd);
 }
 
 std::string posted_answer(unsigned long long id, const std::string& envelope) {

@@ -30,6 +30,10 @@ void BridgeSession::close() {
 void BridgeSession::take(const ScriptCall& call, std::string_view page_uri, const core::ReplyPtr& answer) {
   if (!call.key || !known_key(*call.key)) return answer->reject(kCallRefused);
   if (!is_own_page(source_, page_uri)) return answer->reject(kCallRefused);
+  if (call.user_acted) {
+    user_acted_();
+    return answer->resolve("null");
+  }
   if (call.args_too_large) return answer->reject(core::args_too_large_text(text::echo_prefix(call.name)));
   invoke_(call.name, call.args.empty() ? "{}" : call.args, answer);
 }

@@ -25,8 +25,9 @@ using Invoke = std::function<void(std::string_view name, std::string_view payloa
 // case a load began before its script was replaced.
 class BridgeSession {
  public:
-  BridgeSession(Invoke invoke, PageSource source, BridgeTransport transport)
-      : invoke_(std::move(invoke)), source_(source), transport_(transport) {}
+  // `user_acted` hears of each press of the user's that the page's bridge script reports.
+  BridgeSession(Invoke invoke, PageSource source, BridgeTransport transport, std::function<void()> user_acted)
+      : invoke_(std::move(invoke)), source_(source), transport_(transport), user_acted_(std::move(user_acted)) {}
 
   // A new key, and the script holding it for the next document of the top frame.
   std::string renew();
@@ -34,8 +35,9 @@ class BridgeSession {
   // Nothing is left that a page could call with.
   void close();
 
-  // Hands the call on when it carries a current key and comes from
-  // the app's own page (`page_uri`, the top document's address); refused otherwise.
+  // Hands the call on (or the user's press to `user_acted`) when it carries a
+  // current key and comes from the app's own page (`page_uri`, the top
+  // document's address); refused otherwise.
   void take(const ScriptCall& call, std::string_view page_uri, const core::ReplyPtr& answer);
 
   PageSource source() const { return source_; }
@@ -46,6 +48,7 @@ class BridgeSession {
   Invoke invoke_;
   PageSource source_;
   BridgeTransport transport_;
+  std::function<void()> user_acted_;
   std::string key_;
   std::string prior_key_;
 };

@@ -1,7 +1,7 @@
 #pragma once
-// The opener's script in the page: a click on an outward link (a new-window
-// target or a modified click) goes to the opener instead of navigating the
-// window away from the app.
+// The opener's script in the page: the user's click on an outward link goes
+// to the opener instead of navigating the window away from the app; a
+// script's click on one does nothing.
 
 namespace tarnel::host {
 

@@ -21,10 +21,11 @@ NavigationDecision decide_navigation(PageSource source, std::string_view uri, Na
   return {false, openable_outside(uri, scopes, source)};
 }
 
-void RefusedNavigationLog::note(const NavigationDecision& decision, std::string_view uri) {
-  if (!decision.refused_unasked || logged_.exchange(true)) return;
+void RefusedNavigationLog::note(std::string_view uri) {
+  if (logged_.exchange(true)) return;
   core::log_failure("navigation", "page content asked to leave for " + text::echo_prefix(uri) +
-                                      " without the user's click; refused, and further ones are refused silently");
+                                      " without a click of the user's own; refused, and further ones are refused "
+                                      "silently");
 }
 
 }  // namespace tarnel::host

@@ -1,8 +1,9 @@
 #pragma once
 // Where the window lets its page go: the app's own page and the blank,
 // data and blob documents stay in the view; any other address leaves the
-// view and goes to the desktop's handler when the user started it in the
-// top frame and the opener's scopes allow it, else nowhere.
+// view and may go to the desktop's handler when the user started it in the
+// top frame and the opener's scopes allow it (opener.h opens it, once per
+// user action), else nowhere.
 #include <atomic>
 #include <optional>
 #include <span>
@@ -34,11 +35,11 @@ struct NavigationDecision {
 NavigationDecision decide_navigation(PageSource source, std::string_view uri, NavigationKind kind,
                                      NavigationStart start, std::span<const std::string> scopes);
 
-// One line for the first navigation refused as unasked: page content that
-// repeats one in a loop adds no more.
+// One line for the first outside address refused as unasked: page content
+// that repeats one in a loop adds no more.
 class RefusedNavigationLog {
  public:
-  void note(const NavigationDecision& decision, std::string_view uri);
+  void note(std::string_view uri);
 
  private:
   std::atomic<bool> logged_{false};

@@ -72,6 +72,8 @@ std::optional<PostedCall> parse_posted_call(std::string_view json_text) {
   call.name = text_member(message, "name").value_or("");
   call.args = text_member(message, "args").value_or("");
   call.key = text_member(message, "key");
+  auto acted = message.find("acted");
+  call.user_acted = acted != message.end() && acted->is_boolean() && acted->get<bool>();
   if (call.args.size() > core::kMaxArgsBytes) {
     call.args_too_large = true;
     call.args.clear();

@@ -19,6 +19,9 @@ struct ScriptCall {
   // were not copied.
   bool args_too_large = false;
   std::optional<std::string> key;  // the page load's key; nothing when not a text or far too long
+  // Not a call: the bridge script's word that the user pressed a button or
+  // a key in the page (a trusted event, which no script can make).
+  bool user_acted = false;
 };
 
 // A call posted as JSON text, {name, args, key, id}; the id names the

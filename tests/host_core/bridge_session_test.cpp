@@ -48,8 +48,34 @@ class BridgeSessionTest : public ::testing::Test {
                           if (name == "no_such_command") return reply->reject("unknown command");
                           reply->resolve("\"" + std::string(name) + "\"");
                         },
-                        PageSource::embedded, BridgeTransport::webkit_reply};
+                        PageSource::embedded, BridgeTransport::webkit_reply, [this] { ++presses; }};
+  int presses = 0;
 };
+
+// The bridge script's word of a press reaches the opener's rule, never the
+// table, and only with the page's key from its own page.
+TEST_F(BridgeSessionTest, APressReportedWithTheKeyFromTheOwnPageIsAUserAction) {
+  std::string key = key_in(session.renew());
+  struct Case {
+    std::optional<std::string> key;
+    std::string uri;
+    bool taken;
+  } cases[] = {
+      {key, app_address("index.html"), true},
+      {std::nullopt, app_address("index.html"), false},
+      {std::string(64, '0'), app_address("index.html"), false},
+      {key, "https://example.com/", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.uri);
+    presses = 0;
+    auto reply = std::make_shared<RecordingReply>();
+    session.take(ScriptCall{.key = c.key, .user_acted = true}, c.uri, reply);
+    EXPECT_EQ(reply->wait_for().value_or(RecordingReply::Answer{false, ""}).ok, c.taken);
+    EXPECT_EQ(presses, c.taken ? 1 : 0);
+  }
+  EXPECT_TRUE(handed.empty());
+}
 
 TEST_F(BridgeSessionTest, TheCurrentKeyFromTheOwnPageReachesTheTable) {
   std::string key = key_in(session.renew());
@@ -169,6 +195,16 @@ TEST(PostedCall, ReadsTheFourMembers) {
   EXPECT_EQ(call->call.args, "{\"a\":1}");
   EXPECT_EQ(call->call.key, "k");
   EXPECT_EQ(call->id, 3u);
+  EXPECT_FALSE(call->call.user_acted);
+}
+
+TEST(PostedCall, APressIsTheMemberActedBeingTrue) {
+  struct Case {
+    const char* text;
+    bool acted;
+  } cases[] = {{R"({"id":1,"key":"k","acted":true})", true}, {R"({"id":1,"key":"k","acted":1})", false},
+               {R"({"id":1,"key":"k","acted":"true"})", false}, {R"({"id":1,"key":"k","acted":false})", false}};
+  for (const auto& c : cases) EXPECT_EQ(parse_posted_call(c.text).value().call.user_acted, c.acted) << c.text;
 }
 
 TEST(PostedCall, MistypedMembersAreEmptyAndAMessageWithoutAnIdIsNone) {

@@ -89,9 +89,7 @@ TEST(Navigation, OnlyTheUsersOwnActionInTheTopFrameLeavesForTheOpener) {
 TEST(Navigation, ARefusalFloodLogsOneLine) {
   RefusedNavigationLog log;
   ::testing::internal::CaptureStderr();
-  NavigationDecision refused{false, std::nullopt, true};
-  for (int i = 0; i < 100; ++i) log.note(refused, "https://example.com/" + std::to_string(i));
-  log.note(NavigationDecision{false, "https://example.com/"}, "https://example.com/");
+  for (int i = 0; i < 100; ++i) log.note("https://example.com/" + std::to_string(i));
   std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_NE(err.find("https://example.com/0"), std::string::npos) << err;

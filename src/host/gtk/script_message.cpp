@@ -47,13 +47,20 @@ Member text_member(JSCValue* object, const char* name, std::size_t max_bytes) {
   return out;
 }
 
+bool is_true(JSCValue* object, const char* name) {
+  JSCValue* v = jsc_value_object_get_property(object, name);
+  bool on = v && jsc_value_is_boolean(v) && jsc_value_to_boolean(v);
+  if (v) g_object_unref(v);
+  return on;
+}
+
 }  // namespace
 
 std::optional<ScriptCall> read_script_message(JSCValue* message) {
   if (!message || !jsc_value_is_object(message)) return std::nullopt;
   auto args = text_member(message, "args", core::kMaxArgsBytes);
   return ScriptCall{text_member(message, "name", kMaxNameBytes).text.value_or(""), args.text.value_or(""),
-                    args.too_large, text_member(message, "key", kMaxNameBytes).text};
+                    args.too_large, text_member(message, "key", kMaxNameBytes).text, is_true(message, "acted")};
 }
 
 }  // namespace tarnel::host::gtk

@@ -1,19 +1,20 @@
 // What the web view's signals ask of the window, each handed to the host
 // core's decision: the embedded files, the bridge's messages, navigation,
-// new windows and permissions. Each refuses what it was asked when its body
-// fails: a navigation is ignored, no window is made, a permission is denied.
+// new windows, the user's presses, printing and permissions. Each refuses
+// what it was asked when its body fails: a navigation is ignored, no window
+// is made, a permission is denied.
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "host/callback_guard.h"
+#include "host/gtk/print_dialog.h"
 #include "host/gtk/script_message.h"
 #include "host/gtk/web_window.h"
 #include "host_core/asset_response.h"
 #include "host_core/page_origin.h"
 #include "host_core/permission_policy.h"
-#include "platform/desktop.h"
 
 namespace tarnel::host::gtk {
 namespace {
@@ -107,10 +108,6 @@ void answer(WebKitURISchemeRequest* request, AssetResponse response, bool& finis
   g_bytes_unref(bytes);
 }
 
-void open_outside(const NavigationDecision& next) {
-  if (next.open_outside) platform::open_with_desktop(*next.open_outside);
-}
-
 }  // namespace
 
 struct ViewEvents {
@@ -142,12 +139,11 @@ struct ViewEvents {
           auto* nav = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
           auto kind = type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION ? NavigationKind::in_view
                                                                              : NavigationKind::new_window;
-          NavigationDecision next = static_cast<WebViewWindow*>(self)->decide(
-              webkit_navigation_policy_decision_get_navigation_action(nav), kind);
-          if (next.stay) return FALSE;
+          if (static_cast<WebViewWindow*>(self)->stays(webkit_navigation_policy_decision_get_navigation_action(nav),
+                                                       kind))
+            return FALSE;
           webkit_policy_decision_ignore(decision);
           decided = true;
-          open_outside(next);
           return TRUE;
         },
         [&]() -> gboolean {
@@ -158,9 +154,23 @@ struct ViewEvents {
 
   // window.open comes here without a policy decision: the app never gets a second window.
   static GtkWidget* create(WebKitWebView*, WebKitNavigationAction* action, gpointer self) {
-    guarded("new window",
-            [&] { open_outside(static_cast<WebViewWindow*>(self)->decide(action, NavigationKind::new_window)); });
+    guarded("new window", [&] { static_cast<WebViewWindow*>(self)->stays(action, NavigationKind::new_window); });
     return nullptr;
+  }
+
+  // The user's own presses as GTK hands them to the view: with the bridge
+  // script's word of the page's trusted presses (which is all a driven
+  // window's synthesised input gives), the actions that may open an address
+  // outside. The view still handles each.
+  static gboolean button_pressed(GtkWidget*, GdkEventButton* event, gpointer self) {
+    if (event->type == GDK_BUTTON_PRESS)
+      guarded("input", [&] { static_cast<WebViewWindow*>(self)->opener_.user_acted(); });
+    return FALSE;
+  }
+
+  static gboolean key_pressed(GtkWidget*, GdkEventKey*, gpointer self) {
+    guarded("input", [&] { static_cast<WebViewWindow*>(self)->opener_.user_acted(); });
+    return FALSE;
   }
 
   // Decided here, never by a prompt: the app's own page gets what its tests use, anything else is denied.
@@ -218,6 +228,9 @@ void WebViewWindow::subscribe() {
   g_signal_connect(view_, "decide-policy", G_CALLBACK(ViewEvents::decide_policy), this);
   g_signal_connect(view_, "permission-request", G_CALLBACK(ViewEvents::permission), this);
   g_signal_connect(view_, "create", G_CALLBACK(ViewEvents::create), this);
+  g_signal_connect(view_, "button-press-event", G_CALLBACK(ViewEvents::button_pressed), this);
+  g_signal_connect(view_, "key-press-event", G_CALLBACK(ViewEvents::key_pressed), this);
+  show_print_dialogs(view_, GTK_WINDOW(window_));
   g_signal_connect(view_, "close", G_CALLBACK(ViewEvents::close), this);
   g_signal_connect(window_, "destroy", G_CALLBACK(ViewEvents::destroy), this);
   g_signal_connect(content_, "script-message-with-reply-received::tarnel", G_CALLBACK(ViewEvents::message), this);
@@ -258,15 +271,14 @@ void WebViewWindow::take_message(JSCValue* message, WebKitScriptMessageReply* re
       });
 }
 
-// WebKit does not say which frame an action is for: the gesture decides, and
-// a frame holds only what stays inside, since its outside loads have none.
-NavigationDecision WebViewWindow::decide(WebKitNavigationAction* action, NavigationKind kind) {
+// WebKit does not say which frame a navigation in the view is for, so none
+// counts as the top frame's: the link script hands the top frame's link
+// clicks to open_url, and a frame (whose loads a click's handler may make)
+// never opens anything outside. A new window is a top-level one.
+bool WebViewWindow::stays(WebKitNavigationAction* action, NavigationKind kind) {
   const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-  std::string_view address = uri ? uri : "";
-  NavigationStart start{true, webkit_navigation_action_is_user_gesture(action) != FALSE};
-  NavigationDecision next = decide_navigation(page_source(), address, kind, start, context_.open_url_scopes);
-  refused_.note(next, address);
-  return next;
+  NavigationStart start{kind == NavigationKind::new_window, webkit_navigation_action_is_user_gesture(action) != FALSE};
+  return opener_.navigate(uri ? uri : "", kind, start);
 }
 
 }  // namespace tarnel::host::gtk

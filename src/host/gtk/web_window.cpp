@@ -6,6 +6,7 @@
 #include "host/callback_guard.h"
 #include "host_core/page_origin.h"
 #include "json/text.h"
+#include "platform/desktop.h"
 
 namespace tarnel::host::gtk {
 namespace {
@@ -86,10 +87,14 @@ gboolean event_on_main(gpointer data) {
 
 WebViewWindow::WebViewWindow(const AppContext& context, const WindowConfig& config, std::vector<std::string> scripts,
                              bool automation)
-    : context_(context), config_(config), scripts_(std::move(scripts)), automation_(automation) {}
+    : context_(context),
+      config_(config),
+      scripts_(std::move(scripts)),
+      automation_(automation),
+      opener_(context.open_url_scopes, page_source(), platform::open_with_desktop) {}
 
 void WebViewWindow::open(Invoke invoke) {
-  session_.emplace(std::move(invoke), page_source(), BridgeTransport::webkit_reply);
+  session_.emplace(std::move(invoke), page_source(), BridgeTransport::webkit_reply, [this] { opener_.user_acted(); });
   WebKitWebsiteDataManager* data = persistent_data(context_.identifier);
   web_context_ = webkit_web_context_new_with_website_data_manager(data);
   g_object_unref(data);

@@ -14,6 +14,7 @@
 #include "host/window_backend.h"
 #include "host_core/bridge_session.h"
 #include "host_core/navigation.h"
+#include "host_core/opener.h"
 
 namespace tarnel::host::gtk {
 
@@ -35,6 +36,9 @@ class WebViewWindow {
   const std::string& label() const { return config_.label; }
   void set_fullscreen(bool on);
 
+  // The bridge's open_url, through the same one-per-action rule as the page's navigations.
+  std::optional<std::string> open_url(const std::string& url) { return opener_.open_url(url); }
+
   // From any thread: hands an event to the listener the page named `channel`
   // on the main thread, if the app's page is still shown then.
   void send_event(const std::string& channel, std::string json_text);
@@ -44,7 +48,7 @@ class WebViewWindow {
   void subscribe();
   void serve(WebKitURISchemeRequest* request);
   void take_message(JSCValue* message, WebKitScriptMessageReply* reply);
-  NavigationDecision decide(WebKitNavigationAction* action, NavigationKind kind);
+  bool stays(WebKitNavigationAction* action, NavigationKind kind);
   void renew_bridge();
   void close_bridge();
   void drop_bridge_script();
@@ -54,7 +58,7 @@ class WebViewWindow {
   std::vector<std::string> scripts_;
   bool automation_;
   std::optional<BridgeSession> session_;
-  RefusedNavigationLog refused_;
+  OutsideOpener opener_;
   WebKitWebContext* web_context_ = nullptr;
   WebKitUserContentManager* content_ = nullptr;
   WebKitWebView* view_ = nullptr;

@@ -11,10 +11,8 @@
 #include "host/windows/wide_text.h"
 #include "host_core/app_address.h"
 #include "host_core/asset_response.h"
-#include "host_core/navigation.h"
 #include "host_core/page_origin.h"
 #include "host_core/permission_policy.h"
-#include "platform/desktop.h"
 
 namespace tarnel::host::windows {
 namespace {
@@ -145,14 +143,7 @@ HRESULT WebViewWindow::decide(ICoreWebView2NavigationStartingEventArgs* args, bo
   if (FAILED(args->get_Uri(&uri))) return args->put_Cancel(TRUE);
   std::string address = take_co_text(uri);
   if (FAILED(args->get_IsUserInitiated(&user))) user = FALSE;
-  NavigationDecision next = decide_navigation(page_source(), address, NavigationKind::in_view,
-                                              {top, user != FALSE}, context_.open_url_scopes);
-  refused_.note(next, address);
-  if (!next.stay) {
-    args->put_Cancel(TRUE);
-    if (next.open_outside) platform::open_with_desktop(*next.open_outside);
-    return S_OK;
-  }
+  if (!opener_.navigate(address, NavigationKind::in_view, {top, user != FALSE})) return args->put_Cancel(TRUE);
   if (top) renew_bridge();
   return S_OK;
 }
@@ -165,10 +156,7 @@ HRESULT WebViewWindow::refuse_window(ICoreWebView2NewWindowRequestedEventArgs* a
   if (FAILED(args->get_Uri(&uri))) return S_OK;
   std::string address = take_co_text(uri);
   if (FAILED(args->get_IsUserInitiated(&user))) user = FALSE;
-  NavigationDecision next = decide_navigation(page_source(), address, NavigationKind::new_window,
-                                              {true, user != FALSE}, context_.open_url_scopes);
-  refused_.note(next, address);
-  if (next.open_outside) platform::open_with_desktop(*next.open_outside);
+  opener_.navigate(address, NavigationKind::new_window, {true, user != FALSE});
   return S_OK;
 }
 

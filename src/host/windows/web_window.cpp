@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "host/windows/wide_text.h"
 #include "host_core/page_origin.h"
+#include "platform/desktop.h"
 #include "platform/process.h"
 
 namespace tarnel::host::windows {
@@ -26,10 +27,14 @@ SIZE outer_size(int width, int height, DWORD style, UINT dpi) {
 }  // namespace
 
 WebViewWindow::WebViewWindow(const AppContext& context, const WindowConfig& config, std::vector<std::string> scripts)
-    : context_(context), config_(config), scripts_(std::move(scripts)) {}
+    : context_(context),
+      config_(config),
+      scripts_(std::move(scripts)),
+      opener_(context.open_url_scopes, page_source(), platform::open_with_desktop) {}
 
 Result<HWND> WebViewWindow::open(CreateEnvironment create, Invoke invoke) {
-  session_.emplace(std::move(invoke), page_source(), BridgeTransport::webview2_messages);
+  session_.emplace(std::move(invoke), page_source(), BridgeTransport::webview2_messages,
+                   [this] { opener_.user_acted(); });
   HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW type{};
   type.cbSize = sizeof type;

@@ -17,6 +17,7 @@
 #include "host/windows/webview2_loader.h"
 #include "host_core/bridge_session.h"
 #include "host_core/navigation.h"
+#include "host_core/opener.h"
 
 namespace tarnel::host::windows {
 
@@ -35,6 +36,9 @@ class WebViewWindow {
 
   const std::string& label() const { return config_.label; }
   void set_fullscreen(bool on);
+
+  // The bridge's open_url, through the same one-per-action rule as the page's navigations.
+  std::optional<std::string> open_url(const std::string& url) { return opener_.open_url(url); }
 
   // From any thread: `work` runs on the window's thread (dropped once the window is gone).
   void post(std::function<void()> work);
@@ -71,7 +75,7 @@ class WebViewWindow {
   WindowConfig config_;
   std::vector<std::string> scripts_;
   std::optional<BridgeSession> session_;
-  RefusedNavigationLog refused_;
+  OutsideOpener opener_;
   HWND hwnd_ = nullptr;
   std::atomic<HWND> post_target_{nullptr};  // read by other threads
   ComPtr<ICoreWebView2Environment> environment_;

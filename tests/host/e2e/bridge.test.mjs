@@ -41,7 +41,7 @@ describe('the bridge', () => {
   // Whatever the attempt answered, the sentinel opened after it must be the only new address.
   async function nothingOpened(before) {
     const sentinel = `https://sentinel.example/${before}`;
-    assert.deepEqual(await app.invoke('host.opener.open_url', { url: sentinel }), { ok: true, value: null });
+    assert.deepEqual(await app.openOnClick(sentinel), { ok: true, value: null });
     const opened = await app.waitForOpened(before + 1);
     assert.deepEqual(opened.slice(before), [sentinel]);
   }
@@ -124,6 +124,24 @@ describe('the bridge', () => {
       assert.deepEqual(await invokeWith(name, build), { ok: false, error }, what);
     }
     assert.deepEqual(await invokeWith(`'host.app.name'`, `{ s: 'x'.repeat(4194000) }`), { ok: true, value: 'Tarnel' });
+  });
+
+  // Posted straight to the channel, past invoke: WebKit would copy all of it to the host first.
+  it('answers a raw message the host would refuse as too large in the page, without posting it', async () => {
+    const refused = "calls are taken only from the application's own page";
+    const cases = [
+      ['256 MiB of arguments', `({ name: 'device_info', args: 'x'.repeat(256 << 20) })`,
+        [false, tooLarge('device_info')]],
+      ['a 256 MiB text', `'x'.repeat(256 << 20)`, [false, refused]],
+      ['a 256 MiB name', `({ name: 'x'.repeat(256 << 20), args: '{}' })`, [false, refused]],
+      ['a number', '5', [false, refused]],
+    ];
+    for (const [what, message, expected] of cases) {
+      const answer = await app.executeAsync(`
+        const [done] = arguments;
+        window.webkit.messageHandlers.tarnel.postMessage(${message}).then((a) => done(JSON.parse(a)), (e) => done(String(e)));`);
+      assert.deepEqual(answer, expected, what);
+    }
   });
 
   it('gives a top document other than the app’s page no bridge, and the page its bridge back', async () => {

@@ -341,6 +341,26 @@ export class Tarnel {
   // {ok: true, value} or {ok: false, error}: the answer the front end's promise gets.
   invoke(name, args) { return this.driver.executeAsync(INVOKE, [name, args]); }
 
+  // open_url called by the handler of the user's own click on a button, as the front end's
+  // buttons call it: the host opens an address outside only for an action of the user's.
+  async openOnClick(url) {
+    await this.driver.execute(`
+      const url = arguments[0];
+      document.getElementById('tarnel-open-on-click')?.remove();
+      const b = Object.assign(document.createElement('button'), {id: 'tarnel-open-on-click', textContent: 'open'});
+      b.style = 'position:fixed;bottom:0;right:0;z-index:2147483647;padding:20px';
+      b.onclick = () => {
+        window.__openedOnClick = window.__TARNEL__.invoke('host.opener.open_url', {url}).then(
+          (value) => ({ ok: true, value: value === undefined ? null : value }), (error) => ({ ok: false, error: String(error) }));
+      };
+      document.body.append(b);`, [url]);
+    await this.click('#tarnel-open-on-click');
+    return this.driver.executeAsync(`
+      const [done] = arguments;
+      document.getElementById('tarnel-open-on-click')?.remove();
+      window.__openedOnClick.then(done);`);
+  }
+
   // Every address handed to the desktop's handler so far, oldest first.
   opened() {
     try { return readFileSync(this.dirs.opened, 'utf8').split('\n').filter(Boolean); } catch { return []; }

@@ -14,7 +14,7 @@ describe('addresses the URL parser cannot print', () => {
     await app.execute(action);
     // The sentinel is opened after the action's work, so anything it opened comes first.
     const sentinel = `https://sentinel.example/${before}`;
-    assert.deepEqual(await app.invoke('host.opener.open_url', { url: sentinel }), { ok: true, value: null });
+    assert.deepEqual(await app.openOnClick(sentinel), { ok: true, value: null });
     const opened = await app.waitForOpened(before + 1);
     assert.deepEqual(opened.slice(before), [sentinel]);
     assert.deepEqual(await app.invoke('host.app.name'), { ok: true, value: 'Tarnel' });

@@ -186,6 +186,15 @@ class RecordedOpener {
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
+// The page's bridge script reports a press of the user's (a trusted event).
+std::string press(int id) {
+  return "post " + Json{{"id", id}, {"key", "$KEY"}, {"acted", true}}.dump() + "\nawait " + std::to_string(id) + "\n";
+}
+
+std::string open_url(int id, const std::string& url) {
+  return call(id, "host.opener.open_url", "$KEY", Json{{"url", url}}.dump());
+}
+
 TEST(WindowScenario, Navigation) {
   FakePrograms fakes(FakePrograms::Path::fakes_first);
   RecordedOpener opener(fakes);
@@ -193,15 +202,22 @@ TEST(WindowScenario, Navigation) {
   std::string own = kOrigin + "index.html";
   auto run = window.run(
       "navigate " + own + "#/usb script\n"
-      "navigate https://example.com/clicked user\n"
+      "navigate https://example.com/unpressed user\n" + open_url(2, "https://example.com/unpressed-call") +
+      press(3) +
       "navigate https://example.com/scripted script\n"
       "navigate file:///C:/windows/win.ini user\n"
       "frame https://example.com/frame script\n"
       "frame https://example.com/clicked-in-frame user\n"
       "frame data:text/html,x script\n"
-      "new-window https://example.com/window user\n"
+      "navigate https://example.com/clicked user\n"
+      "navigate https://example.com/clicked-again user\n"
+      "new-window https://example.com/same-click user\n" + open_url(4, "https://example.com/same-click-call") +
+      press(5) +
       "new-window https://example.com/popup script\n"
       "new-window " + own + " user\n"
+      "new-window https://example.com/window user\n"
+      "new-window https://example.com/window-2 user\n" +
+      press(6) + open_url(7, "https://example.com/call") + open_url(8, "https://example.com/call-2") +
       "permission camera " + own + "\n"
       "permission microphone " + own + "\n"
       "permission camera https://example.com/\n"
@@ -213,15 +229,18 @@ TEST(WindowScenario, Navigation) {
   expect_clean_end(run);
   const char* expected[] = {
       "navigate https://app.tarnel.invalid/index.html#/usb user=0 cancelled=0",
-      "navigate https://example.com/clicked user=1 cancelled=1",
+      "navigate https://example.com/unpressed user=1 cancelled=1",
       "navigate https://example.com/scripted user=0 cancelled=1",
       "navigate file:///C:/windows/win.ini user=1 cancelled=1",
       "frame https://example.com/frame user=0 cancelled=1",
       "frame https://example.com/clicked-in-frame user=1 cancelled=1",
       "frame data:text/html,x user=0 cancelled=0",
-      "new-window https://example.com/window user=1 handled=1",
+      "navigate https://example.com/clicked user=1 cancelled=1",
+      "navigate https://example.com/clicked-again user=1 cancelled=1",
+      "new-window https://example.com/same-click user=1 handled=1",
       "new-window https://example.com/popup user=0 handled=1",
       "new-window https://app.tarnel.invalid/index.html user=1 handled=1",
+      "new-window https://example.com/window user=1 handled=1",
       "permission camera https://app.tarnel.invalid/index.html state=allow",
       "permission microphone https://app.tarnel.invalid/index.html state=allow",
       "permission camera https://example.com/ state=deny",
@@ -230,9 +249,15 @@ TEST(WindowScenario, Navigation) {
       "permission geolocation https://app.tarnel.invalid/index.html state=deny",
       "permission notifications https://app.tarnel.invalid/index.html state=deny",
   };
+  EXPECT_EQ(answer(run, 3), Json::parse("[true,null]")) << dump(run);
+  EXPECT_EQ(answer(run, 7), Json::parse("[true,null]")) << dump(run);
+  for (int id : {2, 4, 8})
+    EXPECT_NE(refusal(run, id).find("is opened only on the user's own click, once"), std::string::npos) << id;
   for (const char* line : expected) EXPECT_GE(find_line(run.log, line), 0) << line << "\n" << dump(run);
-  until([&] { return opener.opened().size() >= 2; }, std::chrono::seconds(30));
-  EXPECT_EQ(opener.opened(), (std::vector<std::string>{"https://example.com/clicked", "https://example.com/window"}));
+  // One address for each press, and none without one, from a frame or from a script.
+  until([&] { return opener.opened().size() >= 3; }, std::chrono::seconds(30));
+  EXPECT_EQ(opener.opened(), (std::vector<std::string>{"https://example.com/clicked", "https://example.com/window",
+                                                       "https://example.com/call"}));
   // The page's flood is one line.
   std::size_t refused = 0;
   for (std::size_t at = run.errors.find("tarnel: navigation:"); at != std::string::npos;
