@@ -1,5 +1,5 @@
 import type { Report } from '../report/report';
-import { gradeMark } from '../score/summary-line';
+import { gradeMark, isPartial } from '../score/summary-line';
 import type { PageId } from '../pages/page-id';
 import { translate } from '../i18n/translate';
 import { agoText, unixSeconds } from '../ui/display/ago-text';
@@ -45,7 +45,13 @@ function Brand({ last, openReport }: { last: Report | null; openReport: (report:
         </b>
       </div>
       {last ? (
-        <button type="button" className="btn ghost" style={{ minHeight: 0, padding: 0, justifyContent: 'flex-start' }} onClick={() => openReport(last)}>
+        <button
+          type="button"
+          className="btn ghost"
+          style={{ minHeight: 0, padding: 0, justifyContent: 'flex-start', ...(isPartial(last) ? { color: 'var(--muted)' } : {}) }}
+          data-last-tone={isPartial(last) ? 'na' : 'ok'}
+          onClick={() => openReport(last)}
+        >
           {translate('sb.last', { ago: agoText(unixSeconds(last.createdAt)) })} · {last.grade} {last.score}{gradeMark(last)}
         </button>
       ) : (

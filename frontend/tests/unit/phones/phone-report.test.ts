@@ -64,9 +64,12 @@ describe('what the phone page read reaches the report', () => {
     expect(groups.notChecked.find((line) => line.key === 'screen_lock')?.text).toBe("Couldn't check");
   });
 
-  it('gives the Android battery line', () => {
-    const line = resultGroups(androidReport(pixel(), NOW)).hw.find((l) => l.key === 'battery');
-    expect([line?.text, line?.sub]).toEqual(['Good', 'Estimated health ≈86% · 301 cycles']);
+  it.each([
+    { name: 'measured by the maker', est: false, sub: 'Health 86.4% (measured by the maker) · 301 cycles' },
+    { name: 'estimated', est: true, sub: 'Estimated health ≈86% · 301 cycles' },
+  ])('gives the Android battery line in the words of the phone page: $name', ({ est, sub }) => {
+    const line = resultGroups(androidReport(pixel({ battery: { ...pixel().battery!, health_est: est } }), NOW)).hw.find((l) => l.key === 'battery');
+    expect([line?.text, line?.sub]).toEqual(['Good', sub]);
   });
 
   it("carries a headset's charge though its health is unknown", () => {

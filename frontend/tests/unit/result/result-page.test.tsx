@@ -1,7 +1,9 @@
 import { act } from 'react';
 import { afterAll, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { CrashSummary, DeepInfo, DeviceInfo, HardwareDetails, SecurityCheck, WinExtra } from '../../../src/bridge/records';
+import { iosReport } from '../../../src/pages/phones/phone-report';
 import type { Report } from '../../../src/report/report';
+import { iphone } from '../../support/phone-devices';
 import { loadDictionaries } from '../support/dictionaries';
 import { englishRootPerTest } from '../support/english-root';
 import { fixtureAnswer, installFixtureBridge, type FixtureBridge } from '../support/fixture-bridge';
@@ -129,7 +131,8 @@ describe('ResultPage', () => {
   });
 
   it('leaves out the headings of empty groups', async () => {
-    await show(windowsReport({ checks: [], manual: {} }));
+    // A fully read iPhone: no lock line, nothing unread.
+    await show(iosReport(iphone()));
     expect([...root.host().querySelectorAll<HTMLElement>('[data-group]')].map((g) => g.dataset.group)).toEqual(['hw']);
   });
 
