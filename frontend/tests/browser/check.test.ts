@@ -151,6 +151,58 @@ describe('the guided check in the shell', () => {
   });
 });
 
+describe('the guided check by keyboard alone', () => {
+  const focused = (page: Page) => page.evaluate(() => {
+    const el = document.activeElement as HTMLElement | null;
+    return el && el !== document.body ? (el.dataset.answer ?? el.textContent ?? el.tagName) : 'body';
+  });
+
+  it.each([
+    { locale: 'en-US', start: 'Start color test', again: 'See the colors again', out: 'Pointer not working? Ctrl + Enter: Passed · Ctrl + Esc: Stop check' },
+    { locale: 'vi-VN', start: 'Bắt đầu thử màu', again: 'Xem lại các màu', out: 'Chuột hỏng? Ctrl + Enter: Đạt · Ctrl + Esc: Dừng kiểm tra' },
+  ])('puts the focus on each step\'s first control and offers a way out of the keyboard test ($locale)', async ({ locale, start, again, out }) => {
+    const page = await h.newPage({ locale });
+    await mockBridge(page);
+    await page.route(/\/__down\?/, async (route) => {
+      const asked = new URL(route.request().url());
+      return route.fulfill({ response: await route.fetch({ url: `${speed.url}${asked.pathname}${asked.search}` }) });
+    });
+    await page.goto(h.url() + '/');
+    await page.locator('[data-nav="deep"]').click();
+    await page.locator('[data-start-check]:not([disabled])').click();
+    await expect.poll(() => step(page)).toBe(0);
+    await expect.poll(() => focused(page)).toBe(start);
+    await page.keyboard.press('Enter');
+    await page.locator('[data-colour-overlay]').waitFor();
+    await page.keyboard.press('Escape');
+    await page.locator('[data-colour-overlay]').waitFor({ state: 'detached' });
+    // Back on the test: three Tabs to Passed, not the whole page.
+    await expect.poll(() => focused(page)).toBe(again);
+    for (let i = 0; i < 3; i++) await page.keyboard.press('Tab');
+    expect(await focused(page)).toBe('pass');
+    await page.keyboard.press('Enter');
+    await page.locator('[data-key-count]').waitFor();
+    expect(await page.locator('[data-way-out]').textContent()).toBe(out);
+    await page.keyboard.press('KeyA');
+    await page.keyboard.press('Control+Enter');
+    await expect.poll(() => step(page)).toBe(2);
+    await expect.poll(() => focused(page)).toBe('skip');
+    await page.keyboard.press('Enter');
+    await expect.poll(() => step(page)).toBe(3);
+    expect(await focused(page)).not.toBe('body');
+  });
+
+  it('stops the check from the keyboard test with Ctrl + Esc, storing nothing', async () => {
+    const { page } = await startCheck();
+    await expect.poll(() => step(page)).toBe(0);
+    await page.locator('[data-answer="skip"]').click();
+    await page.locator('[data-key-count]').waitFor();
+    await page.keyboard.press('Control+Escape');
+    await page.locator('[data-start-check]').waitFor();
+    expect(await stored(page)).toEqual([]);
+  });
+});
+
 describe('the locks, security and crashes pages', () => {
   it('show this computer\'s facts from the Windows answers', async () => {
     const page = await h.newPage();
