@@ -1,5 +1,5 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Page } from 'playwright-core';
+import type { BrowserContextOptions, Page } from 'playwright-core';
 import { startSpeedServer, type SpeedServer } from '../support/speed-server.mjs';
 import { checkedPagesPerFile, FAKE_MEDIA } from './harness';
 import { watchPageMedia, type MediaWatch } from './media-watch';
@@ -18,8 +18,8 @@ const stored = (page: Page) => page.evaluate(() => JSON.parse(localStorage.getIt
 const step = async (page: Page) => Number(await page.locator('[data-flow-step]').getAttribute('data-flow-step'));
 const calls = async (page: Page, name: string) => (await bridgeCalls(page)).filter((c) => c.name === name).length;
 
-async function startCheck(bridge: MockBridgeOptions = {}, viewport?: { width: number; height: number }): Promise<{ page: Page; watch: MediaWatch }> {
-  const page = await h.newPage(viewport && { viewport });
+async function startCheck(bridge: MockBridgeOptions = {}, context?: BrowserContextOptions): Promise<{ page: Page; watch: MediaWatch }> {
+  const page = await h.newPage(context);
   await mockBridge(page, bridge);
   const watch = await watchPageMedia(page);
   // The built front end asks the public speed service; here it is the loopback stand-in.
@@ -107,7 +107,7 @@ describe('the guided check in the shell', () => {
     { width: 1024, height: 640 },
     { width: 1366, height: 850 },
   ])('shows every key of the keyboard test inside its panel at $width × $height, and nothing scrolls sideways', async (viewport) => {
-    const { page } = await startCheck({}, viewport);
+    const { page } = await startCheck({}, { viewport });
     await expect.poll(() => step(page)).toBe(0);
     await page.locator('[data-answer="skip"]').click();
     await page.locator('[data-key-count]').waitFor();
@@ -161,15 +161,7 @@ describe('the guided check by keyboard alone', () => {
     { locale: 'en-US', start: 'Start color test', again: 'See the colors again', out: 'Pointer not working? Ctrl + Enter: Passed · Ctrl + Esc: Stop check' },
     { locale: 'vi-VN', start: 'Bắt đầu thử màu', again: 'Xem lại các màu', out: 'Chuột hỏng? Ctrl + Enter: Đạt · Ctrl + Esc: Dừng kiểm tra' },
   ])('puts the focus on each step\'s first control and offers a way out of the keyboard test ($locale)', async ({ locale, start, again, out }) => {
-    const page = await h.newPage({ locale });
-    await mockBridge(page);
-    await page.route(/\/__down\?/, async (route) => {
-      const asked = new URL(route.request().url());
-      return route.fulfill({ response: await route.fetch({ url: `${speed.url}${asked.pathname}${asked.search}` }) });
-    });
-    await page.goto(h.url() + '/');
-    await page.locator('[data-nav="deep"]').click();
-    await page.locator('[data-start-check]:not([disabled])').click();
+    const { page } = await startCheck({}, { locale });
     await expect.poll(() => step(page)).toBe(0);
     await expect.poll(() => focused(page)).toBe(start);
     await page.keyboard.press('Enter');
