@@ -11,7 +11,7 @@ export type Reading = AutoCheck | 'specs' | 'conn';
 
 // Statuses that say what the reader found; "unknown", "needs_admin" and unlisted words say nothing.
 const READ = new Set(['detected', 'not_detected', 'on', 'off', 'warn']);
-export const MANAGEMENT_IDS = ['mdm', 'entra_ad', 'activation_lock', 'sip'];
+const MANAGEMENT_IDS = ['mdm', 'entra_ad', 'activation_lock', 'sip'];
 const PROTECTION_IDS = ['defender', 'firewall'];
 
 /** Made when the list holds one of the ids and every one of them that it holds was read. */
@@ -57,7 +57,7 @@ const COMPUTER: AutoCheck[] = ['disk', 'battery', 'locks', 'crashes', 'drivers',
 const MAC: AutoCheck[] = ['disk', 'battery', 'locks', 'crashes', 'security'];
 
 /** The checks that exist for the device: a phone's reader reads its battery, patch (Android) and storage. */
-export function applicableChecks(device: CoverageFacts['device']): AutoCheck[] {
+function applicableChecks(device: CoverageFacts['device']): AutoCheck[] {
   if (isPhoneDevice(device)) return device?.platform === 'ios' ? ['battery', 'storage'] : ['battery', 'patch', 'storage'];
   const list = device?.platform === 'macos' ? MAC : COMPUTER;
   return AUTO_CHECKS.filter((c) => list.includes(c));

@@ -34,6 +34,7 @@ function SideItem({ item, selected, badge, navigate }: { item: NavItem; selected
 }
 
 function Brand({ last, openReport }: { last: Report | null; openReport: (report: Report) => void }) {
+  const partial = last != null && isPartial(last);
   return (
     <div className="brand stack gap8">
       <div className="row gap8">
@@ -48,8 +49,8 @@ function Brand({ last, openReport }: { last: Report | null; openReport: (report:
         <button
           type="button"
           className="btn ghost"
-          style={{ minHeight: 0, padding: 0, justifyContent: 'flex-start', ...(isPartial(last) ? { color: 'var(--muted)' } : {}) }}
-          data-last-tone={isPartial(last) ? 'na' : 'ok'}
+          style={{ minHeight: 0, padding: 0, justifyContent: 'flex-start', ...(partial ? { color: 'var(--muted)' } : {}) }}
+          data-last-tone={partial ? 'na' : 'ok'}
           onClick={() => openReport(last)}
         >
           {translate('sb.last', { ago: agoText(unixSeconds(last.createdAt)) })} · {last.grade} {last.score}{gradeMark(last)}
