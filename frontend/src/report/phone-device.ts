@@ -1,6 +1,6 @@
 import type { DeviceInfo } from '../bridge/records';
 
-type PhoneLike = Pick<DeviceInfo, 'platform' | 'android' | 'os_name'> | null | undefined;
+type PhoneLike = Partial<Pick<DeviceInfo, 'platform' | 'android' | 'os_name'>> | null | undefined;
 
 /** A phone's, tablet's or headset's record, built on the phone pages; a stored report without a device is none. */
 export const isPhoneDevice = (device: PhoneLike): boolean =>

@@ -1,5 +1,5 @@
 import { translate } from '../../i18n/translate';
-import { isHeadsetDevice } from '../../report/phone-device';
+import { isHeadsetDevice, isPhoneDevice } from '../../report/phone-device';
 import type { Report } from '../../report/report';
 import { Icon } from '../../ui/icon';
 
@@ -26,9 +26,8 @@ function AccountLockCard({ report }: { report: Report }) {
 
 /** The account-lock warning of a phone bought used, then the report's own alerts; the lock is warned of once. */
 export function ResultAlerts({ report }: { report: Report }) {
-  const platform = report.device.platform;
   const signedIn = report.alerts.includes('res.frpAccounts');
-  const phoneBuy = report.purpose === 'buy' && (platform === 'ios' || platform === 'android') && !signedIn;
+  const phoneBuy = report.purpose === 'buy' && isPhoneDevice(report.device) && !signedIn;
   return (
     <>
       {phoneBuy && <AccountLockCard report={report} />}
