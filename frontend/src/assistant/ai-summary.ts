@@ -86,7 +86,7 @@ export function aiSummary(r: Report) {
     device: device(r.device, r.deep),
     details: detailLines(r.details),
     storage_smart: r.details.disk_health,
-    driver_issues: r.details.driver_issues.length,
+    driver_issues: r.details.driver_issues?.length ?? null,
     locks: r.checks.map((c) => ({ id: c.id, status: c.status })),
     manual_tests: r.manual,
     connectivity: r.deep ? connectivity(r.deep) : null,

@@ -33,6 +33,8 @@ export interface AndroidSummary {
   battery_voltage_v?: number | null;
   design_mah?: number | null;
   full_mah_est?: number | null;
+  /** Whether the health figure was estimated from the charge counter rather than given by the maker. */
+  battery_health_est?: boolean | null;
 }
 
 export interface DeviceInfo {
@@ -67,7 +69,8 @@ export interface HardwareDetails {
   /** Empty in the record of a failed read. */
   disk_health: 'ok' | 'warn' | 'fail' | 'unknown' | '';
   disk_health_detail: string;
-  driver_issues: string[];
+  /** Null, or absent, when the device query failed: no list is no clean list. */
+  driver_issues?: string[] | null;
   has_camera: boolean;
   has_mic: boolean;
   has_speaker: boolean;

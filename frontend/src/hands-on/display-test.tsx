@@ -14,6 +14,7 @@ export function DisplayTest({ onDone }: TestProps) {
   const [ran, setRan] = useState(false);
   const running = useRef(false);
   const mounted = useRef(true);
+  const startButton = useRef<HTMLButtonElement>(null);
 
   const end = useCallback(() => {
     if (!running.current) return;
@@ -21,6 +22,8 @@ export function DisplayTest({ onDone }: TestProps) {
     setShown(null);
     setRan(true);
     void setFullscreen(false);
+    // The focus comes back to the test, not to the page.
+    startButton.current?.focus();
   }, []);
   const next = useCallback(() => {
     if (shown !== null && shown + 1 < DISPLAY_COLOURS.length) setShown(shown + 1);
@@ -54,7 +57,7 @@ export function DisplayTest({ onDone }: TestProps) {
           <span key={c} style={{ ...SWATCH, background: c }} />
         ))}
       </div>
-      <button type="button" className="btn primary lg" onClick={start}>
+      <button type="button" className="btn primary lg" onClick={start} ref={startButton}>
         <Icon name="display" size={18} />
         {translate(ran ? 't.display.again' : 't.display.start')}
       </button>

@@ -1,9 +1,10 @@
-import { useLayoutEffect, useState } from 'react';
+import { useLayoutEffect, useRef, useState } from 'react';
 import { translate } from '../i18n/translate';
 import { countPressed, KEY_ROWS, keyLabel, keyWidth, LAYOUT_CODES } from './keyboard-layout';
 import { TestFooter } from './test-footer';
-import type { TestProps } from './test-ids';
+import type { StopAction, TestProps } from './test-ids';
 import { TestTitle } from './test-title';
+import { useAnswerOnce } from './use-answer-once';
 
 // Narrower than its keys (a window at its smallest), the board scrolls rather than the page.
 const BOARD = {
@@ -20,13 +21,37 @@ function keyColours(last: boolean, pressed: boolean) {
 // and Escape is one more key under test. Shortcuts with Ctrl or the Meta key keep working.
 const taken = (e: KeyboardEvent) => !e.ctrlKey && !e.metaKey;
 
-export function KeyboardTest({ onDone, mac = false }: TestProps & { mac?: boolean }) {
+// The way out for a computer whose pointer is broken: keys the test lets through.
+const wayOut = (e: KeyboardEvent): 'pass' | 'stop' | null => {
+  if (!e.ctrlKey && !e.metaKey) return null;
+  if (e.key === 'Enter') return 'pass';
+  return e.key === 'Escape' ? 'stop' : null;
+};
+
+interface KeyboardTestProps extends TestProps {
+  mac?: boolean;
+  stop?: StopAction;
+}
+
+export function KeyboardTest({ onDone, mac = false, stop }: KeyboardTestProps) {
   const [pressed, setPressed] = useState<ReadonlySet<string>>(new Set());
   const [last, setLast] = useState<string | null>(null);
+  const answer = useAnswerOnce(onDone);
+  const leave = useRef({ answer, stop });
+  useLayoutEffect(() => {
+    leave.current = { answer, stop };
+  });
   // Listening from the commit on: the first key pressed as the test shows counts.
   useLayoutEffect(() => {
     (document.activeElement as HTMLElement | null)?.blur?.();
     const down = (e: KeyboardEvent) => {
+      const out = wayOut(e);
+      if (out) {
+        e.preventDefault();
+        if (out === 'pass') leave.current.answer('pass');
+        else leave.current.stop?.run();
+        return;
+      }
       if (taken(e)) e.preventDefault();
       setLast(e.code);
       setPressed((p) => (p.has(e.code) ? p : new Set(p).add(e.code)));
@@ -42,8 +67,9 @@ export function KeyboardTest({ onDone, mac = false }: TestProps & { mac?: boolea
     };
   }, []);
   const count = countPressed(pressed);
+  const mod = mac ? '⌘' : 'Ctrl';
   return (
-    <div>
+    <div data-keys-taken="">
       <TestTitle id="keyboard" />
       <div className="stack" style={BOARD}>
         {KEY_ROWS.map((row, r) => (
@@ -69,7 +95,10 @@ export function KeyboardTest({ onDone, mac = false }: TestProps & { mac?: boolea
           {translate('t.keyboard.count', { k: String(count), n: String(LAYOUT_CODES.size) })}
         </span>
       </div>
-      <TestFooter onDone={onDone} passReady={count >= 1} />
+      <p className="cap" style={{ marginTop: 8 }} data-way-out="">
+        {stop ? translate('t.keyboard.out', { mod, stop: stop.text }) : translate('t.keyboard.outPass', { mod })}
+      </p>
+      <TestFooter onDone={answer} passReady={count >= 1} />
     </div>
   );
 }

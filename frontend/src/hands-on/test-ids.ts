@@ -33,3 +33,9 @@ export const TEST_ICONS: Readonly<Record<string, string>> = {
 export interface TestProps {
   onDone: (result: ManualResult) => void;
 }
+
+/** A way to leave a test without answering: what it does and its words. */
+export interface StopAction {
+  text: string;
+  run: () => void;
+}

@@ -7,20 +7,22 @@ import { MicTest } from './mic-test';
 import { PartsTest } from './parts-test';
 import { PointerTest } from './pointer-test';
 import { SpeakerTest } from './speaker-test';
-import type { TestProps } from './test-ids';
+import type { StopAction, TestProps } from './test-ids';
 import { TouchTest } from './touch-test';
 import { VibrateTest } from './vibrate-test';
 
 interface TestSwitchProps extends TestProps {
   id: string;
   mac: boolean;
+  /** Leaves the test without an answer, and the words for it: the keyboard test offers it by keys. */
+  stop?: StopAction;
 }
 
 /** The test component for a test id; keyed by the id, so each test starts from nothing. */
-export function TestSwitch({ id, mac, onDone }: TestSwitchProps): ReactNode {
+export function TestSwitch({ id, mac, onDone, stop }: TestSwitchProps): ReactNode {
   switch (id) {
     case 'display': return <DisplayTest key={id} onDone={onDone} />;
-    case 'keyboard': return <KeyboardTest key={id} onDone={onDone} mac={mac} />;
+    case 'keyboard': return <KeyboardTest key={id} onDone={onDone} mac={mac} stop={stop} />;
     case 'pointer': return <PointerTest key={id} onDone={onDone} />;
     case 'speaker': return <SpeakerTest key={id} onDone={onDone} />;
     case 'mic': return <MicTest key={id} onDone={onDone} />;

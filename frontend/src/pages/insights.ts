@@ -1,4 +1,5 @@
 import type { DeepInfo, DeviceInfo, HardwareDetails } from '../bridge/records';
+import { isPhoneDevice } from '../report/phone-device';
 
 export interface Insight {
   key: string;
@@ -32,7 +33,7 @@ export function insightsFor(device: DeviceInfo, details: HardwareDetails | null,
     const pct = Math.round((disk.avail_gb / disk.total_gb) * 100);
     if (pct < FULL_PCT) found.push({ key: 'ins.diskFull', vars: { pct, gb: Math.round(disk.avail_gb) }, tone: 'warn' });
   }
-  const phone = device.platform === 'android' || device.platform === 'ios';
+  const phone = isPhoneDevice(device);
   if (!phone && deep && deep.mem_total_gb > 0 && deep.swap_used_gb >= SWAP_GB) {
     found.push({ key: 'ins.swap', vars: { gb: deep.swap_used_gb }, tone: 'info' });
   }

@@ -1,4 +1,4 @@
-import { isPhoneReport } from './phone-report';
+import { isPhoneDevice } from './phone-device';
 import type { Report } from './report';
 import { readStoredList, writeStoredList } from './stored-list';
 
@@ -63,7 +63,7 @@ export function newestReport(): Report | null {
 
 /** The newest report of this computer, the same object until the store changes; phone reports are not its. */
 export function newestComputerReport(): Report | null {
-  return storedReports().find((report) => !isPhoneReport(report)) ?? null;
+  return storedReports().find((report) => !isPhoneDevice(report.device)) ?? null;
 }
 
 /** Calls `listener` after every save, delete and clear; returns the unsubscribe. */

@@ -8,7 +8,17 @@ import type {
   SoftwareUpdates,
   WinExtra,
 } from '../bridge/records';
-import type { CheckCoverage } from './check-coverage';
+
+/** The automatic checks a result rests on, in the order they are named: a computer's, then a phone's. */
+export const AUTO_CHECKS = ['disk', 'battery', 'locks', 'crashes', 'drivers', 'security', 'win', 'patch', 'storage'] as const;
+export type AutoCheck = (typeof AUTO_CHECKS)[number];
+
+/** Which automatic checks read their source and which could not; `partly` are missing ones that read some of it. */
+export interface CheckCoverage {
+  made: AutoCheck[];
+  missing: AutoCheck[];
+  partly: AutoCheck[];
+}
 
 export type Grade = 'A' | 'B' | 'C' | 'D';
 export type ManualResult = 'pass' | 'fail' | 'skip' | 'absent' | 'none';
@@ -47,8 +57,6 @@ export interface Report {
   grade: Grade;
   deductions: Deduction[];
   alerts: string[];
-  /** Missing in reports stored before it was written; read it through `reportCoverage`. */
-  coverage?: CheckCoverage;
   software?: SoftwareUpdates;
   deep?: DeepInfo;
   bench?: BenchmarkResult;

@@ -6,6 +6,8 @@ import type { ResultItem } from './result-groups';
 // What a seller clears before handing a device over: Find My, device management, a work or school account.
 const CLEAN_UP_IDS = ['activation_lock', 'mdm', 'entra_ad'];
 const CLEAR_STATUSES = new Set(['not_detected', 'off']);
+// Left to clear; any other word ("unknown", "needs_admin") is a check not read, so no step to take.
+const OPEN_STATUSES = new Set(['detected', 'on', 'warn']);
 
 type ChecklistInput = Pick<Report, 'purpose' | 'device' | 'checks' | 'sell'>;
 
@@ -19,9 +21,9 @@ interface Steps {
 function cleanUpSteps(report: ChecklistInput): Steps | null {
   if (report.purpose !== 'sell') return null;
   const mac = report.device.platform === 'macos';
-  const steps = report.checks.filter((c) => CLEAN_UP_IDS.includes(c.id));
+  const steps = report.checks.filter((c) => CLEAN_UP_IDS.includes(c.id) && (CLEAR_STATUSES.has(c.status) || OPEN_STATUSES.has(c.status)));
   if (steps.length === 0) return null;
-  const open = steps.filter((c) => !CLEAR_STATUSES.has(c.status)).map((c) => checkStatusView(c, mac).label);
+  const open = steps.filter((c) => OPEN_STATUSES.has(c.status)).map((c) => checkStatusView(c, mac).label);
   return { done: steps.length - open.length, total: steps.length, open };
 }
 

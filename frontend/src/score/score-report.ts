@@ -35,8 +35,8 @@ export function scoreReport(report: Input, now: number = Date.now()): ScoreResul
   for (const [id, result] of Object.entries(report.manual)) {
     if (result !== 'fail') continue;
     if (id === 'parts') deduct('iss.partsUnknown', 15);
-    // The text is kept for older readers; the key lets the name follow the language it is shown in.
-    else deduct('iss.fail', 15, { part: translate(`t.${id}`), partKey: `t.${id}` });
+    // The part's name is kept in the language it was scored in.
+    else deduct('iss.fail', 15, { part: translate(`t.${id}`) });
   }
 
   const score = Math.max(0, 100 - found.reduce((sum, d) => sum + d.points, 0));

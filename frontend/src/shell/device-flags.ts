@@ -1,4 +1,5 @@
 import type { DeviceInfo } from '../bridge/records';
+import { isPhoneDevice } from '../report/phone-device';
 
 const agent = (): string => (typeof navigator === 'undefined' ? '' : navigator.userAgent);
 
@@ -9,5 +10,5 @@ export function isMac(device: DeviceInfo | null, ua: string = agent()): boolean 
 }
 
 export function isMobile(device: DeviceInfo | null, ua: string = agent()): boolean {
-  return device ? device.platform === 'android' || device.platform === 'ios' : isPhoneAgent(ua);
+  return device ? isPhoneDevice(device) : isPhoneAgent(ua);
 }

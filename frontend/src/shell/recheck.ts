@@ -1,11 +1,11 @@
 import type { PageId } from '../pages/page-id';
-import { isPhoneReport } from '../report/phone-report';
+import { isHeadsetDevice, isPhoneDevice } from '../report/phone-device';
 import type { Report } from '../report/report';
 
 /** Where "check again" leads: a phone or headset is read again on its own page; a computer gets a new check. */
 export type Recheck = { page: PageId } | { purpose: string };
 
 export function recheckOf(report: Pick<Report, 'device' | 'purpose'>): Recheck {
-  if (isPhoneReport(report)) return { page: report.device.os_name === 'Horizon OS' ? 'vrdev' : 'iosdev' };
+  if (isPhoneDevice(report.device)) return { page: isHeadsetDevice(report.device) ? 'vrdev' : 'iosdev' };
   return { purpose: report.purpose === 'quick' ? 'deep' : report.purpose };
 }

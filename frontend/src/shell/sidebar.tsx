@@ -1,5 +1,5 @@
 import type { Report } from '../report/report';
-import { gradeMark } from '../score/summary-line';
+import { gradeMark, isPartial } from '../score/summary-line';
 import type { PageId } from '../pages/page-id';
 import { translate } from '../i18n/translate';
 import { agoText, unixSeconds } from '../ui/display/ago-text';
@@ -34,6 +34,7 @@ function SideItem({ item, selected, badge, navigate }: { item: NavItem; selected
 }
 
 function Brand({ last, openReport }: { last: Report | null; openReport: (report: Report) => void }) {
+  const partial = last != null && isPartial(last);
   return (
     <div className="brand stack gap8">
       <div className="row gap8">
@@ -45,7 +46,13 @@ function Brand({ last, openReport }: { last: Report | null; openReport: (report:
         </b>
       </div>
       {last ? (
-        <button type="button" className="btn ghost" style={{ minHeight: 0, padding: 0, justifyContent: 'flex-start' }} onClick={() => openReport(last)}>
+        <button
+          type="button"
+          className="btn ghost"
+          style={{ minHeight: 0, padding: 0, justifyContent: 'flex-start', ...(partial ? { color: 'var(--muted)' } : {}) }}
+          data-last-tone={partial ? 'na' : 'ok'}
+          onClick={() => openReport(last)}
+        >
           {translate('sb.last', { ago: agoText(unixSeconds(last.createdAt)) })} · {last.grade} {last.score}{gradeMark(last)}
         </button>
       ) : (

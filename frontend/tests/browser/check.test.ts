@@ -1,5 +1,5 @@
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Page } from 'playwright-core';
+import type { BrowserContextOptions, Page } from 'playwright-core';
 import { startSpeedServer, type SpeedServer } from '../support/speed-server.mjs';
 import { checkedPagesPerFile, FAKE_MEDIA } from './harness';
 import { watchPageMedia, type MediaWatch } from './media-watch';
@@ -18,8 +18,8 @@ const stored = (page: Page) => page.evaluate(() => JSON.parse(localStorage.getIt
 const step = async (page: Page) => Number(await page.locator('[data-flow-step]').getAttribute('data-flow-step'));
 const calls = async (page: Page, name: string) => (await bridgeCalls(page)).filter((c) => c.name === name).length;
 
-async function startCheck(bridge: MockBridgeOptions = {}, viewport?: { width: number; height: number }): Promise<{ page: Page; watch: MediaWatch }> {
-  const page = await h.newPage(viewport && { viewport });
+async function startCheck(bridge: MockBridgeOptions = {}, context?: BrowserContextOptions): Promise<{ page: Page; watch: MediaWatch }> {
+  const page = await h.newPage(context);
   await mockBridge(page, bridge);
   const watch = await watchPageMedia(page);
   // The built front end asks the public speed service; here it is the loopback stand-in.
@@ -107,7 +107,7 @@ describe('the guided check in the shell', () => {
     { width: 1024, height: 640 },
     { width: 1366, height: 850 },
   ])('shows every key of the keyboard test inside its panel at $width × $height, and nothing scrolls sideways', async (viewport) => {
-    const { page } = await startCheck({}, viewport);
+    const { page } = await startCheck({}, { viewport });
     await expect.poll(() => step(page)).toBe(0);
     await page.locator('[data-answer="skip"]').click();
     await page.locator('[data-key-count]').waitFor();
@@ -148,6 +148,50 @@ describe('the guided check in the shell', () => {
     const [report] = await stored(page);
     expect(report.details.disk_health).toBe('unknown');
     expect(report.bench).toEqual({ disk_write_mbs: null, disk_read_mbs: null, cpu_single: null, cpu_multi: null, threads: 0, cpu_sustain_pct: null });
+  });
+});
+
+describe('the guided check by keyboard alone', () => {
+  const focused = (page: Page) => page.evaluate(() => {
+    const el = document.activeElement as HTMLElement | null;
+    return el && el !== document.body ? (el.dataset.answer ?? el.textContent ?? el.tagName) : 'body';
+  });
+
+  it.each([
+    { locale: 'en-US', start: 'Start color test', again: 'See the colors again', out: 'Pointer not working? Ctrl + Enter: Passed · Ctrl + Esc: Stop check' },
+    { locale: 'vi-VN', start: 'Bắt đầu thử màu', again: 'Xem lại các màu', out: 'Chuột hỏng? Ctrl + Enter: Đạt · Ctrl + Esc: Dừng kiểm tra' },
+  ])('puts the focus on each step\'s first control and offers a way out of the keyboard test ($locale)', async ({ locale, start, again, out }) => {
+    const { page } = await startCheck({}, { locale });
+    await expect.poll(() => step(page)).toBe(0);
+    await expect.poll(() => focused(page)).toBe(start);
+    await page.keyboard.press('Enter');
+    await page.locator('[data-colour-overlay]').waitFor();
+    await page.keyboard.press('Escape');
+    await page.locator('[data-colour-overlay]').waitFor({ state: 'detached' });
+    // Back on the test: three Tabs to Passed, not the whole page.
+    await expect.poll(() => focused(page)).toBe(again);
+    for (let i = 0; i < 3; i++) await page.keyboard.press('Tab');
+    expect(await focused(page)).toBe('pass');
+    await page.keyboard.press('Enter');
+    await page.locator('[data-key-count]').waitFor();
+    expect(await page.locator('[data-way-out]').textContent()).toBe(out);
+    await page.keyboard.press('KeyA');
+    await page.keyboard.press('Control+Enter');
+    await expect.poll(() => step(page)).toBe(2);
+    await expect.poll(() => focused(page)).toBe('skip');
+    await page.keyboard.press('Enter');
+    await expect.poll(() => step(page)).toBe(3);
+    expect(await focused(page)).not.toBe('body');
+  });
+
+  it('stops the check from the keyboard test with Ctrl + Esc, storing nothing', async () => {
+    const { page } = await startCheck();
+    await expect.poll(() => step(page)).toBe(0);
+    await page.locator('[data-answer="skip"]').click();
+    await page.locator('[data-key-count]').waitFor();
+    await page.keyboard.press('Control+Escape');
+    await page.locator('[data-start-check]').waitFor();
+    expect(await stored(page)).toEqual([]);
   });
 });
 

@@ -100,6 +100,21 @@ describe('keyboard test', () => {
   });
 });
 
+describe('keyboard test, way out', () => {
+  it.each([
+    { keys: 'Control+Enter', result: 'pass' },
+    { keys: 'Meta+Enter', result: 'pass' },
+    { keys: 'Control+Escape', result: null },
+  ])('$keys leaves the test on its own page', async ({ keys, result }) => {
+    const { page } = await openTest('keyboard');
+    expect(await page.locator('[data-way-out]').textContent()).toBe('Pointer not working? Ctrl + Enter: Passed · Ctrl + Esc: All tests');
+    await page.keyboard.press(keys);
+    await page.locator('[data-test-row="keyboard"]').waitFor();
+    const chip = page.locator('[data-test-row="keyboard"] [data-result]');
+    expect(result === null ? await chip.count() : await chip.getAttribute('data-result')).toBe(result ?? 0);
+  });
+});
+
 describe('pointer test', () => {
   it('marks left, right and scroll inside the area, and only then enables Pass', async () => {
     const { page } = await openTest('pointer');

@@ -37,15 +37,20 @@ const CASES = [
     clean: 'Device is in good shape, nothing to flag',
     notChecked: ['Couldn\'t check', 'Passed'],
     measured: ['battery'],
+    // Drivers, crash log, security checks, Windows extras; the management checks have lines of their own.
+    unread: 4,
   },
   {
     name: 'every root command failing, in Vietnamese',
     locale: 'vi-VN',
     bridge: { answers: { ...NOTHING_READ, device_info: deviceWithoutBattery }, reject: Object.fromEntries(FAILING.map((n) => [n, 'failed'])) },
-    headline: 'Kiểm tra chưa đủ, chưa kiểm tra được: sức khoẻ ổ cứng, pin, khoá máy và quản lý doanh nghiệp, nhật ký lỗi hệ thống, driver, kiểm tra bảo mật, thông tin Windows bổ sung',
+    // A desktop without battery had its battery checked: it has none.
+    headline: 'Kiểm tra chưa đủ, không đọc được: sức khoẻ ổ cứng, khoá máy và quản lý doanh nghiệp, nhật ký lỗi hệ thống, driver, kiểm tra bảo mật, thông tin Windows bổ sung',
     clean: 'Máy tốt, không có lỗi cần lưu ý',
     notChecked: ['Chưa kiểm tra được', 'Đạt'],
-    measured: [],
+    measured: ['battery'],
+    // Drivers, crash log, and the locks, security checks and Windows extras of which no line was read.
+    unread: 5,
   },
 ];
 
@@ -68,7 +73,7 @@ const lineKeys = (page: Page, group: string) =>
   page.locator(`[data-group="${group}"] [data-line]`).evaluateAll((els) => els.map((e) => e.getAttribute('data-line')));
 
 describe('a guided check whose sources could not be read', () => {
-  it.each(CASES)('$name: says so in the steps, the headline, the groups and the shared report', async ({ locale, bridge, headline, clean, notChecked: [unreadText, passText], measured }) => {
+  it.each(CASES)('$name: says so in the steps, the headline, the groups and the shared report', async ({ locale, bridge, headline, clean, notChecked: [unreadText, passText], measured, unread }) => {
     const page = await runCheck(locale, bridge);
     for (const item of ['disk', 'lock', 'driver', 'crash']) {
       const row = page.locator(`[data-auto="${item}"]`);
@@ -95,8 +100,7 @@ describe('a guided check whose sources could not be read', () => {
     expect(shared.scoreNote).toMatch(/^(Grade|Hạng) A /);
     const lines = shared.groups.flatMap((g) => g.items);
     expect(lines.filter((l) => l.text === passText)).toEqual([]);
-    // The drivers and the crash log.
-    expect(shared.groups.at(-1)?.items.filter((l) => l.text === unreadText)).toHaveLength(2);
+    expect(shared.groups.at(-1)?.items.filter((l) => l.text === unreadText)).toHaveLength(unread);
     expect(shared.specs.flatMap((s) => s.rows).filter(([, value]) => value.includes('()'))).toEqual([]);
   });
 });

@@ -120,3 +120,32 @@ describe('refresh', () => {
     await expect.poll(() => button.isEnabled()).toBe(true);
   });
 });
+
+describe('the grade of an incomplete check', () => {
+  const ringColour = (page: Page) => page.locator('[data-result-head] circle').last().evaluate((c) => getComputedStyle(c).stroke);
+  const colourOf = (page: Page, value: string) =>
+    page.evaluate((v) => {
+      const probe = document.createElement('i');
+      probe.style.color = v;
+      document.body.append(probe);
+      const colour = getComputedStyle(probe).color;
+      probe.remove();
+      return colour;
+    }, value);
+
+  it.each([
+    { name: 'incomplete: a neutral badge, letter and score kept', crashes: null, tone: 'na', mark: '· B 81 (incomplete)', colour: 'var(--muted)', sidebar: 'var(--muted)' },
+    { name: 'complete: the colour of its grade', crashes: undefined, tone: 'B', mark: '· B 81', colour: 'var(--gB)', sidebar: 'var(--accent)' },
+  ])('$name', async ({ crashes, tone, mark, colour, sidebar }) => {
+    const report = fixtureReport({ id: 'r-tone', score: 81, grade: 'B', ...(crashes === null ? { crashes: null } : {}) });
+    const page = await open([report]);
+    const last = sidebarLast(page).locator('[data-last-tone]');
+    await last.getByText(mark, { exact: false }).waitFor();
+    expect(await last.evaluate((el) => getComputedStyle(el).color)).toBe(await colourOf(page, sidebar));
+    await last.click();
+    await title(page, 'Result').waitFor();
+    expect(await page.locator('[data-result-head]').getAttribute('data-grade-tone')).toBe(tone);
+    expect(await page.locator('[data-result-head] [data-score]').textContent()).toBe('81');
+    expect(await ringColour(page)).toBe(await colourOf(page, colour));
+  });
+});

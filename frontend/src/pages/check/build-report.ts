@@ -1,7 +1,6 @@
 import type { DeviceInfo } from '../../bridge/records';
 import { newReportId } from '../../report/report-id';
 import type { Report } from '../../report/report';
-import { checkCoverage } from '../../report/check-coverage';
 import { scoreReport } from '../../score/score-report';
 import { FALLBACK_DETAILS, type FlowReadings } from './flow-readings';
 
@@ -24,7 +23,7 @@ export function buildReport(
     win: readings.win ?? null,
     crashes: readings.crashes ?? null,
   };
-  const report: Report = { ...base, ...scoreReport(base, now), coverage: checkCoverage(base) };
+  const report: Report = { ...base, ...scoreReport(base, now) };
   if (readings.software !== undefined) report.software = readings.software;
   if (readings.deep) report.deep = readings.deep;
   if (readings.bench) report.bench = readings.bench;

@@ -10,7 +10,7 @@ import type {
 } from '../../bridge/records';
 import { phoneTests } from '../../hands-on/test-ids';
 import type { ManualResults, NetResult } from '../../report/report';
-import { checkMade, inventoryRan, type AutoCheck } from '../../report/check-coverage';
+import { checkMade, type Reading } from '../../report/check-coverage';
 
 /** What the check has gathered; `undefined` is not answered yet, null answered with nothing. */
 export interface FlowReadings {
@@ -59,16 +59,16 @@ export function itemDone(item: AutoItem, r: FlowReadings): boolean {
 }
 
 const MEASURES = ['disk_read_mbs', 'disk_write_mbs', 'cpu_single', 'cpu_multi'] as const;
-const ITEM_CHECKS: Partial<Record<AutoItem, AutoCheck>> = { battery: 'battery', disk: 'disk', lock: 'locks', driver: 'drivers', crash: 'crashes' };
+const ITEM_READINGS: Record<Exclude<AutoItem, 'perf' | 'net'>, Reading> = {
+  config: 'specs', battery: 'battery', disk: 'disk', lock: 'locks', driver: 'drivers', crash: 'crashes', conn: 'conn',
+};
 
-/** Whether a done item read its source; the others answered with nothing. */
+/** Whether a done item read its source, as the coverage says; the measurements say so by their figures. */
 export function itemRead(item: AutoItem, r: FlowReadings, device: DeviceInfo | null): boolean {
-  const check = ITEM_CHECKS[item];
-  if (check) return checkMade(check, { device: device ?? undefined, details: r.details, checks: r.checks, crashes: r.crashes });
-  if (item === 'config') return inventoryRan(r.details);
   if (item === 'perf') return MEASURES.some((m) => r.bench?.[m] != null);
   if (item === 'net') return r.net != null;
-  return true;
+  const facts = { device: device ?? undefined, details: r.details, checks: r.checks, crashes: r.crashes, win: r.win, deep: r.deep };
+  return checkMade(ITEM_READINGS[item], facts);
 }
 
 /** Deep information and software updates are not waited for. */

@@ -1,3 +1,4 @@
+import { useEffect, useRef } from 'react';
 import type { DeepInfo, DeviceInfo } from '../../bridge/records';
 import { TestSwitch } from '../../hands-on/test-switch';
 import { translate } from '../../i18n/translate';
@@ -18,8 +19,23 @@ export interface GuidedCheckProps {
   onCancel: () => void;
 }
 
+// A test that takes every key keeps the focus off its buttons.
+const FIRST_CONTROL = 'button:not([disabled]), input, select, textarea, [tabindex]:not([tabindex="-1"])';
+
+/** On each new step, the focus goes to its first control rather than falling to the page. */
+function useStepFocus(step: number) {
+  const panel = useRef<HTMLElement>(null);
+  useEffect(() => {
+    const root = panel.current;
+    if (!root || step < 0 || root.querySelector('[data-keys-taken]')) return;
+    root.querySelector<HTMLElement>(FIRST_CONTROL)?.focus();
+  }, [step]);
+  return panel;
+}
+
 export function GuidedCheck(props: GuidedCheckProps) {
   const { readings, step, tests, answer, pick } = useCheckFlow(props);
+  const panel = useStepFocus(step);
   const position = { step, tests: tests.length, purpose: props.purpose };
   const total = stepTotal(position);
   const now = currentStep(position);
@@ -35,10 +51,10 @@ export function GuidedCheck(props: GuidedCheckProps) {
           </button>
         </div>
         <ProgressBar value={(now - 1) / total} />
-        <section className="card panel">
+        <section className="card panel" ref={panel}>
           {step < 0 && <AutoPanel readings={readings} />}
           {step >= 0 && step < tests.length && (
-            <TestSwitch id={tests[step]} mac={props.device.platform === 'macos'} onDone={(r) => answer(step, r)} />
+            <TestSwitch id={tests[step]} mac={props.device.platform === 'macos'} onDone={(r) => answer(step, r)} stop={{ text: translate('flow.stop'), run: props.onCancel }} />
           )}
           {step >= tests.length && <PurposePicker onPick={pick} />}
         </section>

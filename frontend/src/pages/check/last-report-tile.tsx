@@ -1,13 +1,13 @@
 import { translate } from '../../i18n/translate';
 import type { Report } from '../../report/report';
-import { gradeMark } from '../../score/summary-line';
+import { gradeColour, gradeMark } from '../../score/summary-line';
 import { agoText, unixSeconds } from '../../ui/display/ago-text';
 import { RingGauge } from '../../ui/display/ring-gauge';
 import { Icon } from '../../ui/icon';
 
 /** The newest stored report; opens it on a click or Enter. */
 export function LastReportTile({ report, open }: { report: Report; open: (report: Report) => void }) {
-  const colour = `var(--g${report.grade})`;
+  const colour = gradeColour(report);
   return (
     <div
       className="card row gap16"

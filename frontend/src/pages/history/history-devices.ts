@@ -1,4 +1,5 @@
 import type { DeviceInfo } from '../../bridge/records';
+import { isPhoneDevice } from '../../report/phone-device';
 import type { Report } from '../../report/report';
 
 type DeviceId = Pick<DeviceInfo, 'platform' | 'model' | 'serial_masked'>;
@@ -8,8 +9,6 @@ export interface HistoryDevice {
   key: string;
   label: string;
 }
-
-const isPhone = (d: DeviceId) => d.platform === 'ios' || d.platform === 'android';
 
 /** Which device a report is of: its platform, model and masked serial together. */
 export function deviceKey(d: DeviceId): string {
@@ -23,7 +22,7 @@ const label = (d: DeviceId) => [d.model, d.serial_masked].filter(Boolean).join('
  * the others by their newest report. Before the computer is known, its newest report stands for it.
  */
 export function historyDevices(stored: readonly Report[], device: DeviceInfo | null): HistoryDevice[] {
-  const own = device ?? stored.find((r) => r.device && !isPhone(r.device))?.device ?? null;
+  const own = device ?? stored.find((r) => r.device && !isPhoneDevice(r.device))?.device ?? null;
   const devices = own ? [own] : [];
   for (const r of stored) if (r.device) devices.push(r.device);
   const seen = new Set<string>();

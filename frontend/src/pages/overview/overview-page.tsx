@@ -1,6 +1,6 @@
 import { useMemo } from 'react';
 import { translate } from '../../i18n/translate';
-import { isPhoneDevice } from '../../report/check-coverage';
+import { isPhoneDevice } from '../../report/phone-device';
 import type { PageProps, Unread } from '../page-props';
 import { NetworkCard } from '../../speed/network-card';
 import { PageHeader } from '../../ui/display/page-header';
@@ -16,18 +16,20 @@ import { VerdictCard } from './verdict-card';
 
 type OverviewProps = Pick<
   PageProps,
-  'device' | 'deep' | 'details' | 'checks' | 'win' | 'live' | 'hist' | 'last' | 'mac' | 'nav' | 'open'
+  'device' | 'deep' | 'details' | 'checks' | 'win' | 'crashes' | 'live' | 'hist' | 'last' | 'mac' | 'nav' | 'open'
 > & { unread?: Unread };
 
 const GRID = { display: 'grid', gridTemplateColumns: 'repeat(auto-fill, minmax(280px, 1fr))', gap: 14 } as const;
 
 export function OverviewPage(props: OverviewProps) {
-  const { device, deep, details, checks, win, live, hist, last, unread = {} } = props;
+  const { device, deep, details, checks, win, crashes, live, hist, last, unread = {} } = props;
   const eyebrow = [deep?.model_name || device?.model, device?.os_version].filter(Boolean).join(' · ');
   // Scored once per arrival of its data, not on every live sample.
   // A phone's report is no check of this computer.
   const checked = last != null && !isPhoneDevice(last.device);
-  const verdict = useMemo(() => liveVerdict({ device, details, checks, win, checked }), [device, details, checks, win, checked]);
+  // A crash scan still running is no unread crash log.
+  const scan = crashes ?? (unread.crashes ? null : undefined);
+  const verdict = useMemo(() => liveVerdict({ device, details, checks, win, crashes: scan, checked }), [device, details, checks, win, scan, checked]);
   const fromReport = useMemo(() => (last?.net ? { net: last.net, at: last.createdAt } : null), [last]);
   return (
     <div className="stack" style={{ gap: 18 }}>

@@ -3,7 +3,7 @@ import type { DeviceInfo } from '../../bridge/records';
 import { translate } from '../../i18n/translate';
 import type { Report } from '../../report/report';
 import { deductionText } from '../../score/deduction-text';
-import { gradeMark } from '../../score/summary-line';
+import { gradeMark, isPartial } from '../../score/summary-line';
 import { Icon } from '../../ui/icon';
 import { agoText, unixSeconds } from '../../ui/display/ago-text';
 import { toneColour } from '../../ui/display/status-line';
@@ -55,7 +55,7 @@ export const VerdictCard = memo(function VerdictCard({ verdict, device, last, na
           {translate('nav.deep')}
         </button>
         {last ? (
-          <button type="button" className="btn ghost" style={{ minHeight: 0, padding: 0 }} onClick={() => open(last)}>
+          <button type="button" className="btn ghost" style={{ minHeight: 0, padding: 0, ...(isPartial(last) ? { color: 'var(--muted)' } : {}) }} onClick={() => open(last)}>
             {translate('ov3.lastReport', { g: last.grade + gradeMark(last), s: String(last.score), ago: agoText(unixSeconds(last.createdAt)) })}
           </button>
         ) : (

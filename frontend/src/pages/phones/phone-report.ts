@@ -72,7 +72,7 @@ function androidSummary(d: AndroidDevice): AndroidSummary {
   return {
     security_patch: d.security_patch, screen_lock: null, battery_level: b?.level_pct ?? null,
     battery_charging: b?.charging ?? null, battery_status: b?.status ?? null, battery_temp_c: b?.temp_c ?? null,
-    design_mah: b?.design_mah ?? null,
+    design_mah: b?.design_mah ?? null, battery_health_est: b?.health_est ?? null,
   };
 }
 

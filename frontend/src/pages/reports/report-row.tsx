@@ -1,6 +1,6 @@
 import { formatDate, translate } from '../../i18n/translate';
 import type { Report } from '../../report/report';
-import { gradeMark, summaryLine } from '../../score/summary-line';
+import { gradeClass, gradeMark, summaryLine } from '../../score/summary-line';
 import { ConfirmButton } from '../../ui/display/confirm-button';
 
 interface ReportRowProps {
@@ -13,7 +13,7 @@ interface ReportRowProps {
 export function ReportRow({ report, open, remove }: ReportRowProps) {
   return (
     <div className="card row gap12" data-report={report.id}>
-      <span className={`grade ${report.grade}`} style={{ width: 36, height: 36, borderRadius: 10, flex: 'none' }}>
+      <span className={`grade ${gradeClass(report)}`} style={{ width: 36, height: 36, borderRadius: 10, flex: 'none' }}>
         <span className="L" style={{ fontSize: 17 }}>{report.grade}</span>
       </span>
       <div className="stack grow">

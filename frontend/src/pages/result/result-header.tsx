@@ -1,15 +1,15 @@
 import type { Report } from '../../report/report';
 import { translate } from '../../i18n/translate';
-import { gradeMark, summaryLine } from '../../score/summary-line';
+import { gradeColour, isPartial, summaryLine } from '../../score/summary-line';
 import { reportSubtitle, scoreNote } from '../../share/render-report';
 import { RingGauge } from '../../ui/display/ring-gauge';
 
 /** The grade ring, the verdict and how the score came about. */
 export function ResultHeader({ report }: { report: Report }) {
-  const colour = `var(--g${report.grade})`;
-  const partial = gradeMark(report) !== '';
+  const colour = gradeColour(report);
+  const partial = isPartial(report);
   return (
-    <header className="row gap16" data-result-head="">
+    <header className="row gap16" data-result-head="" data-grade-tone={partial ? 'na' : report.grade}>
       <RingGauge value={report.score} size={96} stroke={9} colour={colour}>
         <span className="stack" style={{ alignItems: 'center', color: colour }}>
           <span style={{ fontSize: 38, fontWeight: 800, lineHeight: 1 }}>{report.grade}</span>

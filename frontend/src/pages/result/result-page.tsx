@@ -1,6 +1,6 @@
 import { isWindowsDevice } from '../../bridge/device-system';
 import { translate } from '../../i18n/translate';
-import { isPhoneReport } from '../../report/phone-report';
+import { isPhoneDevice } from '../../report/phone-device';
 import type { Report } from '../../report/report';
 import { ConnectivityPanel } from './connectivity-panel';
 import { PerformancePanel } from './performance-panel';
@@ -18,7 +18,7 @@ import { WindowsPanel } from './windows-panel';
 /** One report: verdict, groups, information panels, and the actions that print, share or send it. */
 export function ResultPage({ report: shown, ...actions }: { report: Report } & ResultActions) {
   const { report, update, asking } = useReportCopy(shown);
-  const phone = isPhoneReport(report);
+  const phone = isPhoneDevice(report.device);
   const mac = report.device.platform === 'macos';
   const serial = report.device.serial_masked;
   const main = (

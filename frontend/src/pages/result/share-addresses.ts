@@ -1,5 +1,5 @@
 import { translate } from '../../i18n/translate';
-import { isPhoneReport } from '../../report/phone-report';
+import { isPhoneDevice } from '../../report/phone-device';
 import type { Report } from '../../report/report';
 import { gradeMark } from '../../score/summary-line';
 import { reportModel } from '../../share/render-report';
@@ -30,7 +30,7 @@ export function channelAddress(channel: Channel, report: Report, message: string
   const enc = encodeURIComponent;
   switch (channel) {
     case 'zalo':
-      return isPhoneReport(report) ? ZALO_APP_URL : ZALO_WEB_URL;
+      return isPhoneDevice(report.device) ? ZALO_APP_URL : ZALO_WEB_URL;
     case 'whatsapp':
       return `${WHATSAPP_SHARE_URL}?text=${enc(message)}`;
     case 'email':

@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { softwareUpdates } from '../../bridge/commands';
 import { loadReports, saveReport } from '../../report/report-store';
-import { isPhoneReport } from '../../report/phone-report';
+import { isPhoneDevice } from '../../report/phone-device';
 import type { Report } from '../../report/report';
 
 const FRESH_MS = 3_600_000;
@@ -11,7 +11,7 @@ const FRESH_MS = 3_600_000;
  * made within the last hour, as an older one or a phone's would get facts that are not its own.
  */
 export function takesUpdates(report: Report, now: number = Date.now()): boolean {
-  if (report.software || isPhoneReport(report)) return false;
+  if (report.software || isPhoneDevice(report.device)) return false;
   const age = now - Date.parse(report.createdAt);
   return age >= 0 && age < FRESH_MS;
 }

@@ -14,6 +14,7 @@ import { WaitingCard } from '../../ui/display/waiting-card';
 import { InsightsCard } from './insights-card';
 import { SectionCard, shownRows } from './section-card';
 import { SoftwareCard } from './software-card';
+import { isPhoneDevice } from '../../report/phone-device';
 
 interface SpecsPageProps {
   device: DeviceInfo | null;
@@ -25,8 +26,6 @@ interface SpecsPageProps {
 }
 
 type SoftwareCheck = 'idle' | 'asking' | SoftwareUpdates;
-
-const isPhone = (d: DeviceInfo | null) => d?.platform === 'ios' || d?.platform === 'android';
 
 function useCpuz(): CpuzInfo | null {
   const [cpuz, setCpuz] = useState<CpuzInfo | null>(null);
@@ -49,7 +48,7 @@ function useCpuz(): CpuzInfo | null {
 export function SpecsPage({ device, deep, details, win, mac, unread }: SpecsPageProps) {
   const cpuz = useCpuz();
   const [software, setSoftware] = useState<SoftwareCheck>('idle');
-  const phone = isPhone(device);
+  const phone = isPhoneDevice(device);
   const sections = (phone && device ? phoneSpecRows(device) : (details?.sections ?? []))
     .filter((s) => !(s.id === 'network' && deep))
     .filter((s) => shownRows(s).length > 0);

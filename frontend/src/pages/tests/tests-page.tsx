@@ -30,7 +30,7 @@ export function TestsPage({ mac, device }: TestsPageProps) {
           {translate('ts.back')}
         </button>
         <section className="card panel">
-          <TestSwitch id={running} mac={mac} onDone={done} />
+          <TestSwitch id={running} mac={mac} onDone={done} stop={{ text: translate('ts.back'), run: () => setRunning(null) }} />
         </section>
       </div>
     );

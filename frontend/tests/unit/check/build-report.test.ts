@@ -19,7 +19,7 @@ describe('buildReport', () => {
     const report = buildReport(readings({ software: { os_updates: [], apps: [], cli_packages: 0, sources: [] } }), device, 'deep', 'AB12CD', NOW);
     expect(Object.keys(report)).toEqual([
       'id', 'createdAt', 'purpose', 'device', 'details', 'checks', 'manual', 'win', 'crashes',
-      'score', 'grade', 'deductions', 'alerts', 'coverage', 'software', 'bench', 'net', 'reqCode',
+      'score', 'grade', 'deductions', 'alerts', 'software', 'bench', 'net', 'reqCode',
     ]);
     expect(report.id).toMatch(/^TN-[0-9A-Z]+$/);
     expect(report.createdAt).toBe('2025-06-10T12:00:00.000Z');

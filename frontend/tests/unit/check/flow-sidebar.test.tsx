@@ -1,7 +1,8 @@
 import { describe, expect, it } from 'vitest';
-import type { CrashSummary, DeviceInfo, HardwareDetails, SecurityCheck } from '../../../src/bridge/records';
+import type { CrashSummary, DeepInfo, DeviceInfo, HardwareDetails, SecurityCheck } from '../../../src/bridge/records';
 import { FlowSidebar } from '../../../src/pages/check/flow-sidebar';
 import { EMPTY_BENCH, FALLBACK_DETAILS, type FlowReadings } from '../../../src/pages/check/flow-readings';
+import deepInfo from '../../fixtures/windows/deep_info.json';
 import deviceInfo from '../../fixtures/windows/device_info.json';
 import hardwareDetails from '../../fixtures/windows/hardware_details.json';
 import securityChecks from '../../fixtures/windows/security_checks.json';
@@ -40,11 +41,19 @@ describe('the automatic steps of the guided check', () => {
   });
 
   it('mark each step that answered without reading its source "Couldn\'t check", with no tick', () => {
-    expect(marks(nothingRead, { ...device, battery: null })).toEqual({
-      config: "Couldn't check", battery: "Couldn't check", disk: "Couldn't check", lock: "Couldn't check", driver: "Couldn't check",
-      crash: "Couldn't check", conn: 'pending', perf: "Couldn't check", net: "Couldn't check",
+    const noDeep = { ...nothingRead, deep: { ...(deepInfo as DeepInfo), wifi: null, bluetooth: null, ports: [] } };
+    // The summary was read, so the specs and the (absent) battery were too.
+    expect(marks(noDeep, { ...device, battery: null })).toEqual({
+      config: 'tick', battery: 'tick', disk: "Couldn't check", lock: "Couldn't check", driver: "Couldn't check",
+      crash: "Couldn't check", conn: "Couldn't check", perf: "Couldn't check", net: "Couldn't check",
     });
     const unread = [...root.host().querySelectorAll('[data-unread] .ic')];
     expect(unread.every((icon) => icon.classList.contains('muted'))).toBe(true);
+  });
+
+  it('reads the specs from the summary and the connections from the deep information', () => {
+    const failedSummary = { ...device, platform: '' as never, os_name: '', battery: null };
+    expect(marks(nothingRead, failedSummary)).toMatchObject({ config: "Couldn't check", battery: "Couldn't check" });
+    expect(marks({ ...answered, deep: deepInfo as DeepInfo }, device)).toMatchObject({ config: 'tick', conn: 'tick' });
   });
 });

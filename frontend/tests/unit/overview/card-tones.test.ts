@@ -58,12 +58,13 @@ describe('live verdict', () => {
   it.each([
     { name: 'nothing yet', input: { device: null, details: null, checks: null }, tone: 'ok', scored: false },
     { name: 'checks missing', input: { device, details, checks: null }, tone: 'ok', scored: false },
+    { name: 'the crash scan still running', input: { device, details, checks: [], crashes: undefined }, tone: 'ok', scored: false },
     { name: 'all fine', input: { device, details, checks: [] }, tone: 'ok', scored: true },
     { name: 'a driver issue', input: { device, details: { ...details, driver_issues: ['x', 'y'] }, checks: [] }, tone: 'warn', scored: true },
     { name: 'a failing disk', input: { device, details: { ...details, disk_health: 'fail' as const }, checks: [] }, tone: 'err', scored: true },
     { name: 'management bypass with a score of 80', input: { device, details, checks: [check('mdm', 'warn')] }, tone: 'err', scored: true },
   ])('$name: $tone', ({ input, tone, scored }) => {
-    const verdict = liveVerdict({ win: null, ...input });
+    const verdict = liveVerdict({ win: null, crashes: null, ...input });
     expect(verdict.tone).toBe(tone);
     expect(verdict.result !== null).toBe(scored);
   });

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import type { DeviceInfo, HardwareDetails, SecurityCheck, WinExtra } from '../../../src/bridge/records';
+import type { CrashSummary, DeviceInfo, HardwareDetails, SecurityCheck, WinExtra } from '../../../src/bridge/records';
 import { setLang } from '../../../src/i18n/translate';
 import { liveVerdict, verdictWords } from '../../../src/pages/overview/live-verdict';
 
@@ -15,8 +15,14 @@ const details: HardwareDetails = {
   sections: [{ id: 'system', rows: [{ key: 'd.model', value: 'M' }] }], disk_health: 'ok', disk_health_detail: '', driver_issues: [],
   has_camera: true, has_mic: true, has_speaker: true,
 };
-const read = { device, details, checks: [check('mdm', 'not_detected'), check('defender', 'on')], win: {} as WinExtra };
-const unread = { device: { ...device, battery: null }, details: { ...details, sections: [], disk_health: 'unknown' as const }, checks: [], win: null };
+const crashes = { days: 90, ok: true, since_ms: null, system: 0, power: 0, hw: 0, app: 0, recent: [], top_apps: [] } as CrashSummary;
+const win = { ram: [{ slot: 'A', capacity_gb: 8, speed: null, configured: null, maker: 'Samsung', part: null }], install_date: '2024-03-01T10:00:00' } as WinExtra;
+const read = { device, details, checks: [check('mdm', 'not_detected'), check('defender', 'on')], win, crashes };
+// A desktop without battery, whose other sources gave nothing; its crash log was read in part.
+const unread = {
+  device: { ...device, battery: null }, details: { ...details, sections: [], disk_health: 'unknown' as const }, checks: [], win: null,
+  crashes: { ...crashes, hw: null },
+};
 
 describe('the overview verdict', () => {
   it.each([
@@ -26,7 +32,7 @@ describe('the overview verdict', () => {
     { name: 'checked, every source read', input: { ...read, checked: true }, headline: 'Device is in good shape', neutral: false },
     {
       name: 'checked, sources unread', input: { ...unread, checked: true }, neutral: true,
-      headline: "Check incomplete, couldn't check: disk health, battery, locks and management, drivers, security checks, Windows extras",
+      headline: "Check incomplete, couldn't check: disk health, locks and management, crash log (in part), drivers, security checks, Windows extras",
     },
     { name: 'checked, a failing disk', input: { ...read, details: { ...details, disk_health: 'fail' as const }, checked: true }, headline: 'Needs a closer look', neutral: false },
   ])('$name: "$headline"', ({ input, headline, neutral }) => {

@@ -64,9 +64,12 @@ describe('what the phone page read reaches the report', () => {
     expect(groups.notChecked.find((line) => line.key === 'screen_lock')?.text).toBe("Couldn't check");
   });
 
-  it('gives the Android battery line', () => {
-    const line = resultGroups(androidReport(pixel(), NOW)).hw.find((l) => l.key === 'battery');
-    expect([line?.text, line?.sub]).toEqual(['Good', 'Estimated health ≈86% · 301 cycles']);
+  it.each([
+    { name: 'measured by the maker', est: false, sub: 'Health 86.4% (measured by the maker) · 301 cycles' },
+    { name: 'estimated', est: true, sub: 'Estimated health ≈86% · 301 cycles' },
+  ])('gives the Android battery line in the words of the phone page: $name', ({ est, sub }) => {
+    const line = resultGroups(androidReport(pixel({ battery: { ...pixel().battery!, health_est: est } }), NOW)).hw.find((l) => l.key === 'battery');
+    expect([line?.text, line?.sub]).toEqual(['Good', sub]);
   });
 
   it("carries a headset's charge though its health is unknown", () => {
@@ -99,5 +102,33 @@ describe('shown devices and stock additions', () => {
     expect(stockAdditions(shownDevices(lists, false)).map((e) => [e.model, e.os, e.battery_pct])).toEqual([
       ['iPhone 14 Pro', 'iOS 17.5.1', 85.4], ['Pixel 8', '14', 86.4], ['Meta Quest 3', '12', null],
     ]);
+  });
+});
+
+describe('what a phone report says it could not read', () => {
+  beforeEach(() => setLang('en'));
+  afterEach(() => setLang('vi'));
+  const healthless = { ...pixel().battery!, health_pct: null };
+  const fresh = { security_patch: '2026-11-05' };
+
+  it.each([
+    { name: 'a fully read phone, its screen lock listed but never read', report: () => androidReport(pixel(fresh), NOW), title: 'Device is in good shape, nothing to flag' },
+    { name: 'an unreadable patch', report: () => androidReport(pixel({ security_patch: 'soon' }), NOW), title: "Check incomplete, couldn't check: security patch" },
+    { name: 'a headset whose battery health was not read', report: () => androidReport(quest({ security_patch: '2026-11-05' }), NOW), title: "Check incomplete, couldn't check: battery" },
+    { name: 'a phone with neither health nor storage', report: () => androidReport(pixel({ ...fresh, battery: healthless, storage_gb: null }), NOW), title: "Check incomplete, couldn't check: battery, storage" },
+    { name: 'an iPhone', report: () => iosReport(iphone(), NOW), title: 'Device is in good shape, nothing to flag' },
+  ])('$name', ({ report, title }) => {
+    const rendered = renderReport(report());
+    expect(rendered.title).toBe(title);
+    expect(rendered.groups.find((g) => g.title.startsWith('Not checked'))?.items.map((i) => i.name)).toEqual(
+      expect.arrayContaining(report().device.android ? ['Screen lock'] : []),
+    );
+  });
+
+  it('prints the patch date once, and the storage the page read', () => {
+    const text = JSON.stringify(renderReport(androidReport(pixel({ security_patch: '2026-11-05' }), NOW)));
+    expect(text.split('2026-11-05')).toHaveLength(2);
+    const apple = renderReport(iosReport(iphone({ storage_gb: 256, storage_free_gb: 64 }), NOW));
+    expect(apple.groups.flatMap((g) => g.items).find((i) => i.name === 'Internal storage')?.text).toBe('64 GB free of 256 GB');
   });
 });

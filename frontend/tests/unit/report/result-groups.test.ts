@@ -85,7 +85,9 @@ describe('resultGroups', () => {
       name: 'battery without the system figure', input: { device: { ...windows, battery: { ...battery, os_reported_pct: null, grade: 'worn' } } }, key: 'battery',
       expected: () => ['hw', 'battery', 'warn', t('bat.worn'), `86% ${t('bat.realHealth')} · 120 ${t('bat.cycles')}`],
     },
-    { name: 'desktop without battery', input: {}, key: 'battery', expected: () => ['notChecked', 'battery', 'na', t('bat.none')] },
+    // A computer that answered without a battery has been checked: it has none.
+    { name: 'desktop without battery', input: {}, key: 'battery', expected: () => ['hw', 'battery', 'na', t('bat.none')] },
+    { name: 'a computer whose summary failed', input: { device: { ...windows, platform: '' as never, os_name: '' } }, key: 'battery', expected: () => ['notChecked', 'battery', 'na', t('bat.none')] },
     { name: 'disk unknown', input: { details: { ...details, disk_health: 'unknown' } }, key: 'disk', expected: () => ['notChecked', 'disk', 'na', t('disk.unknown')] },
     { name: 'disk warn', input: { details: { ...details, disk_health: 'warn', disk_health_detail: 'Pred fail' } }, key: 'disk', expected: () => ['hw', 'disk', 'warn', t('disk.warn'), 'SMART: Pred fail'] },
     { name: 'disk fail', input: { details: { ...details, disk_health: 'fail' } }, key: 'disk', expected: () => ['hw', 'disk', 'warn', t('disk.fail')] },
@@ -96,6 +98,7 @@ describe('resultGroups', () => {
       expected: () => ['hw', 'driver', 'warn', `5 ${t('flow.fail').toLowerCase()}`, 'a, b, c'],
     },
     { name: 'no driver issues', input: {}, key: 'driver', expected: () => ['hw', 'driver', 'ok', t('st.pass')] },
+    { name: 'a failed device query checked no driver', input: { details: { ...details, driver_issues: null } }, key: 'driver', expected: () => ['notChecked', 'driver', 'na', t('st.notChecked')] },
     { name: 'an inventory that never ran checked no driver', input: { details: { ...details, sections: [] } }, key: 'driver', expected: () => ['notChecked', 'driver', 'na', t('st.notChecked')] },
     { name: 'no driver line on a Mac', input: { device: { ...windows, platform: 'macos' } }, key: 'driver', expected: () => undefined },
     { name: 'a failed crash scan was not checked', input: { crashes: crashes(9, 1, 9, false) }, key: 'crashes', expected: () => ['notChecked', 'crashes', 'na', t('st.notChecked')] },
@@ -106,9 +109,14 @@ describe('resultGroups', () => {
       expected: () => ['hw', 'crashes', 'err', t('cr.lv.bad'), `${t('cr.bsod')}: 1 · ${t('cr.power')}: 0 · ${t('cr.hw')}: 2 · last 90 days`],
     },
     {
-      name: 'power losses alone warn with the none text', input: { crashes: crashes(0, null, 6) }, key: 'crashes',
+      name: 'power losses alone warn with the none text', input: { crashes: crashes(0, 0, 6) }, key: 'crashes',
       expected: () => ['hw', 'crashes', 'warn', t('cr.none'), `${t('cr.bsod')}: 0 · ${t('cr.power')}: 6 · last 90 days`],
     },
+    {
+      name: 'a log read in part finds no crashes in what it read', input: { crashes: crashes(0, null, 0) }, key: 'crashes',
+      expected: () => ['hw', 'crashes', 'na', t('cr.nonePart'), `${t('cr.bsod')}: 0 · ${t('cr.power')}: 0 · last 90 days`],
+    },
+    { name: 'the counts a failed query left unread', input: { crashes: crashes(0, null, null) }, key: 'crash_parts', expected: () => ['notChecked', 'crash_parts', 'na', t('st.notChecked')] },
     { name: 'some crashes warn', input: { crashes: crashes(3, 0, null) }, key: 'crashes', expected: () => ['hw', 'crashes', 'warn', t('cr.lv.warn'), `${t('cr.bsod')}: 3 · last 90 days`] },
     { name: 'a passed test', input: { manual: { display: 'pass' } }, key: 'display', expected: () => ['hw', 'display', 'ok', t('st.pass')] },
     { name: 'a failed test', input: { manual: { display: 'fail' } }, key: 'display', expected: () => ['hw', 'display', 'err', t('st.fail')] },
@@ -130,6 +138,29 @@ describe('resultGroups', () => {
       expected: () => ['hw', 'patch', 'warn', t('m.patchOldShort', { n: '6' }), `15 · ${old}`],
     },
     {
+      name: 'android patch printed once', input: { device: { ...windows, platform: 'android', os_version: `16 · ${recent}`, android: { security_patch: recent, screen_lock: true } } }, key: 'patch',
+      expected: () => ['hw', 'patch', 'ok', t('st.pass'), `16 · ${recent}`],
+    },
+    {
+      name: 'android patch unreadable', input: { device: { ...windows, platform: 'android', android: { security_patch: '', screen_lock: true } } }, key: 'patch',
+      expected: () => ['notChecked', 'patch', 'na', t('st.notChecked')],
+    },
+    {
+      name: 'android screen lock the cable never gives', input: { device: { ...windows, platform: 'android', android: { security_patch: recent, screen_lock: null } } }, key: 'screen_lock',
+      expected: () => ['notChecked', 'screen_lock', 'na', t('st.notChecked'), t('m.lockNoCable')],
+    },
+    {
+      name: 'a phone battery measured by the maker',
+      input: { device: { ...windows, platform: 'android', battery: { ...battery, os_reported_pct: null, cycles: null }, android: { security_patch: recent, screen_lock: null, battery_health_est: false } } },
+      key: 'battery', expected: () => ['hw', 'battery', 'ok', t('bat.good'), t('m.healthMaker', { n: '86.4' })],
+    },
+    {
+      name: 'a phone storage as its page read it', input: { device: { ...windows, platform: 'ios', disks: [{ name: 'internal', mount: '/', total_gb: 256, avail_gb: 64, kind: 'ssd' }] } }, key: 'storage',
+      expected: () => ['hw', 'storage', 'info', t('m.storageSub', { free: '64', total: '256' })],
+    },
+    { name: 'a phone storage not read', input: { device: { ...windows, platform: 'ios' } }, key: 'storage', expected: () => ['notChecked', 'storage', 'na', t('st.notChecked')] },
+    { name: 'an iPhone has no disk line', input: { device: { ...windows, platform: 'ios' } }, key: 'disk', expected: () => undefined },
+    {
       name: 'android has no disk line', input: { device: { ...windows, platform: 'android', android: { security_patch: recent, screen_lock: true } } }, key: 'disk',
       expected: () => undefined,
     },
@@ -143,7 +174,7 @@ describe('resultGroups', () => {
       manual: { keyboard: 'pass', display: 'fail' },
     }));
     expect(groups.lock.map((i) => i.key)).toEqual(['bitlocker', 'mdm']);
-    expect(groups.hw.map((i) => i.key)).toEqual(['disk', 'driver', 'keyboard', 'display']);
-    expect(groups.notChecked.map((i) => i.key)).toEqual(['battery', 'crashes']);
+    expect(groups.hw.map((i) => i.key)).toEqual(['battery', 'disk', 'driver', 'keyboard', 'display']);
+    expect(groups.notChecked.map((i) => i.key)).toEqual(['crashes', 'win']);
   });
 });

@@ -21,9 +21,9 @@ describe('selling checklist', () => {
       { name: '0/2 steps done', sub: 'Entra ID / domain, MDM / Intune', tone: 'na', icon: 'na' },
     ],
     [
-      'a step that could not be read is not done',
+      'a step that could not be read is no step to take',
       [check('entra_ad', 'unknown'), check('mdm', 'not_detected')],
-      { name: '1/2 steps done', sub: 'Entra ID / domain', tone: 'na', icon: 'na' },
+      { name: '1/1 steps done', tone: 'ok', icon: 'check' },
     ],
   ])('fresh "ready to sell" report: %s', (_, checks, expected) => {
     expect(sellLine(windows('sell', checks))).toEqual({ key: 'sell', text: '', ...expected });
@@ -37,6 +37,7 @@ describe('selling checklist', () => {
   it.each([
     ['another purpose', windows('buy', cleanPc)],
     ['a selling report whose checks could not be read', windows('sell', [])],
+    ['a computer with neither management nor a work account read', windows('sell', [check('entra_ad', 'unknown'), check('mdm', 'needs_admin')])],
   ])('none for %s', (_, report) => {
     expect(sellLine(report)).toBeNull();
   });

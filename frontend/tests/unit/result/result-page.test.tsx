@@ -1,7 +1,9 @@
 import { act } from 'react';
 import { afterAll, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { CrashSummary, DeepInfo, DeviceInfo, HardwareDetails, SecurityCheck, WinExtra } from '../../../src/bridge/records';
+import { androidReport as buildAndroid, iosReport } from '../../../src/pages/phones/phone-report';
 import type { Report } from '../../../src/report/report';
+import { iphone, pixel, quest } from '../../support/phone-devices';
 import { loadDictionaries } from '../support/dictionaries';
 import { englishRootPerTest } from '../support/english-root';
 import { fixtureAnswer, installFixtureBridge, type FixtureBridge } from '../support/fixture-bridge';
@@ -104,6 +106,16 @@ describe('ResultPage', () => {
     for (const panel of ['conn', 'insights', 'software', 'perf', 'windows']) expect(q(`[data-panel="${panel}"]`)).toBeNull();
   });
 
+  it.each([
+    { name: 'a phone with no account signed in', report: () => buildAndroid(pixel()), cards: ['Google account lock (FRP)|Before paying, have the seller remove every Google / Samsung account in Settings › Accounts, or a factory reset locks the phone.'] },
+    { name: 'a phone with an account signed in: the lock warned of once', report: () => buildAndroid(pixel({ google_accounts: 1 })), cards: ["|A Google / Samsung account is still signed in: a factory reset will lock the phone (FRP) unless it's signed out first."] },
+    { name: "a headset: Meta's account", report: () => buildAndroid(quest()), cards: [expect.stringMatching(/^Meta account lock\|.*Meta account/)] },
+  ])('warns of the account lock of $name', async ({ report, cards }) => {
+    await show(report());
+    const shown = [...root.host().querySelectorAll<HTMLElement>('[data-alert]')].map((a) => `${a.querySelector('strong')?.textContent ?? ''}|${a.querySelector('span:last-child')?.textContent}`);
+    expect(shown).toEqual(cards);
+  });
+
   it('shows the network row of a failed speed test', async () => {
     await show(windowsReport({ net: null }));
     expect(text('[data-panel="perf"] [data-line="net"]')).toBe("InternetCouldn't measure");
@@ -129,7 +141,8 @@ describe('ResultPage', () => {
   });
 
   it('leaves out the headings of empty groups', async () => {
-    await show(windowsReport({ checks: [], manual: {} }));
+    // A fully read iPhone: no lock line, nothing unread.
+    await show(iosReport(iphone()));
     expect([...root.host().querySelectorAll<HTMLElement>('[data-group]')].map((g) => g.dataset.group)).toEqual(['hw']);
   });
 

@@ -95,7 +95,7 @@ const cases: Case[] = [
   {
     name: 'failed tests in answer order',
     input: { manual: { display: 'fail', keyboard: 'pass', parts: 'fail', mic: 'skip' } },
-    score: 70, deductions: [['iss.fail', 15, { part: 'Display', partKey: 't.display' }], ['iss.partsUnknown', 15]],
+    score: 70, deductions: [['iss.fail', 15, { part: 'Display' }], ['iss.partsUnknown', 15]],
   },
   {
     name: 'equal points keep rule order',
@@ -106,7 +106,7 @@ const cases: Case[] = [
       manual: { camera: 'fail' },
     },
     score: 15,
-    deductions: [['iss.batReplace', 25], ['iss.mdm', 15], ['iss.sipOff', 15], ['iss.crashMany', 15, { n: '7' }], ['iss.fail', 15, { part: 'Camera', partKey: 't.camera' }]],
+    deductions: [['iss.batReplace', 25], ['iss.mdm', 15], ['iss.sipOff', 15], ['iss.crashMany', 15, { n: '7' }], ['iss.fail', 15, { part: 'Camera' }]],
     alerts: ['res.tamper'],
   },
   {
@@ -161,7 +161,7 @@ describe('summaryLine', () => {
     device: { ...device, battery: battery('good') },
     details: { ...details, sections: [{ id: 'system', rows: [{ key: 'd.model', value: 'Acme Book' }] }] },
     checks: [check('entra_ad', 'not_detected'), check('mdm', 'not_detected'), check('defender', 'on'), check('firewall', 'on')],
-    win: win({}),
+    win: win({ ram: [stick('Samsung')], install_date: '2024-03-01T10:00:00' }),
     crashes: crashes(0, 0, 0),
   };
 
@@ -173,11 +173,13 @@ describe('summaryLine', () => {
   ])('score $score gives "$text"', ({ score, deductions, text }) => {
     expect(summaryLine({ score, deductions, ...checked })).toBe(text);
   });
-  it("names a failed part in the language it is shown in; an older report's stored name stays", () => {
+  it('keeps a failed part named in the language it was scored in, for stored reports old and new', () => {
     setLang('vi');
     const scored = scoreReport(report({ manual: { speaker: 'fail' } }), NOW);
     setLang('en');
-    expect(summaryLine({ ...scored, ...checked })).toBe('Works well, Speakers has issues');
+    expect(summaryLine({ ...scored, ...checked })).toBe('Works well, Loa has issues');
+    const lastRound = { key: 'iss.fail', vars: { part: 'Loa', partKey: 't.speaker' }, points: 15 };
+    expect(summaryLine({ score: 85, deductions: [lastRound], ...checked })).toBe('Works well, Loa has issues');
     expect(summaryLine({ score: 85, deductions: [{ key: 'iss.fail', vars: { part: 'Loa' }, points: 15 }], ...checked })).toBe(
       'Works well, Loa has issues',
     );

@@ -6,6 +6,7 @@ import type { Report } from '../../../src/report/report';
 import { navGroups } from '../../../src/shell/nav-tree';
 import type { PageRecord } from '../../../src/shell/page-history';
 import { followsLive, loadAllPages, pageContent, pagePlace } from '../../../src/shell/page-view';
+import { fixtureReport } from '../../support/fixture-report';
 import { englishRootPerTest } from '../support/english-root';
 
 const root = englishRootPerTest();
@@ -15,22 +16,8 @@ beforeAll(() => loadAllPages());
 const props = (over: Partial<PageProps> = {}): PageProps =>
   ({ device: null, checks: null, deep: null, win: null, crashes: null, live: null, hist: [], last: null, mac: false, mobile: false, nav: vi.fn(), ...over }) as PageProps;
 const ops = { settings: { lang: 'en' as const, theme: 'system' as const }, change: vi.fn(), finish: vi.fn() };
-const report = {
-  id: 'TN-1',
-  createdAt: '2026-12-01T10:00:00Z',
-  purpose: 'deep',
-  device: { platform: 'windows', model: 'PC', serial_masked: null, disks: [], battery: null },
-  details: { sections: [], disk_health: 'ok', disk_health_detail: '', driver_issues: [] },
-  checks: [],
-  manual: {},
-  win: null,
-  grade: 'B',
-  score: 80,
-  deductions: [{ key: 'iss.driver', points: 7 }],
-  alerts: [],
-  // Stored by a check that made every automatic check.
-  coverage: { made: ['disk', 'battery', 'locks', 'crashes', 'drivers', 'security', 'win'], missing: [] },
-} as unknown as Report;
+// A report whose every automatic check was made: the Windows fixture machine, scored for one driver error.
+const report = fixtureReport({ id: 'TN-1', purpose: 'deep', grade: 'B', score: 80, deductions: [{ key: 'iss.driver', points: 7 }], alerts: [] });
 
 /** Renders the content of a record and reads back what a person would see of its structure. */
 function show(record: PageRecord, over: Partial<PageProps> = {}) {

@@ -17,6 +17,7 @@ export const texts: TextTable = {
   "cr.lv.warn": "Worth watching: a few crashes",
   "cr.noRecent": "None",
   "cr.none": "No crashes found",
+  "cr.nonePart": "No crashes in what could be read",
   "cr.noteMac": "Sudden shutdowns include a flat battery and holding the power button.",
   "cr.noteWin": "Sudden shutdowns include power loss and holding the power button.",
   "cr.panic": "Kernel panic",

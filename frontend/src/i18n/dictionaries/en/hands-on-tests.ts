@@ -22,6 +22,8 @@ export const texts: TextTable = {
   "t.display.title": "Test the display",
   "t.keyboard": "Keyboard",
   "t.keyboard.count": "{k}/{n} keys registered",
+  "t.keyboard.out": "Pointer not working? {mod} + Enter: Passed · {mod} + Esc: {stop}",
+  "t.keyboard.outPass": "Pointer not working? {mod} + Enter: Passed",
   "t.keyboard.sub": "Press each key. A key that doesn't turn green may be dead.",
   "t.keyboard.title": "Test the keyboard",
   "t.mic": "Microphone",

@@ -53,4 +53,6 @@ export const texts: TextTable = {
   "st.notHere": "Not available on this computer",
   "st.notChecked": "Couldn't check",
   "st.unreadHere": "This couldn't be read on this computer.",
+  "item.security": "Security checks",
+  "item.win": "Windows extras (RAM, install date)",
 };

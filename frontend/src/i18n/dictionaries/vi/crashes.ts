@@ -17,6 +17,7 @@ export const texts: TextTable = {
   "cr.lv.warn": "Nên để ý: sập vài lần",
   "cr.noRecent": "Không có",
   "cr.none": "Không thấy máy bị sập",
+  "cr.nonePart": "Không thấy máy sập trong phần đọc được",
   "cr.noteMac": "Tắt đột ngột gồm cả hết pin, giữ nút nguồn.",
   "cr.noteWin": "Tắt đột ngột gồm cả mất điện, giữ nút nguồn.",
   "cr.panic": "Lỗi nhân (kernel panic)",

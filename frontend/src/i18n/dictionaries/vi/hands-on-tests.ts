@@ -22,6 +22,8 @@ export const texts: TextTable = {
   "t.display.title": "Thử màn hình",
   "t.keyboard": "Bàn phím",
   "t.keyboard.count": "{k}/{n} phím đã nhận",
+  "t.keyboard.out": "Chuột hỏng? {mod} + Enter: Đạt · {mod} + Esc: {stop}",
+  "t.keyboard.outPass": "Chuột hỏng? {mod} + Enter: Đạt",
   "t.keyboard.sub": "Gõ từng phím. Phím nào không sáng xanh là có thể liệt.",
   "t.keyboard.title": "Thử bàn phím",
   "t.mic": "Micro",

@@ -34,4 +34,6 @@ export const texts: TextTable = {
   "st.notHere": "Máy này không có mục này",
   "st.notChecked": "Chưa kiểm tra được",
   "st.unreadHere": "Không đọc được thông tin này trên máy tính này.",
+  "item.security": "Kiểm tra bảo mật",
+  "item.win": "Thông tin Windows bổ sung (RAM, ngày cài)",
 };
