@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "inspect/hardware.h"
+#include "inspect/ids.h"
 #include "json/text.h"
 
 namespace tarnel::inspect {
@@ -41,11 +42,20 @@ std::optional<InventoryRow> disk_row(const DeviceDisk& disk) {
 
 }  // namespace
 
+std::string machine_model(const platform::MachineFacts& facts) {
+  std::string model;
+  for (const std::string* part : {&facts.maker, &facts.product}) {
+    if (part->empty() || is_oem_placeholder(*part)) continue;
+    model += (model.empty() ? "" : " ") + *part;
+  }
+  return model;
+}
+
 std::vector<InventorySection> reading_sections(const SystemReadings& r) {
   Rows storage;
   for (const auto& d : r.disks) storage.push_back(disk_row(d));
   std::vector<InventorySection> out;
-  for (auto s : {make_section("system", {text_row("d.model", r.facts.model), text_row("d.os", r.os)}),
+  for (auto s : {make_section("system", {text_row("d.model", machine_model(r.facts)), text_row("d.os", r.os)}),
                  make_section("cpu", {text_row("d.chip", r.cpu), cores_row(r)}),
                  make_section("memory", {ram_row(r.ram_gb)}), make_section("storage", std::move(storage))})
     if (s) out.push_back(std::move(*s));

@@ -24,6 +24,9 @@ struct SystemReadings {
 
 std::vector<InventorySection> reading_sections(const SystemReadings& readings);
 
+// Maker and product, each left out when it is a firmware placeholder.
+std::string machine_model(const platform::MachineFacts& facts);
+
 // Nothing where the system has no facts of its own to give (Windows).
 std::optional<SystemReadings> system_readings(const DeviceInfoSources& sources);
 

@@ -10,7 +10,8 @@
 namespace tarnel::platform {
 
 struct MachineFacts {
-  std::string model;            // maker and product name; empty when the firmware names neither
+  std::string maker;            // as the firmware names them, trimmed; empty when it does not
+  std::string product;
   unsigned physical_cores = 0;  // 0 when the processor list does not say
 };
 

@@ -149,10 +149,24 @@ TEST_F(DeviceInfoCommand, PlaceholderSerialIsNull) {
 }
 
 TEST_F(DeviceInfoCommand, FirmwareNamesTheMachineWhereNoQueryDoes) {
-  tree.write("sys/class/dmi/id/sys_vendor", "LENOVO\n");
-  tree.write("sys/class/dmi/id/product_name", "20XWCTO1WW\n");
+  struct Case {
+    const char* maker;
+    const char* product;
+    const char* model;
+  };
+  const Case cases[] = {
+      {"LENOVO\n", "20XWCTO1WW\n", "LENOVO 20XWCTO1WW"},
+      {"System manufacturer\n", "To be filled by O.E.M.\n", "System manufacturer"},
+      {"To be filled by O.E.M.\n", "To be filled by O.E.M.\n", "PC"},
+      {"", "", "PC"},
+  };
   testing::FakePrograms no_programs;
-  EXPECT_EQ(collect_device_info(sources).model, "LENOVO 20XWCTO1WW");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    tree.write("sys/class/dmi/id/sys_vendor", c.maker);
+    tree.write("sys/class/dmi/id/product_name", c.product);
+    EXPECT_EQ(collect_device_info(sources).model, c.model);
+  }
 }
 
 // Without the inventory script, the same readings give its first sections.

@@ -16,12 +16,6 @@ std::string dmi_text(const SysRoots& roots, const char* name) {
   return std::string(text::trim(read_line(roots.sys / "class" / "dmi" / "id" / name).value_or("")));
 }
 
-std::string model_text(const SysRoots& roots) {
-  std::string vendor = dmi_text(roots, "sys_vendor"), product = dmi_text(roots, "product_name");
-  if (vendor.empty() || product.empty()) return vendor + product;
-  return vendor + " " + product;
-}
-
 // Distinct (physical id, core id) pairs; a list without core ids says nothing.
 unsigned physical_cores(const SysRoots& roots) {
   auto text = read_text(roots.proc / "cpuinfo");
@@ -42,7 +36,7 @@ unsigned physical_cores(const SysRoots& roots) {
 }  // namespace
 
 std::optional<MachineFacts> machine_facts(const SysRoots& roots) {
-  return MachineFacts{model_text(roots), physical_cores(roots)};
+  return MachineFacts{dmi_text(roots, "sys_vendor"), dmi_text(roots, "product_name"), physical_cores(roots)};
 }
 
 }  // namespace tarnel::platform
