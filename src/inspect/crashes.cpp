@@ -8,7 +8,11 @@
 namespace tarnel::inspect {
 
 // Q answers $null when a query fails and an empty list when nothing matched,
-// so a failed query never counts as one event.
+// so a failed query never counts as one event; a failed power-loss or
+// hardware-error query stays $null through its filter and prints a null count.
+// Application names group ignoring case in the invariant culture (a Turkish
+// system's own would part "WINWORD.EXE" from "winword.exe"), each under its
+// newest spelling.
 const std::string kCrashScanScript = R"PS(
 $ErrorActionPreference='Stop'
 $s=(Get-Date).AddDays(-90)
@@ -16,18 +20,18 @@ function Q($f){try{,@(Get-WinEvent -FilterHashtable $f -MaxEvents 2000)}catch{if
 function Ms($e){([DateTimeOffset]$e.TimeCreated).ToUnixTimeMilliseconds()}
 $b=Q @{LogName='System';ProviderName='Microsoft-Windows-WER-SystemErrorReporting';Id=1001;StartTime=$s}
 $p=Q @{LogName='System';ProviderName='Microsoft-Windows-Kernel-Power';Id=41;StartTime=$s}
-$p=@($p|Where-Object{$_ -and $_.Properties.Count -ge 1 -and [int64]$_.Properties[0].Value -eq 0})
+if($null -ne $p){$p=@($p|Where-Object{$_ -and $_.Properties.Count -ge 1 -and [int64]$_.Properties[0].Value -eq 0})}
 $h=Q @{LogName='System';ProviderName='Microsoft-Windows-WHEA-Logger';StartTime=$s}
-$h=@($h|Where-Object{$_ -and $_.Level -le 2})
+if($null -ne $h){$h=@($h|Where-Object{$_ -and $_.Level -le 2})}
 $a=Q @{LogName='Application';ProviderName='Application Error';Id=1000;StartTime=$s}
 $first=$null
 try{$first=Ms (Get-WinEvent -LogName System -MaxEvents 1 -Oldest)}catch{}
 $r=@()
 $r+=@($b|Where-Object{$_}|Select-Object -First 6|ForEach-Object{$m=[regex]::Match([string]$_.Message,'0x[0-9a-fA-F]{8}');[ordered]@{kind='crash';at_ms=Ms $_;detail=$(if($m.Success){$m.Value}else{''})}})
-$r+=@($p|Select-Object -First 6|ForEach-Object{[ordered]@{kind='power';at_ms=Ms $_;detail=$null}})
-$r+=@($h|Select-Object -First 4|ForEach-Object{[ordered]@{kind='hw';at_ms=Ms $_;detail="$($_.Id)"}})
-$t=@($a|Where-Object{$_ -and $_.Properties.Count -ge 1}|ForEach-Object{[string]$_.Properties[0].Value}|Group-Object|Sort-Object Count -Descending|Select-Object -First 5|ForEach-Object{[ordered]@{name=$_.Name;count=$_.Count}})
-[ordered]@{ok=($null -ne $b);since_ms=$first;system=@($b|Where-Object{$_}).Count;power=$p.Count;hw=$h.Count;app=@($a|Where-Object{$_}).Count;recent=$r;top_apps=$t}|ConvertTo-Json -Depth 4 -Compress
+$r+=@($p|Where-Object{$_}|Select-Object -First 6|ForEach-Object{[ordered]@{kind='power';at_ms=Ms $_;detail=$null}})
+$r+=@($h|Where-Object{$_}|Select-Object -First 4|ForEach-Object{[ordered]@{kind='hw';at_ms=Ms $_;detail="$($_.Id)"}})
+$t=@($a|Where-Object{$_ -and $_.Properties.Count -ge 1}|ForEach-Object{[string]$_.Properties[0].Value}|Group-Object{$_.ToUpperInvariant()}|Sort-Object Count -Descending|Select-Object -First 5|ForEach-Object{[ordered]@{name=$_.Group[0];count=$_.Count}})
+[ordered]@{ok=($null -ne $b);since_ms=$first;system=@($b|Where-Object{$_}).Count;power=$(if($null -ne $p){$p.Count}else{$null});hw=$(if($null -ne $h){$h.Count}else{$null});app=@($a|Where-Object{$_}).Count;recent=$r;top_apps=$t}|ConvertTo-Json -Depth 4 -Compress
 )PS";
 
 namespace {
@@ -36,6 +40,13 @@ constexpr std::uint64_t kLimitSecs = 60;
 
 std::uint32_t counter(const Json& object, std::string_view key) {
   return static_cast<std::uint32_t>(json::member_u64(object, key).value_or(0));
+}
+
+// The script's null for a count whose query failed: not read, never 0.
+std::optional<std::uint32_t> read_count(const Json& object, std::string_view key) {
+  if (object.is_object())
+    if (auto it = object.find(key); it != object.end() && it->is_null()) return std::nullopt;
+  return counter(object, key);
 }
 
 CrashEvent read_event(const Json& item) {
@@ -90,8 +101,8 @@ CrashSummary read_crash_output(std::string_view output) {
   s.ok = json::member_bool(v, "ok").value_or(false);
   s.since_ms = json::member_u64(v, "since_ms");
   s.system = counter(v, "system");
-  s.power = counter(v, "power");
-  s.hw = counter(v, "hw");
+  s.power = read_count(v, "power");
+  s.hw = read_count(v, "hw");
   s.app = counter(v, "app");
   for (const Json& item : json::member_list(v, "recent")) s.recent.push_back(read_event(item));
   std::stable_sort(s.recent.begin(), s.recent.end(),

@@ -11,6 +11,7 @@
 
 namespace tarnel::inspect {
 
+// Names match in the invariant culture, so a Turkish system's "I" still matches "i".
 const std::string kDeepInfoScript = R"PS(
 $ErrorActionPreference='SilentlyContinue'
 $p=Get-CimInstance Win32_ComputerSystemProduct
@@ -23,7 +24,7 @@ vendor=$p.Vendor; version=$p.Version; name=$p.Name
 online=$bs.PowerOnline; charging=$bs.Charging; voltage=$bs.Voltage
 design=$bd.DesignedCapacity
 pct=$wb.EstimatedChargeRemaining
-bt_ok=@($bt | Where-Object { $_.FriendlyName -match 'Radio|Adapter|Wireless Bluetooth|Intel|Realtek|MediaTek|Qualcomm' }).Count
+bt_ok=@($bt | Where-Object { [regex]::IsMatch([string]$_.FriendlyName,'Radio|Adapter|Wireless Bluetooth|Intel|Realtek|MediaTek|Qualcomm','IgnoreCase,CultureInvariant') }).Count
 bt_devices=@($bt | ForEach-Object { $_.FriendlyName })
 usb=@(Get-CimInstance Win32_USBController | Select-Object -ExpandProperty Name)
 } | ConvertTo-Json -Depth 3 -Compress

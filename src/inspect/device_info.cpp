@@ -7,6 +7,7 @@
 #include "inspect/ids.h"
 #include "json/reply_text.h"
 #include "json/text.h"
+#include "inspect/inventory_readings.h"
 
 namespace tarnel::inspect {
 
@@ -41,6 +42,9 @@ DeviceInfo collect_device_info(const DeviceInfoSources& src) {
 
   auto serial = pc_serial();
   info.model = serial.model;
+  // Where no query names the machine (Linux), its firmware may.
+  if (auto facts = platform::machine_facts(src.roots); facts && info.model == kNoModel)
+    if (auto model = machine_model(*facts); !model.empty()) info.model = model;
   if (serial.serial) info.serial_masked = core::mask_serial(*serial.serial);
 
   info.os_version = platform::os_long_name(src.roots);

@@ -6,6 +6,7 @@
 
 #include "core/mask_serial.h"
 #include "core/runners.h"
+#include "inspect/inventory_readings.h"
 #include "json/lenient.h"
 #include "json/text.h"
 
@@ -196,17 +197,20 @@ HardwareDetails build_hardware_details(const Json& root) {
                  network_section(root)})
     if (s) d.sections.push_back(std::move(*s));
   rate_disks(root, d);
-  d.driver_issues = json_string_items(root, "bad");
+  if (json::member(root, "bad")) d.driver_issues = json_string_items(root, "bad");
   d.has_camera = !cams.empty();
   d.has_mic = true;
   d.has_speaker = true;
   return d;
 }
 
-HardwareDetails collect_hardware_details() {
+HardwareDetails collect_hardware_details(const DeviceInfoSources& sources) {
   auto out = core::run_hidden(core::kPowershell, core::powershell_long(kInventoryScript));
   std::optional<Json> root = out ? json::parse_output(*out) : std::nullopt;
-  return build_hardware_details(root.value_or(Json()));
+  HardwareDetails d = build_hardware_details(root.value_or(Json()));
+  if (!root)
+    if (auto readings = system_readings(sources)) d.sections = reading_sections(*readings);
+  return d;
 }
 
 void to_json(Json& j, const HardwareDetails& d) {

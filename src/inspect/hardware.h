@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "inspect/device_info.h"
 #include "inspect/inventory_rows.h"
 #include "json/json.h"
 
@@ -14,7 +15,8 @@ struct HardwareDetails {
   std::vector<InventorySection> sections;
   std::string disk_health;
   std::string disk_health_detail;
-  std::vector<std::string> driver_issues;
+  // Nothing when the device query failed: no driver was read.
+  std::optional<std::vector<std::string>> driver_issues;
   bool has_camera = false;
   bool has_mic = false;
   bool has_speaker = false;
@@ -26,7 +28,9 @@ extern const char* const kInventoryScript;
 // The record built from the script's output alone; null gives the
 // no-output record.
 HardwareDetails build_hardware_details(const Json& root);
-HardwareDetails collect_hardware_details();
+// Where the script gives nothing, the no-output record; on Linux it holds
+// the sections the system's own readings give (`sources`).
+HardwareDetails collect_hardware_details(const DeviceInfoSources& sources = {});
 
 // Memory in GiB as "16 GB" when within 0.15 of a whole number, else "15.6 GB".
 std::string ram_size_text(double bytes);

@@ -51,7 +51,7 @@ bool is_oem_placeholder(std::string_view text) {
 }
 
 std::string model_text_from(const std::optional<std::string>& output) {
-  if (!output) return "PC";
+  if (!output) return kNoModel;
   return std::string(text::trim(*output));
 }
 

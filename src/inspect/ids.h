@@ -14,17 +14,22 @@ namespace tarnel::inspect {
 using core::MachineIds;
 using core::write_ids;
 
+// The model text when the query gives nothing.
+inline constexpr const char* kNoModel = "PC";
+
 struct PcSerial {
-  std::string model;                  // "PC" when the query gives nothing
+  std::string model;                  // kNoModel when the query gives nothing
   std::optional<std::string> serial;  // in the clear
 };
 
 inline constexpr const char* kModelTextScript = "$c=Get-CimInstance Win32_ComputerSystem; \"$($c.Manufacturer) $($c.Model)\"";
 inline constexpr const char* kBiosSerialScript = "(Get-CimInstance Win32_BIOS).SerialNumber";
 inline constexpr const char* kSkuScript = "(Get-CimInstance Win32_ComputerSystem).SystemSKUNumber";
+// Names match in the invariant culture, so a Turkish system's "I" still matches "i".
 inline constexpr const char* kWifiMacScript =
-    "(Get-NetAdapter -Physical | Where-Object { $_.MediaType -eq 'Native 802.11' -or $_.Name -match "
-    "'Wi-?Fi|Wireless' } | Select-Object -First 1).MacAddress";
+    "(Get-NetAdapter -Physical | Where-Object { $_.MediaType -eq 'Native 802.11' -or "
+    "[regex]::IsMatch([string]$_.Name,'Wi-?Fi|Wireless','IgnoreCase,CultureInvariant') } | Select-Object -First "
+    "1).MacAddress";
 
 // A firmware placeholder in place of a value ("To be filled by O.E.M.",
 // "Default string", "System Serial Number" and the like, or zeros alone), in

@@ -11,8 +11,10 @@ namespace tarnel::inspect {
 
 using Clock = std::chrono::steady_clock;
 
+// The cast writes the sum in the invariant culture; printed as it is, it
+// would follow the system's.
 const char* const kRecycleBinScript =
-    "$s=(New-Object -ComObject Shell.Application).NameSpace(10); ($s.Items() | Measure-Object -Property Size "
+    "$s=(New-Object -ComObject Shell.Application).NameSpace(10); [string]($s.Items() | Measure-Object -Property Size "
     "-Sum).Sum";
 
 std::optional<std::uint64_t> recycle_bin_bytes() {

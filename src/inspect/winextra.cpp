@@ -9,21 +9,23 @@
 
 namespace tarnel::inspect {
 
+// Dates in the invariant culture: the system's own would write a Thai,
+// Saudi or Persian year, or a Finnish time with dots.
 const std::string kWinExtraScript = R"PS(
 $ErrorActionPreference='SilentlyContinue'
 $o=[ordered]@{}
-$o.gpus=@(Get-CimInstance Win32_VideoController | Select-Object Name,AdapterRAM,DriverVersion,@{n='DriverDate';e={if($_.DriverDate){$_.DriverDate.ToString('yyyy-MM-dd')}}},CurrentRefreshRate,MaxRefreshRate,CurrentHorizontalResolution,CurrentVerticalResolution)
+$o.gpus=@(Get-CimInstance Win32_VideoController | Select-Object Name,AdapterRAM,DriverVersion,@{n='DriverDate';e={if($_.DriverDate){$_.DriverDate.ToString('yyyy-MM-dd',[cultureinfo]::InvariantCulture)}}},CurrentRefreshRate,MaxRefreshRate,CurrentHorizontalResolution,CurrentVerticalResolution)
 $o.qwMem=@(Get-ItemProperty 'HKLM:\SYSTEM\ControlSet001\Control\Class\{4d36e968-e325-11ce-bfc1-08002be10318}\0*' | Where-Object { $_.'HardwareInformation.qwMemorySize' } | Select-Object DriverDesc,@{n='Mem';e={[int64]$_.'HardwareInformation.qwMemorySize'}})
 $o.ram=@(Get-CimInstance Win32_PhysicalMemory | Select-Object DeviceLocator,Capacity,Speed,ConfiguredClockSpeed,Manufacturer,PartNumber)
 $o.slots=(Get-CimInstance Win32_PhysicalMemoryArray | Measure-Object -Property MemoryDevices -Sum).Sum
 $os=Get-CimInstance Win32_OperatingSystem
-if($os.InstallDate){$o.install=$os.InstallDate.ToString('yyyy-MM-ddTHH:mm:ss')}
+if($os.InstallDate){$o.install=$os.InstallDate.ToString('yyyy-MM-ddTHH:mm:ss',[cultureinfo]::InvariantCulture)}
 $o.caption=$os.Caption
 $o.build=[int]$os.BuildNumber
 $o.ramGb=[math]::Round($os.TotalVisibleMemorySize/1MB,1)
 $b=Get-CimInstance Win32_BIOS
 $o.biosV=$b.SMBIOSBIOSVersion
-if($b.ReleaseDate){$o.biosD=$b.ReleaseDate.ToString('yyyy-MM-dd')}
+if($b.ReleaseDate){$o.biosD=$b.ReleaseDate.ToString('yyyy-MM-dd',[cultureinfo]::InvariantCulture)}
 $o.biosM=$b.Manufacturer
 $o.tpm=@(Get-PnpDevice -Class SecurityDevices -PresentOnly | Select-Object -ExpandProperty FriendlyName)
 $o.sb=Get-ItemPropertyValue HKLM:\SYSTEM\CurrentControlSet\Control\SecureBoot\State -Name UEFISecureBootEnabled

@@ -18,6 +18,7 @@
 #include "phones/apple_models.h"
 #include "phones/apple_mux.h"
 #include "phones/call_thread.h"
+#include "phones/listing_time.h"
 #include "phones/plist_read.h"
 
 namespace tarnel::phones {
@@ -54,8 +55,6 @@ const char* device_error_text(idevice_error_t e) {
     default: return "Unknown error";
   }
 }
-
-constexpr const char* kTimedOut = "Timed out";
 
 // One device's time: each request keeps its own limit, but never past what
 // is left of the device's whole reading.
@@ -94,7 +93,7 @@ std::optional<std::string> connect(CallThread& t, const SessionPtr& s, const std
         return {};
       },
       time.next());
-  if (!failure) return kTimedOut;
+  if (!failure) return kReadingTimedOut;
   if (failure->empty()) return std::nullopt;
   return failure;
 }
@@ -126,17 +125,23 @@ bool handshake_never_pairs(const std::string& product_version) {
   return std::sscanf(product_version.c_str(), "%d.%d", &major, &minor) == 2 && major >= 10;
 }
 
-bool start_session(CallThread& t, const SessionPtr& s, const std::string& host, const DeviceTime& time) {
-  auto ok = t.ask<bool>(
+// Whether the device took the session; nothing when it did not answer in time.
+std::optional<bool> start_session(CallThread& t, const SessionPtr& s, const std::string& host,
+                                  const DeviceTime& time) {
+  return t.ask<bool>(
       [s, host] { return lockdownd_start_session(s->lockdown, host.c_str(), nullptr, nullptr) == LOCKDOWN_E_SUCCESS; },
       time.next());
-  return ok.value_or(false);
 }
+
+// The handshake asks the device its type, its version and for the session:
+// each of them a request.
+constexpr int kHandshakeRequests = 3;
 
 // A new lockdown client through the handshake, which starts the session with
 // the daemon's pairing record and TLS as high as the device allows.
-bool start_session_at_device_version(CallThread& t, const SessionPtr& s, const DeviceTime& time) {
-  auto ok = t.ask<bool>(
+std::optional<bool> start_session_at_device_version(CallThread& t, const SessionPtr& s, const DeviceTime& time,
+                                                    std::chrono::milliseconds request) {
+  return t.ask<bool>(
       [s] {
         lockdownd_client_free(s->lockdown);
         s->lockdown = nullptr;
@@ -145,8 +150,7 @@ bool start_session_at_device_version(CallThread& t, const SessionPtr& s, const D
         s->lockdown = nullptr;
         return false;
       },
-      time.next());
-  return ok.value_or(false);
+      time.next(request * kHandshakeRequests));
 }
 
 // One lockdown value; nothing on a failure of any kind.
@@ -298,14 +302,17 @@ IosDevice read_ios_device(CallThread& t, const std::string& udid, const IosLimit
   // Without a pairing record the phone stays locked: it is never paired here.
   auto host = host_id(t, udid, time.next(limits.daemon));
   std::string version = host ? lockdown_string(t, session, "ProductVersion", time) : "";
-  if (t.given_up()) {
-    d.detail = kTimedOut;
+  std::optional<bool> started = false;
+  if (host && !t.given_up())
+    started = handshake_never_pairs(version) ? start_session_at_device_version(t, session, time, limits.device)
+                                             : start_session(t, session, *host, time);
+  // A phone that answers too slowly is not read, which says nothing of its trust.
+  if (!started || t.given_up()) {
+    d.detail = kReadingTimedOut;
     release();
     return d;
   }
-  bool started = host && (handshake_never_pairs(version) ? start_session_at_device_version(t, session, time)
-                                                         : start_session(t, session, *host, time));
-  if (!started) {
+  if (!*started) {
     d.status = "locked";
     release();
     return d;

@@ -23,6 +23,8 @@ TEST(CrashOutput, DefaultsOrdersAndCaps) {
        R"({"days":90,"ok":true,"since_ms":1750000000000,"system":0,"power":0,"hw":0,"app":0,"recent":[],"top_apps":[]})"},
       {"mistyped members take defaults", R"({"ok":"true","since_ms":-5,"system":-1,"power":"2","hw":1.5,"app":null})",
        R"({"ok":false,"since_ms":null,"system":0,"power":0,"hw":0,"app":0})"},
+      {"a failed power-loss or hardware-error query is not read", R"({"ok":true,"system":2,"power":null,"hw":null})",
+       R"({"ok":true,"system":2,"power":null,"hw":null})"},
       {"not an object", "[]", R"({"days":90,"ok":false,"power":0,"hw":0,"recent":[]})"},
       {"counter keeps its low 32 bits", R"({"system":4294967301})", R"({"system":5})"},
       {"one event as an object", R"({"recent":{"kind":"hw","at_ms":5,"detail":"19"}})",

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "inspect/hardware.h"
 #include "json/reply_text.h"
 #include "support/temp_tree.h"
 #include "support/fake_programs.h"
@@ -95,8 +96,9 @@ class DeviceInfoCommand : public ::testing::Test {
  protected:
   void SetUp() override {
     tree.write("proc/cpuinfo",
-               "processor\t: 0\nmodel name\t:   Intel(R) Core(TM) i7-1165G7 @ 2.80GHz  \n\n"
-               "processor\t: 1\nmodel name\t: Intel(R) Core(TM) i7-1165G7 @ 2.80GHz\n");
+               "processor\t: 0\nmodel name\t:   Intel(R) Core(TM) i7-1165G7 @ 2.80GHz  \nphysical id\t: 0\n"
+               "core id\t\t: 0\n\nprocessor\t: 1\nmodel name\t: Intel(R) Core(TM) i7-1165G7 @ 2.80GHz\n"
+               "physical id\t: 0\ncore id\t\t: 0\n");
     tree.write("proc/meminfo", "MemTotal: 16602540 kB\nMemAvailable: 1000 kB\n");
     tree.write("proc/self/mountinfo", "27 1 8:2 / / rw,relatime - ext4 /dev/sda2 rw\n");
     tree.write("sys/devices/ata/block/sda/removable", "0\n");
@@ -144,6 +146,51 @@ TEST_F(DeviceInfoCommand, PlaceholderSerialIsNull) {
   testing::FakePrograms fakes;
   fakes.respond("powershell", "Win32_BIOS", "to be filled by o.e.m.\r\n");
   EXPECT_TRUE(collect_device_info(sources).serial_masked == std::nullopt);
+}
+
+TEST_F(DeviceInfoCommand, FirmwareNamesTheMachineWhereNoQueryDoes) {
+  struct Case {
+    const char* maker;
+    const char* product;
+    const char* model;
+  };
+  const Case cases[] = {
+      {"LENOVO\n", "20XWCTO1WW\n", "LENOVO 20XWCTO1WW"},
+      {"System manufacturer\n", "To be filled by O.E.M.\n", "System manufacturer"},
+      {"To be filled by O.E.M.\n", "To be filled by O.E.M.\n", "PC"},
+      {"", "", "PC"},
+  };
+  testing::FakePrograms no_programs;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    tree.write("sys/class/dmi/id/sys_vendor", c.maker);
+    tree.write("sys/class/dmi/id/product_name", c.product);
+    EXPECT_EQ(collect_device_info(sources).model, c.model);
+  }
+}
+
+// Without the inventory script, the same readings give its first sections.
+TEST_F(DeviceInfoCommand, InventorySectionsFromTheSameReadings) {
+  tree.write("sys/class/dmi/id/sys_vendor", "LENOVO\n");
+  tree.write("sys/class/dmi/id/product_name", "20XWCTO1WW\n");
+  testing::FakePrograms no_programs;
+  EXPECT_EQ(json::reply_text(Json(collect_hardware_details(sources))),
+            R"x({"sections":[{"id":"system","rows":[{"key":"d.model","value":"LENOVO 20XWCTO1WW"},)x"
+            R"x({"key":"d.os","value":"Debian GNU/Linux 12 (bookworm)"}]},)x"
+            R"x({"id":"cpu","rows":[{"key":"d.chip","value":"Intel(R) Core(TM) i7-1165G7 @ 2.80GHz"},)x"
+            R"x({"key":"d.cores","value":"1 · 2","fmt":"fmt.coresThreads","args":["1","2"]}]},)x"
+            R"x({"id":"memory","rows":[{"key":"d.ram","value":"16 GB"}]},)x"
+            R"x({"id":"storage","rows":[{"key":"d.disk","value":"sda2 · SSD · 512 GB"}]}],)x"
+            R"x("disk_health":"unknown","disk_health_detail":"","driver_issues":null,"has_camera":false,)x"
+            R"x("has_mic":true,"has_speaker":true})x");
+
+  // No firmware names and no core ids: those rows are left out, the rest stays.
+  tree.write("sys/class/dmi/id/sys_vendor", "");
+  tree.write("sys/class/dmi/id/product_name", "");
+  tree.write("proc/cpuinfo", "processor\t: 0\nmodel name\t: ARMv8 Processor\n");
+  auto sections = Json(collect_hardware_details(sources))["sections"];
+  EXPECT_EQ(sections[0].dump(), R"x({"id":"system","rows":[{"key":"d.os","value":"Debian GNU/Linux 12 (bookworm)"}]})x");
+  EXPECT_EQ(sections[1].dump(), R"x({"id":"cpu","rows":[{"key":"d.chip","value":"ARMv8 Processor"}]})x");
 }
 
 #endif

@@ -4,6 +4,7 @@
 
 #include "core/runners.h"
 #include "json/reply_text.h"
+#include "platform/machine_facts.h"
 #include "support/fake_programs.h"
 
 namespace tarnel::inspect {
@@ -143,6 +144,20 @@ TEST(InventoryRows, SectionsAndPresence) {
   EXPECT_EQ(display.sections[1].rows[1].value, "LEN 40BA");
 }
 
+TEST(InventoryRows, DriverListOnlyWhenTheDeviceQueryAnswered) {
+  using Issues = std::optional<Strings>;
+  const std::pair<const char*, Issues> cases[] = {
+      {R"({"bad":[]})", Strings{}},
+      {R"({"bad":"Camera"})", Strings{"Camera"}},
+      {R"({"bad":null})", std::nullopt},
+      {R"({"cs":{"Model":"X"}})", std::nullopt},
+  };
+  for (const auto& [json, want] : cases) {
+    SCOPED_TRACE(json);
+    EXPECT_EQ(build(json).driver_issues, want);
+  }
+}
+
 TEST(InventoryRows, WorstDiskHealthDecides) {
   struct Case {
     const char* disks;
@@ -202,19 +217,29 @@ TEST(HardwareDetailsCommand, ThroughPowershell) {
   EXPECT_EQ(calls[0].size(), 5u);
 }
 
+// The sections without output are Windows' none, or what Linux's own
+// readings give (device_info_test.cpp).
+std::string without_sections(Json record) {
+  if (!platform::machine_facts()) {
+    EXPECT_EQ(record["sections"], Json::array());
+  }
+  record.erase("sections");
+  return json::reply_text(record);
+}
+
 TEST(HardwareDetailsCommand, NoUsableOutput) {
   const char* expected =
-      R"x({"sections":[],"disk_health":"unknown",)x"
-      R"x("disk_health_detail":"","driver_issues":[],"has_camera":false,"has_mic":true,"has_speaker":true})x";
+      R"x({"disk_health":"unknown",)x"
+      R"x("disk_health_detail":"","driver_issues":null,"has_camera":false,"has_mic":true,"has_speaker":true})x";
   {
     testing::FakePrograms no_programs;
-    EXPECT_EQ(json::reply_text(hardware_details()), expected);
+    EXPECT_EQ(without_sections(hardware_details()), expected);
   }
   for (const char* output : {"not json", "[1,2]"}) {
     SCOPED_TRACE(output);
     testing::FakePrograms fakes;
     fakes.respond("powershell", "Get-PhysicalDisk", output);
-    EXPECT_EQ(json::reply_text(hardware_details()), expected);
+    EXPECT_EQ(without_sections(hardware_details()), expected);
   }
   {
     // The runner drops a byte-order mark before the reader sees the output.
@@ -222,11 +247,11 @@ TEST(HardwareDetailsCommand, NoUsableOutput) {
     fakes.respond("powershell", "Get-PhysicalDisk", "\xef\xbb\xbf{\"cs\":{\"Model\":\"X\"}}");
     EXPECT_EQ(json::reply_text(hardware_details()),
               R"x({"sections":[{"id":"system","rows":[{"key":"d.model","value":"X"}]}],)x"
-              R"x("disk_health":"unknown","disk_health_detail":"","driver_issues":[],"has_camera":false,)x"
+              R"x("disk_health":"unknown","disk_health_detail":"","driver_issues":null,"has_camera":false,)x"
               R"x("has_mic":true,"has_speaker":true})x");
   }
   EXPECT_EQ(json::reply_text(hardware_details_fallback()),
-            R"({"sections":[],"disk_health":"","disk_health_detail":"","driver_issues":[],"has_camera":false,)"
+            R"({"sections":[],"disk_health":"","disk_health_detail":"","driver_issues":null,"has_camera":false,)"
             R"("has_mic":false,"has_speaker":false})");
 }
 

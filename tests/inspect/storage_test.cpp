@@ -217,7 +217,7 @@ TEST(ScanStorage, TheRecycleBinQueryIsTheShortFormWithItsLimit) {
   EXPECT_EQ(calls[0][0], "-NoProfile");
   EXPECT_EQ(calls[0][1], "-Command");
   EXPECT_EQ(calls[0][2], std::string(platform::kUtf8OutputLine) + kRecycleBinScript);
-  EXPECT_EQ(std::string(kRecycleBinScript).size(), 113u);
+  EXPECT_EQ(std::string(kRecycleBinScript).size(), 121u);
 }
 
 TEST(StorageScan, TheFailureRecordIsEmpty) {

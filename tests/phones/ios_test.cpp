@@ -225,7 +225,7 @@ TEST(IosDevices, PhoneThatStopsAnsweringDoesNotHoldTheOthers) {
   auto list = read_ios_devices({milliseconds(2000), milliseconds(500)});
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].status, "error") << "it stopped before its session, at its version";
-  EXPECT_EQ(list[0].detail, "Timed out");
+  EXPECT_EQ(list[0].detail, "Reading timed out");
   EXPECT_EQ(list[0].name, "");
   EXPECT_EQ(list[0].battery, std::nullopt);
   EXPECT_EQ(list[1].name, "Fine");
@@ -245,6 +245,36 @@ TEST(IosDevices, PhoneThatAnswersSlowlyIsCutOffAsAWhole) {
   EXPECT_EQ(list[0].battery, std::nullopt);
   for (const auto& r : fake.requests())
     EXPECT_NE(r["request"].value("Request", ""), "StartService") << "the battery is never asked for";
+}
+
+TEST(IosDevices, TrustedPhoneThatAnswersSlowlyIsNeverLocked) {
+  // Every answer takes 0.5 s: well inside one request's limit, while the
+  // session's handshake asks three of them.
+  const Config slow = Config::parse(R"({"udid": "SLOW", "id": 1, "slow": 0.5, "tls": "1.2",
+      "values": {"DeviceName": "Slow", "ProductType": "iPhone15,2", "ProductVersion": "17.5.1"}})");
+  const milliseconds daemon(5000), request(1200);
+  struct Case {
+    const char* what;
+    milliseconds per_device;
+    const char* status;
+    const char* detail;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"time enough for the whole reading", milliseconds(60000), "ok", "", "Slow"},
+      {"the device's time runs out in the handshake", milliseconds(1500), "error", "Reading timed out", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeUsbmuxd fake(Config{{"devices", {slow}}});
+    ASSERT_TRUE(fake.started());
+    auto list = read_ios_devices({daemon, request, c.per_device});
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].status, c.status);
+    EXPECT_EQ(list[0].detail, c.detail);
+    EXPECT_EQ(list[0].name, c.name);
+    expect_no_pairing(fake);
+  }
 }
 
 TEST(IosDevices, FloodingPhoneGivesShortTexts) {

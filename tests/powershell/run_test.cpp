@@ -2,9 +2,12 @@
 // Windows PowerShell with stand-in cmdlets (windows_powershell.h), the output
 // goes through the program's own runner and reader, and the record is
 // compared with what the scenario implies (expected/).
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -66,11 +69,16 @@ std::string case_name(const ::testing::TestParamInfo<RunCase>& info) {
   const auto& c = info.param;
   std::string name = std::string(c.what) + "_" + c.scene.scenario + "_" + (c.scene.edition[0] == '7' ? "ps7" : "ps51");
   if (c.scene.byte_order_mark) name += "_bom";
+  if (c.scene.culture) {
+    std::string culture = c.scene.culture;
+    std::replace(culture.begin(), culture.end(), '-', '_');
+    name += "_" + culture;
+  }
   return name;
 }
 
 const Scene kLaptop{}, kLaptop7{"laptop", "7"}, kLaptopBom{"laptop", "5.1", true};
-const Scene kSparse{"sparse"}, kNonAscii{"non_ascii"}, kLongList{"long_list"};
+const Scene kSparse{"sparse"}, kNonAscii{"non_ascii"}, kLongList{"long_list"}, kUnread{"unread"};
 
 const RunCase kRuns[] = {
     {"hardware_details", kLaptop, "hardware_details.laptop.json"},
@@ -78,6 +86,7 @@ const RunCase kRuns[] = {
     {"hardware_details", kLaptopBom, "hardware_details.laptop.json"},
     {"hardware_details", kSparse, "hardware_details.sparse.json"},
     {"hardware_details", kNonAscii, "hardware_details.non_ascii.json"},
+    {"hardware_details", kUnread, "hardware_details.unread.json"},
     {"security_checks", kLaptop, "security_checks.laptop.json"},
     {"security_checks", kLaptopBom, "security_checks.laptop.json"},
     {"security_checks", kNonAscii, "security_checks.non_ascii.json"},
@@ -103,6 +112,7 @@ const RunCase kRuns[] = {
     {"win_extra", kSparse, "win_extra.sparse.json"},
     {"system_crashes", kLaptop, "system_crashes.laptop.json"},
     {"system_crashes", kSparse, "system_crashes.sparse.json"},
+    {"system_crashes", kUnread, "system_crashes.unread.json"},
     {"software_updates", kLaptop, "software_updates.laptop.json"},
     {"usb_letters", kLaptop, "usb_letters.laptop.json"},
 };
@@ -121,6 +131,24 @@ TEST_P(ScriptRun, GivesTheRecordTheScenarioImplies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, ScriptRun, ::testing::ValuesIn(kRuns), case_name);
+
+// Calendars other than the Gregorian (Thai, Saudi, Persian), dots for the
+// time (Finnish), a dotless i (Turkish) and Vietnamese: the laptop gives the
+// same records in each.
+std::vector<RunCase> culture_runs() {
+  std::vector<RunCase> out;
+  for (const char* culture : {"th-TH", "ar-SA", "fa-IR", "fi-FI", "tr-TR", "vi-VN"})
+    for (RunCase c : kRuns) {
+      bool laptop = std::string_view(c.scene.scenario) == kLaptop.scenario &&
+                    std::string_view(c.scene.edition) == kLaptop.edition && !c.scene.byte_order_mark;
+      if (!laptop) continue;
+      c.scene.culture = culture;
+      out.push_back(c);
+    }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cultures, ScriptRun, ::testing::ValuesIn(culture_runs()), case_name);
 
 // A firewall profile's Enabled as Windows may give it: the enumeration (its
 // name under 5.1's stand-in), a number or a boolean. Only True counts.

@@ -3,6 +3,7 @@
 // each script, exactly as the program passes it, under PowerShell 7 with
 // stand-ins for Windows' cmdlets answering from a scenario (standins/).
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -19,7 +20,16 @@ struct Scene {
   const char* scenario = "laptop";
   const char* edition = "5.1";  // or "7"
   bool byte_order_mark = false;
+  const char* culture = nullptr;  // a system culture such as "th-TH"; none: the machine's own
 };
+
+// The locale through which .NET on Linux takes its culture: "th-TH" gives "th_TH.UTF-8".
+inline std::string locale_of(const char* culture) {
+  std::string name = culture;
+  for (char& c : name)
+    if (c == '-') c = '_';
+  return name + ".UTF-8";
+}
 
 class WindowsPowershell {
  public:
@@ -30,6 +40,7 @@ class WindowsPowershell {
         edition_("TARNEL_PS_EDITION", scene.edition),
         bom_("TARNEL_PS_BOM", scene.byte_order_mark ? "1" : nullptr),
         log_("TARNEL_PS_LOG", fakes_.dir() / "powershell.log") {
+    if (scene.culture) culture_.emplace("LC_ALL", locale_of(scene.culture).c_str());
     fakes_.script("powershell", read_file(kStandins / "powershell"));
   }
 
@@ -40,6 +51,7 @@ class WindowsPowershell {
  private:
   FakePrograms fakes_;
   ScopedEnv pwsh_, standins_, scenario_, edition_, bom_, log_;
+  std::optional<ScopedEnv> culture_;
 };
 
 // Fails the test when the set-up has not installed PowerShell 7.

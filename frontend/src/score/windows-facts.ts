@@ -8,8 +8,8 @@ export function mixedRam(sticks: readonly RamStick[]): boolean {
   return sticks.length >= 2 && makers.size > 1;
 }
 
-/** Windows installed less than three days before `now`. */
+/** Windows installed less than three days before `now`; a date after `now` was misread, not installed. */
 export function freshInstall(installDate: string | null | undefined, now: number): boolean {
   const installed = installDate ? Date.parse(installDate) : NaN;
-  return !Number.isNaN(installed) && now - installed < FRESH_INSTALL_MS;
+  return !Number.isNaN(installed) && installed <= now && now - installed < FRESH_INSTALL_MS;
 }

@@ -75,7 +75,13 @@ function Get-Partition {
 }
 
 function Get-PnpDevice {
+  [CmdletBinding()]
   param([string[]]$Class, [switch]$PresentOnly)
+  if ($__tarnel.Data.PnpUnreadable) {
+    $PSCmdlet.WriteError([System.Management.Automation.ErrorRecord]::new(
+        [System.UnauthorizedAccessException]::new('Access denied'), 'CimJob_GetPnpDevice', 'PermissionDenied', $null))
+    return
+  }
   __TarnelItems PnpDevice | Where-Object { -not $Class -or $Class -contains $_.Class }
 }
 
@@ -105,7 +111,8 @@ function Get-WinEvent {
   [CmdletBinding()]
   param([hashtable]$FilterHashtable, [string]$LogName, [int]$MaxEvents = [int]::MaxValue, [switch]$Oldest)
   if ($FilterHashtable) { $LogName = $FilterHashtable.LogName }
-  if ($__tarnel.Data.UnreadableLogs -contains $LogName) {
+  if ($__tarnel.Data.UnreadableLogs -contains $LogName -or
+      ($FilterHashtable -and $__tarnel.Data.UnreadableProviders -contains $FilterHashtable.ProviderName)) {
     $PSCmdlet.WriteError([System.Management.Automation.ErrorRecord]::new(
         [System.UnauthorizedAccessException]::new('Attempted to perform an unauthorized operation.'),
         'LogInfoUnavailable', 'PermissionDenied', $LogName))

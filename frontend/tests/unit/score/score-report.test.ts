@@ -80,6 +80,7 @@ const cases: Case[] = [
   { name: 'fresh install when buying', input: { purpose: 'buy', win: win({ install_date: localText(NOW - 2 * DAY) }) }, score: 100, deductions: [], alerts: ['res.freshInstall'] },
   { name: 'install older than three days', input: { purpose: 'buy', win: win({ install_date: localText(NOW - 3 * DAY - 60_000) }) }, score: 100, deductions: [] },
   { name: 'unparsable install date', input: { purpose: 'buy', win: win({ install_date: 'gestern' }) }, score: 100, deductions: [] },
+  { name: 'install date in the future', input: { purpose: 'buy', win: win({ install_date: localText(NOW + DAY) }) }, score: 100, deductions: [] },
   { name: 'fresh install when selling', input: { purpose: 'sell', win: win({ install_date: localText(NOW - DAY) }) }, score: 100, deductions: [] },
   { name: 'some crashes and power losses', input: { crashes: crashes(4, 0, 5) }, score: 92, deductions: [['iss.crashSome', 8, { n: '4' }]], alerts: ['res.powerLoss'] },
   { name: 'many crashes and hardware errors', input: { crashes: crashes(5, 2, null) }, score: 85, deductions: [['iss.crashMany', 15, { n: '5' }]], alerts: ['res.hwErrors'] },

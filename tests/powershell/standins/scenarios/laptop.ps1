@@ -62,6 +62,7 @@ $video = 'HKLM:\SYSTEM\ControlSet001\Control\Class\{4d36e968-e325-11ce-bfc1-0800
   PnpDevice = @(
     [pscustomobject]@{ Class = 'Camera'; FriendlyName = 'Integrated Camera'; Status = 'OK'; Problem = 0 }
     [pscustomobject]@{ Class = 'AudioEndpoint'; FriendlyName = 'Microphone Array (Realtek(R) Audio)'; Status = 'OK'; Problem = 0 }
+    [pscustomobject]@{ Class = 'AudioEndpoint'; FriendlyName = 'MICROPHONE (USB PnP Audio Device)'; Status = 'OK'; Problem = 0 }
     [pscustomobject]@{ Class = 'AudioEndpoint'; FriendlyName = 'Speakers (Realtek(R) Audio)'; Status = 'OK'; Problem = 0 }
     [pscustomobject]@{ Class = 'Bluetooth'; FriendlyName = 'Intel(R) Wireless Bluetooth(R)'; Status = 'OK'; Problem = 0 }
     [pscustomobject]@{ Class = 'Bluetooth'; FriendlyName = 'WH-1000XM4'; Status = 'OK'; Problem = 0 }
@@ -122,7 +123,9 @@ $video = 'HKLM:\SYSTEM\ControlSet001\Control\Class\{4d36e968-e325-11ce-bfc1-0800
     Event System 'Microsoft-Windows-WER-SystemErrorReporting' 1001 '2026-01-05T10:00:00' 2 'Too old: 0x00000050' @('0x00000050')
     Event Application 'Application Error' 1000 '2026-11-18T09:00:00' 2 'Faulting application name: chrome.exe' @('chrome.exe', '119.0.6045.160')
     Event Application 'Application Error' 1000 '2026-11-12T09:00:00' 2 'Faulting application name: chrome.exe' @('chrome.exe', '119.0.6045.160')
-    Event Application 'Application Error' 1000 '2026-11-10T09:00:00' 2 'Faulting application name: Teams.exe' @('Teams.exe', '1.6.0.24078'))
+    Event Application 'Application Error' 1000 '2026-11-10T09:00:00' 2 'Faulting application name: Teams.exe' @('Teams.exe', '1.6.0.24078')
+    Event Application 'Application Error' 1000 '2026-11-08T09:00:00' 2 'Faulting application name: WINWORD.EXE' @('WINWORD.EXE', '16.0.17029.20028')
+    Event Application 'Application Error' 1000 '2026-11-06T09:00:00' 2 'Faulting application name: winword.exe' @('winword.exe', '16.0.17029.20028'))
   Com = @{
     'Shell.Application' = {
       $shell = [pscustomobject]@{}

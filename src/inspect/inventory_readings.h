@@ -1,0 +1,33 @@
+#pragma once
+// The inventory's system, cpu, memory and storage sections from the readings
+// device_info makes, where no inventory script answers (on Linux); the other
+// sections need the script.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "inspect/device_info.h"
+#include "inspect/inventory_rows.h"
+#include "platform/machine_facts.h"
+
+namespace tarnel::inspect {
+
+struct SystemReadings {
+  platform::MachineFacts facts;
+  std::string os;  // the long name
+  std::string cpu;  // the first processor's brand
+  std::uint64_t logical_processors = 0;
+  double ram_gb = 0;  // whole GiB
+  std::vector<DeviceDisk> disks;  // the fixed disks
+};
+
+std::vector<InventorySection> reading_sections(const SystemReadings& readings);
+
+// Maker and product, each left out when it is a firmware placeholder.
+std::string machine_model(const platform::MachineFacts& facts);
+
+// Nothing where the system has no facts of its own to give (Windows).
+std::optional<SystemReadings> system_readings(const DeviceInfoSources& sources);
+
+}  // namespace tarnel::inspect
