@@ -65,12 +65,18 @@ class Updater {
   // Downloads the last offer beside the program's file and verifies it
   // there; the verified file is kept for install.
   Result<Json> download(const EventSink& events);
-  // Replaces the program's file with the verified download.
+  // Replaces the program's file with the verified download, checked again
+  // through the file kept open and refused when it changed.
   Result<Json> install();
   Result<Json> download_and_install(const EventSink& events);
 
  private:
+  struct Verified {
+    platform::StagedFile file;
+    Offer offer;
+  };
   Result<platform::StagedFile> fetch_verified(const Offer& offer, const EventSink& events);
+  std::optional<std::string> verify_held(platform::StagedFile& staged, const Offer& offer);
 
   UpdateSource source_;
   std::string current_version_;
@@ -81,7 +87,7 @@ class Updater {
   std::atomic<bool> busy_{false};
   std::mutex mutex_;
   std::optional<Offer> offer_;
-  std::optional<platform::StagedFile> verified_;
+  std::optional<Verified> verified_;
 };
 
 }  // namespace tarnel::update
