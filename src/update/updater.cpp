@@ -28,13 +28,17 @@ class BusyGuard {
 
 const Error kBusy{"an update is already being downloaded or installed"};
 
-Result<std::string> fetch(platform::HttpGet request, bool allow_loopback_http) {
+// `status` hears the status of an answer other than 200.
+Result<std::string> fetch(platform::HttpGet request, bool allow_loopback_http, std::optional<int>* status = nullptr) {
   if (auto refused = address_refused(request.url, allow_loopback_http)) return Error{*refused};
   request.allow_plain_http = allow_loopback_http;
   auto answer = platform::http_get(request);
+  if (status) *status = answer.status;
   if (!answer.ok) return Error{answer.error};
   return std::move(answer.body);
 }
+
+Error check_failed(std::string_view kind, const std::string& why) { return Error{std::string(kind) + why}; }
 
 }  // namespace
 
@@ -77,12 +81,16 @@ Result<Json> Updater::check() {
   request.total_limit = limits_.manifest;
   request.stall_limit = limits_.manifest;
   request.max_bytes = kMaxManifestBytes;
-  auto text = fetch(request, source_.allow_loopback_http);
-  if (!text) return Error{"the update manifest could not be read: " + text.error()};
+  std::optional<int> status;
+  auto text = fetch(request, source_.allow_loopback_http, &status);
+  if (!text)
+    return check_failed(status ? kServerFailed : kUnreachable, "the update manifest could not be read: " + text.error());
   auto manifest = read_manifest(*text, target_);
-  if (!manifest) return Error{manifest.error()};
+  if (!manifest) return check_failed(kNotAManifest, manifest.error());
   auto offered = parse_semver(manifest->version);
-  if (!offered) return Error{"the update manifest's version " + text::echo_prefix(manifest->version) + " is not a version"};
+  if (!offered)
+    return check_failed(kNotAManifest,
+                        "the update manifest's version " + text::echo_prefix(manifest->version) + " is not a version");
 
   std::lock_guard lock(mutex_);
   if (compare(*offered, *current) <= 0) {
@@ -90,8 +98,10 @@ Result<Json> Updater::check() {
     return Json(nullptr);
   }
   // Refused now rather than after the user chose to install.
-  if (auto refused = address_refused(manifest->url, source_.allow_loopback_http)) return Error{*refused};
-  if (auto signature = read_signature(manifest->signature); !signature) return Error{signature.error()};
+  if (auto refused = address_refused(manifest->url, source_.allow_loopback_http))
+    return check_failed(kNotAManifest, *refused);
+  if (auto signature = read_signature(manifest->signature); !signature)
+    return check_failed(kNotAManifest, signature.error());
   offer_ = Offer{manifest->version, current_version_, std::move(*manifest)};
   verified_.reset();
   return Json(*offer_);

@@ -374,6 +374,40 @@ TEST_F(UpdaterTest, AHangingServerIsCutOffByTheTimeLimit) {
   EXPECT_FALSE(updater(quick)->check());
 }
 
+// The page tells the user which of the three it was.
+TEST_F(UpdaterTest, AFailedCheckSaysWhatFailed) {
+  std::string closed;
+  {
+    LoopbackHttp gone;
+    closed = gone.url("/latest.json");
+  }
+  TimeLimits quick{std::chrono::seconds(1), std::chrono::seconds(1), std::chrono::seconds(1),
+                   std::chrono::seconds(1)};
+  struct Case {
+    const char* what;
+    LoopbackHttp::Route manifest;
+    bool address_closed;
+    std::string_view kind;
+  };
+  const Case cases[] = {
+      {"nothing listens at the address", {}, true, kUnreachable},
+      {"the server never answers", {200, "", Mode::hang}, false, kUnreachable},
+      {"a server error", {500, "oops"}, false, kServerFailed},
+      {"no such manifest", {404, "gone"}, false, kServerFailed},
+      {"an answer that is not JSON", {200, "<html>maintenance</html>"}, false, kNotAManifest},
+      {"JSON without a version", {200, "{}"}, false, kNotAManifest},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    server.serve("/latest.json", c.manifest);
+    Updater u({c.address_closed ? closed : server.url("/latest.json"), key.wrapped_public_key(), true}, "0.3.3",
+              platform::update_target(), [this] { return std::optional<std::string>(program.string()); }, quick);
+    auto answer = u.check();
+    ASSERT_FALSE(answer);
+    EXPECT_EQ(answer.error().rfind(c.kind, 0), 0u) << answer.error();
+  }
+}
+
 TEST_F(UpdaterTest, ABrokenManifestIsAFailedCheck) {
   for (const std::string body : {"", "not json", "[]", R"({"platforms":{}})", R"({"version":"0.4.0"})",
                                  R"({"version":"0.4.0","platforms":{"other-arch":{"url":"https://x","signature":"y"}}})",
