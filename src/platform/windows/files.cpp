@@ -2,8 +2,11 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/append_file.h"
@@ -17,12 +20,14 @@ using windows::Handle;
 namespace {
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+// A staged file while held: others may read or run it, never write, rename or delete it.
+constexpr DWORD kShareReadOnly = FILE_SHARE_READ;
 constexpr DWORD kMoveFlags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
 constexpr DWORD kChunk = 1u << 20;
 
 // FILE_FLAG_OPEN_REPARSE_POINT opens a link itself rather than what it names.
-Handle open_file(const fs::path& path, DWORD access, DWORD disposition, DWORD flags = 0) {
-  return Handle(::CreateFileW(path.c_str(), access, kShareAll, nullptr, disposition,
+Handle open_file(const fs::path& path, DWORD access, DWORD disposition, DWORD flags = 0, DWORD share = kShareAll) {
+  return Handle(::CreateFileW(path.c_str(), access, share, nullptr, disposition,
                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT | flags, nullptr));
 }
 
@@ -47,6 +52,26 @@ bool is_plain_file(HANDLE h) {
          ::GetFileType(h) == FILE_TYPE_DISK;
 }
 
+std::optional<std::pair<DWORD, std::uint64_t>> identity(HANDLE h) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(h, &info)) return std::nullopt;
+  return std::pair{info.dwVolumeSerialNumber, (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+}
+
+// Renames the file open as `h` (opened with DELETE access) to `to`: the very
+// file held, whatever its old name now holds.
+bool move_held(HANDLE h, const fs::path& to, bool replace) {
+  const std::wstring& name = to.native();
+  std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
+  auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+  info->ReplaceIfExists = replace ? TRUE : FALSE;
+  info->RootDirectory = nullptr;
+  info->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+  std::copy(name.begin(), name.end(), info->FileName);
+  info->FileName[name.size()] = L'\0';
+  return ::SetFileInformationByHandle(h, FileRenameInfo, info, static_cast<DWORD>(buffer.size())) != 0;
+}
+
 // Where a running program is set aside while its new file takes its name.
 fs::path set_aside_name(const fs::path& path) { return fs::path(path.native() + L".old"); }
 
@@ -66,13 +91,12 @@ std::optional<std::string> replaceable(const fs::path& path) {
 // set aside first, and removed at the next start (remove_stale_staged_files).
 // While one set aside earlier still runs, the file at the name is not
 // running and is replaced in place.
-bool move_over_program(const fs::path& temp, const fs::path& path) {
+bool move_over_program(HANDLE staged, const fs::path& path) {
   const fs::path aside = set_aside_name(path);
   ::DeleteFileW(aside.c_str());
-  if (::GetFileAttributesW(aside.c_str()) != INVALID_FILE_ATTRIBUTES)
-    return ::MoveFileExW(temp.c_str(), path.c_str(), kMoveFlags) != 0;
+  if (::GetFileAttributesW(aside.c_str()) != INVALID_FILE_ATTRIBUTES) return move_held(staged, path, true);
   if (!::MoveFileExW(path.c_str(), aside.c_str(), MOVEFILE_WRITE_THROUGH)) return false;
-  if (::MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH)) return true;
+  if (move_held(staged, path, false)) return true;
   DWORD code = ::GetLastError();
   ::MoveFileExW(aside.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH);
   ::SetLastError(code);
@@ -125,31 +149,80 @@ std::optional<std::string> replace_existing_file(const fs::path& path, std::stri
 // Windows files take their folder's permissions: there is no mode to give.
 // `program` is set for the replacement of an existing program's file.
 std::optional<std::string> put_in_place(StagedFile& staged, std::optional<std::uint32_t>, bool program) {
-  Handle h(reinterpret_cast<HANDLE>(std::exchange(staged.handle_, -1)));
-  std::optional<std::string> failure;
-  if (!::FlushFileBuffers(h.get())) failure = failed("flushing the new file");
-  if (!h.reset() && !failure) failure = failed("closing the new file");
-  if (!failure) {
-    bool moved = program ? move_over_program(staged.temp_, staged.path_)
-                         : ::MoveFileExW(staged.temp_.c_str(), staged.path_.c_str(), kMoveFlags) != 0;
-    if (!moved) failure = failed("putting the new file in place");
+  if (auto failure = staged.hold_for_move()) {
+    staged.discard();
+    return failure;
   }
-  if (failure) {
+  Handle h(reinterpret_cast<HANDLE>(std::exchange(staged.handle_, -1)));
+  bool moved = program ? move_over_program(h.get(), staged.path_) : move_held(h.get(), staged.path_, true);
+  if (!moved) {
+    auto failure = failed("putting the new file in place");
+    staged.handle_ = reinterpret_cast<std::intptr_t>(h.release());
     staged.discard();
     return failure;
   }
   staged.temp_.clear();
+  if (!h.reset()) return failed("closing the new file");
   return std::nullopt;
 }
 
 std::optional<StagedFile> StagedFile::create(const fs::path& path, std::string* why) {
   fs::path temp = staged_name(path);
-  Handle h = open_file(temp, GENERIC_READ | GENERIC_WRITE, CREATE_NEW);
+  Handle h = open_file(temp, GENERIC_READ | GENERIC_WRITE | DELETE, CREATE_NEW, 0, kShareReadOnly);
   if (!h) {
     if (why) *why = failed("creating the new file");
     return std::nullopt;
   }
   return StagedFile(reinterpret_cast<std::intptr_t>(h.release()), std::move(temp), path);
+}
+
+namespace {
+
+// The file at `temp` opened anew with `access` in place of `held`, sharing
+// only reading. Between the two the file is open to others: one that opened
+// it for writing makes the reopening fail, another file put at the name is
+// told by its identity, and a rewrite is what the caller's checks, made
+// through the new handle, find.
+std::variant<Handle, std::string> reopen(Handle held, const fs::path& temp, DWORD access) {
+  auto was = identity(held.get());
+  if (!was) return failed("reading the new file");
+  held.reset();
+  Handle now = open_file(temp, access, OPEN_EXISTING, 0, kShareReadOnly);
+  if (!now) return failed("holding the new file");
+  if (!is_plain_file(now.get()) || identity(now.get()) != was) return std::string("another file took the new file's name");
+  return now;
+}
+
+}  // namespace
+
+std::optional<std::string> StagedFile::seal() {
+  if (handle_ == -1) return "the new file is not open";
+  if (stage_ != Stage::writing) return std::nullopt;
+  Handle writer(reinterpret_cast<HANDLE>(std::exchange(handle_, -1)));
+  if (!::FlushFileBuffers(writer.get())) return failed("flushing the new file");
+  // Reading alone: others may read and run it too, never write or delete it.
+  auto reader = reopen(std::move(writer), temp_, GENERIC_READ | SYNCHRONIZE);
+  if (auto* why = std::get_if<std::string>(&reader)) return *why;
+  handle_ = reinterpret_cast<std::intptr_t>(std::get<Handle>(reader).release());
+  stage_ = Stage::sealed;
+  return std::nullopt;
+}
+
+std::optional<std::string> StagedFile::hold_for_move() {
+  if (handle_ == -1) return "the new file is not open";
+  if (stage_ == Stage::moving) return std::nullopt;
+  // The writing handle can move the file itself, and no one could open it since.
+  if (stage_ == Stage::writing) {
+    if (!::FlushFileBuffers(reinterpret_cast<HANDLE>(handle_))) return failed("flushing the new file");
+    stage_ = Stage::moving;
+    return std::nullopt;
+  }
+  auto mover = reopen(Handle(reinterpret_cast<HANDLE>(std::exchange(handle_, -1))), temp_,
+                      GENERIC_READ | DELETE | SYNCHRONIZE);
+  if (auto* why = std::get_if<std::string>(&mover)) return *why;
+  handle_ = reinterpret_cast<std::intptr_t>(std::get<Handle>(mover).release());
+  stage_ = Stage::moving;
+  return std::nullopt;
 }
 
 void StagedFile::discard() {
