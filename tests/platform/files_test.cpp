@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +34,19 @@ TEST(ReplaceExistingFile, PutsTheNewContentInPlaceWithTheOldPermissions) {
   EXPECT_EQ(read_file(tree / "bin/tarnel"), "new program");
   EXPECT_EQ(fs::status(tree / "bin/tarnel").permissions(), fs::perms(0750));
   EXPECT_EQ(entries(tree / "bin"), 1u);
+}
+
+// A new file (a stock list, a report) gets what the umask gives, although it
+// was staged for the user alone; a replaced one keeps its own mode.
+TEST(ReplaceFile, ANewFileTakesTheUmasksModeAndAnOldOneKeepsItsOwn) {
+  tarnel::testing::TempTree tree;
+  const mode_t before = ::umask(027);
+  EXPECT_TRUE(replace_file(tree / "new.csv", "a"));
+  ::umask(before);
+  EXPECT_EQ(fs::status(tree / "new.csv").permissions(), fs::perms(0640));
+  fs::permissions(tree / "new.csv", fs::perms(0604));
+  EXPECT_TRUE(replace_file(tree / "new.csv", "b"));
+  EXPECT_EQ(fs::status(tree / "new.csv").permissions(), fs::perms(0604));
 }
 
 TEST(ReplaceExistingFile, AFailedWriteLeavesTheOldFileAndNothingElse) {

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,6 +70,18 @@ std::optional<std::string> write_and_rename(const fs::path& path, std::string_vi
   return put_in_place(*staged, mode, mode_required);
 }
 
+// The mode a file made anew would get from the process's umask: the staged
+// file starts for the user alone, so a new stock file or report is widened
+// to it. Read from /proc, since umask() itself changes the mask for every thread.
+mode_t new_file_mode() {
+  std::string status;
+  if (read_whole_file("/proc/self/status", status) == ReadStatus::ok) {
+    auto at = status.find("\nUmask:");
+    if (at != std::string::npos) return 0666 & ~static_cast<mode_t>(std::strtoul(status.c_str() + at + 8, nullptr, 8));
+  }
+  return 0644;
+}
+
 bool running(pid_t pid) { return pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM); }
 
 }  // namespace
@@ -102,8 +115,7 @@ bool replace_file(const fs::path& path, std::string_view content) {
   struct stat old {};
   bool had_old = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   // FAT refuses most modes: keeping the old one is a courtesy, not a condition.
-  std::optional<mode_t> mode;
-  if (had_old) mode = old.st_mode & 07777;
+  mode_t mode = had_old ? old.st_mode & 07777 : new_file_mode();
   return !write_and_rename(path, content, mode, false);
 }
 
