@@ -100,7 +100,8 @@ std::optional<int> run_exit_code(const std::string& program, const std::vector<s
 std::optional<std::string> run_bounded(const std::string& program, const std::vector<std::string>& args,
                                        std::chrono::milliseconds deadline, std::size_t max_memory) {
   auto out = run(program, args, deadline, max_memory);
-  if (!out || out->out_cut) return std::nullopt;
+  // A process of ours that failed answered nothing, whatever it printed first.
+  if (!out || out->out_cut || out->exit_code != 0) return std::nullopt;
   return text::valid_utf8(out->out);
 }
 

@@ -32,9 +32,10 @@ std::optional<std::string> run_with_timeout(const std::string& program,
 std::optional<int> run_exit_code(const std::string& program, const std::vector<std::string>& args,
                                  std::uint64_t limit_secs);
 
-// For a process of our own: standard output whatever the exit code; nothing
-// when it cannot start, printed more than the output cap, or is still running
-// at the deadline (it is then killed with its children). It gets at most
+// For a process of our own: its standard output when it exits with 0;
+// nothing when it cannot start, fails (another exit code, whatever it
+// printed), printed more than the output cap, or is still running at the
+// deadline (it is then killed with its children). It gets at most
 // `max_memory` bytes (0: no limit of ours).
 std::optional<std::string> run_bounded(const std::string& program, const std::vector<std::string>& args,
                                        std::chrono::milliseconds deadline, std::size_t max_memory);

@@ -10,17 +10,25 @@ namespace tarnel::inspect {
 
 namespace {
 
-// What firmware vendors leave in a field they did not fill in.
+// What firmware vendors leave in a field they did not fill in, compared
+// folded (see folded).
 constexpr const char* kFirmwarePlaceholders[] = {
     "To be filled by O.E.M.", "Default string", "System Serial Number", "Not Specified", "Not Applicable",
-    "None", "N/A", "OEM", "O.E.M.", "0123456789", "1234567890", "Chassis Serial Number",
-    "Base Board Serial Number", "SerNum0", "Not Available", "Unknown", "INVALID", "$(DEFAULT_STRING)",
+    "None", "N/A", "OEM", "0123456789", "1234567890", "0123456789ABCDEF", "Chassis Serial Number",
+    "Base Board Serial Number", "Type2 - Board Serial Number", "SerNum0", "Not Available", "Unknown",
+    "INVALID", "AB",
 };
 
-// Firmware writes some of them with and some without the final dot.
-std::string_view without_final_dot(std::string_view s) {
-  if (!s.empty() && s.back() == '.') s.remove_suffix(1);
-  return s;
+// Firmware writes the same placeholder with and without dots, blanks,
+// underscores or brackets, and in any case: only its letters and digits
+// count, ASCII ones lower-cased.
+std::string folded(std::string_view s) {
+  std::string out;
+  for (char c : s) {
+    auto u = static_cast<unsigned char>(c);
+    if (u >= 0x80 || std::isalnum(u)) out += static_cast<char>(u < 0x80 ? std::tolower(u) : u);
+  }
+  return out;
 }
 
 bool one_repeated_character(std::string_view s) {
@@ -43,8 +51,11 @@ bool is_hex_pair(std::string_view part) {
 
 bool is_oem_placeholder(std::string_view text) {
   auto t = text::trim(text);
+  const std::string f = folded(t);
+  // No letter or digit at all: no serial.
+  if (f.empty()) return true;
   for (const char* placeholder : kFirmwarePlaceholders)
-    if (text::iequals_ascii(without_final_dot(t), without_final_dot(placeholder))) return true;
+    if (f == folded(placeholder)) return true;
   // Zeros and separators alone, or one character over and over ("XXXXXXXXXX"):
   // a blanked field, never a real number.
   return one_repeated_character(t) || (!t.empty() && t.find_first_not_of("0 .-_") == std::string_view::npos);

@@ -28,7 +28,7 @@ inline constexpr const char* kWifiMacScript =
 
 // A firmware placeholder in place of a value ("To be filled by O.E.M.",
 // "Default string", "System Serial Number" and the like, or zeros alone), in
-// any letter case, around blanks.
+// any letter case and punctuation, around blanks.
 bool is_oem_placeholder(std::string_view text);
 
 // What each query's output means; nothing is the runner giving nothing.

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <string_view>
 
 #include "json/text.h"
 #include "platform/files.h"
@@ -11,8 +12,10 @@
 namespace tarnel::opener {
 namespace fs = std::filesystem;
 
-std::optional<std::string> download_file_name(const std::string& name) {
-  if (name.find('\0') != std::string::npos) return std::nullopt;
+namespace {
+
+// The last component of `name`, or nothing (see download_file_name).
+std::optional<std::string> last_component(const std::string& name) {
   std::string rest = name;
   if (rest.size() >= 2 && rest[1] == ':' && std::isalpha(static_cast<unsigned char>(rest[0]))) rest.erase(0, 2);
   std::string last;
@@ -29,12 +32,46 @@ std::optional<std::string> download_file_name(const std::string& name) {
   return last;
 }
 
+bool refused_by_windows(char c) {
+  return static_cast<unsigned char>(c) < 0x20 || std::string_view("<>:\"|?*").find(c) != std::string_view::npos;
+}
+
+// Windows drops dots and blanks at the end of a name.
+void drop_trailing_dots_and_blanks(std::string& s) {
+  while (!s.empty() && (s.back() == '.' || s.back() == ' ')) s.pop_back();
+}
+
+// A device's name (CON, NUL, COM1, ...) before the first dot, blanks after it ignored.
+bool names_a_device(const std::string& file_name) {
+  std::string base = text::lower_ascii(file_name.substr(0, file_name.find('.')));
+  while (!base.empty() && base.back() == ' ') base.pop_back();
+  for (const char* device : {"con", "prn", "aux", "nul"})
+    if (base == device) return true;
+  return base.size() == 4 && (base.starts_with("com") || base.starts_with("lpt")) && base[3] >= '1' && base[3] <= '9';
+}
+
+}  // namespace
+
+std::optional<std::string> download_file_name(const std::string& name) {
+  if (name.find('\0') != std::string::npos) return std::nullopt;
+  auto last = last_component(name);
+  if (!last) return std::nullopt;
+  std::string clean = *last;
+  for (char& c : clean)
+    if (refused_by_windows(c)) c = '_';
+  drop_trailing_dots_and_blanks(clean);
+  if (clean.empty()) return std::nullopt;
+  if (names_a_device(clean)) clean.insert(0, "_");
+  clean = numbered_name(clean, 1);
+  drop_trailing_dots_and_blanks(clean);
+  return clean;
+}
+
 std::string numbered_name(const std::string& file_name, std::uint64_t n) {
-  if (n < 2) return file_name;
   auto dot = file_name.rfind('.');
   std::string stem = dot == std::string::npos ? file_name : file_name.substr(0, dot);
   std::string ext = dot == std::string::npos ? "" : file_name.substr(dot);
-  std::string counter = " (" + std::to_string(n) + ")";
+  std::string counter = n < 2 ? "" : " (" + std::to_string(n) + ")";
   // A name the file system takes must stay one when numbered: the stem gives
   // way, else (a name that is all extension) the whole name does.
   if (stem.size() + counter.size() + ext.size() > kMaxNameBytes) {

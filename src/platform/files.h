@@ -26,8 +26,11 @@ bool replace_file(const std::filesystem::path& path, std::string_view content);
 // given its permissions. Nothing on success, else why not.
 std::optional<std::string> replace_existing_file(const std::filesystem::path& path, std::string_view content);
 
-// A new file beside `path`, written piece by piece and put in its place only
-// once whole; removed when dropped before that.
+// A new file beside `path`, for the program's user alone, written piece by
+// piece and put in its place only once whole; removed when dropped before
+// that. It stays open until then, and only the file behind that open handle
+// is ever put in place: a file renamed over its name, a link put there or a
+// second name given to it is refused.
 class StagedFile {
  public:
   // Nothing when it cannot be made; `why` then says why.
@@ -40,9 +43,16 @@ class StagedFile {
   ~StagedFile();
 
   bool append(std::string_view data);
+  // Writing is over: flushed, and from here on the file is only read. On
+  // Windows the handle kept from here lets others read and run the file (a
+  // program may be started from `staged_path` while it is held) but never
+  // write, rename or delete it. Nothing on success, else why not.
+  std::optional<std::string> seal();
   // Hands what was written, from the start, to `piece` a block at a time;
   // false when it cannot be read back or `piece` says stop.
   bool read_back(const std::function<bool(std::string_view)>& piece);
+  // Where the file is while staged.
+  const std::filesystem::path& staged_path() const { return temp_; }
   // Flushed, given the permissions of the existing regular file at the path
   // and renamed over it (see replace_existing_file). Nothing on success,
   // else why not; the staged file is gone either way.
@@ -55,6 +65,7 @@ class StagedFile {
       : handle_(handle), temp_(std::move(temp)), path_(std::move(path)) {}
   void discard();
   std::intptr_t handle_ = -1;
+  bool sealed_ = false;
   std::filesystem::path temp_;
   std::filesystem::path path_;
 };

@@ -32,6 +32,8 @@ struct HttpResult {
   bool ok = false;
   std::string body;   // when ok, unless on_data took it
   std::string error;  // why not
+  // The status of an answer that came, but not with 200.
+  std::optional<int> status;
 };
 
 // The body of a 200 answer; an error for any other status, a transfer that

@@ -28,13 +28,17 @@ class BusyGuard {
 
 const Error kBusy{"an update is already being downloaded or installed"};
 
-Result<std::string> fetch(platform::HttpGet request, bool allow_loopback_http) {
+// `status` hears the status of an answer other than 200.
+Result<std::string> fetch(platform::HttpGet request, bool allow_loopback_http, std::optional<int>* status = nullptr) {
   if (auto refused = address_refused(request.url, allow_loopback_http)) return Error{*refused};
   request.allow_plain_http = allow_loopback_http;
   auto answer = platform::http_get(request);
+  if (status) *status = answer.status;
   if (!answer.ok) return Error{answer.error};
   return std::move(answer.body);
 }
+
+Error check_failed(std::string_view kind, const std::string& why) { return Error{std::string(kind) + why}; }
 
 }  // namespace
 
@@ -77,12 +81,16 @@ Result<Json> Updater::check() {
   request.total_limit = limits_.manifest;
   request.stall_limit = limits_.manifest;
   request.max_bytes = kMaxManifestBytes;
-  auto text = fetch(request, source_.allow_loopback_http);
-  if (!text) return Error{"the update manifest could not be read: " + text.error()};
+  std::optional<int> status;
+  auto text = fetch(request, source_.allow_loopback_http, &status);
+  if (!text)
+    return check_failed(status ? kServerFailed : kUnreachable, "the update manifest could not be read: " + text.error());
   auto manifest = read_manifest(*text, target_);
-  if (!manifest) return Error{manifest.error()};
+  if (!manifest) return check_failed(kNotAManifest, manifest.error());
   auto offered = parse_semver(manifest->version);
-  if (!offered) return Error{"the update manifest's version " + text::echo_prefix(manifest->version) + " is not a version"};
+  if (!offered)
+    return check_failed(kNotAManifest,
+                        "the update manifest's version " + text::echo_prefix(manifest->version) + " is not a version");
 
   std::lock_guard lock(mutex_);
   if (compare(*offered, *current) <= 0) {
@@ -90,18 +98,18 @@ Result<Json> Updater::check() {
     return Json(nullptr);
   }
   // Refused now rather than after the user chose to install.
-  if (auto refused = address_refused(manifest->url, source_.allow_loopback_http)) return Error{*refused};
-  if (auto signature = read_signature(manifest->signature); !signature) return Error{signature.error()};
+  if (auto refused = address_refused(manifest->url, source_.allow_loopback_http))
+    return check_failed(kNotAManifest, *refused);
+  if (auto signature = read_signature(manifest->signature); !signature)
+    return check_failed(kNotAManifest, signature.error());
   offer_ = Offer{manifest->version, current_version_, std::move(*manifest)};
   verified_.reset();
   return Json(*offer_);
 }
 
 Result<platform::StagedFile> Updater::fetch_verified(const Offer& offer, const EventSink& events) {
-  auto key = read_public_key(source_.pubkey);
-  if (!key) return Error{key.error()};
-  auto signature = read_signature(offer.manifest.signature);
-  if (!signature) return Error{signature.error()};
+  if (auto key = read_public_key(source_.pubkey); !key) return Error{key.error()};
+  if (auto signature = read_signature(offer.manifest.signature); !signature) return Error{signature.error()};
   auto file = program_file_();
   if (!file) return Error{"the program's own file could not be found"};
   std::string why;
@@ -119,21 +127,31 @@ Result<platform::StagedFile> Updater::fetch_verified(const Offer& offer, const E
   auto fetched = fetch(request, source_.allow_loopback_http);
   if (!fetched) return Error{"the update could not be downloaded: " + fetched.error()};
   events(finished_event());
-  // Checked as read back from the file, so what is installed is what was checked.
+  if (auto unsealed = staged->seal()) return Error{"the downloaded update could not be kept: " + *unsealed};
+  if (auto refused = verify_held(*staged, offer)) return Error{*refused};
+  return std::move(*staged);
+}
+
+// Checked as read back through the file held open, so what is installed is
+// what was checked; nothing when it may be installed, else why not.
+std::optional<std::string> Updater::verify_held(platform::StagedFile& staged, const Offer& offer) {
+  auto key = read_public_key(source_.pubkey);
+  if (!key) return key.error();
+  auto signature = read_signature(offer.manifest.signature);
+  if (!signature) return signature.error();
   SignatureCheck check(*key, *signature);
-  if (!staged->read_back([&](std::string_view piece) {
+  if (!staged.read_back([&](std::string_view piece) {
         check.add(piece);
         return true;
       }))
-    return Error{"the downloaded update could not be read back"};
-  if (auto failure = check.finish()) return Error{*failure};
+    return "the downloaded update could not be read back";
+  if (auto failure = check.finish()) return *failure;
   // Whoever serves the manifest must not roll the program back to an older
   // signed build: the file itself must say it is the offered version.
   auto record = read_version_record(
-      target_, read_through([&](const std::function<bool(std::string_view)>& piece) { return staged->read_back(piece); }));
-  if (!record) return Error{"the downloaded update carries no version record"};
-  if (auto refused = version_refused(*record, offer.version, offer.current_version)) return Error{*refused};
-  return std::move(*staged);
+      target_, read_through([&](const std::function<bool(std::string_view)>& piece) { return staged.read_back(piece); }));
+  if (!record) return "the downloaded update carries no version record";
+  return version_refused(*record, offer.version, offer.current_version);
 }
 
 Result<Json> Updater::download(const EventSink& events) {
@@ -148,21 +166,25 @@ Result<Json> Updater::download(const EventSink& events) {
   auto staged = fetch_verified(*offer, events);
   if (!staged) return Error{staged.error()};
   std::lock_guard lock(mutex_);
-  verified_ = std::move(*staged);
+  verified_.emplace(Verified{std::move(*staged), std::move(*offer)});
   return Json(nullptr);
 }
 
 Result<Json> Updater::install() {
   BusyGuard busy(busy_);
   if (!busy.taken()) return kBusy;
-  std::optional<platform::StagedFile> staged;
+  std::optional<Verified> verified;
   {
     std::lock_guard lock(mutex_);
-    staged = std::move(verified_);
+    verified = std::move(verified_);
     verified_.reset();
   }
-  if (!staged) return Error{"no verified update to install: download it first"};
-  if (auto failure = staged->replace_existing()) return Error{"the update could not be installed: " + *failure};
+  if (!verified) return Error{"no verified update to install: download it first"};
+  // The file may have been written to while it waited for the user.
+  if (auto refused = verify_held(verified->file, verified->offer))
+    return Error{"the downloaded update changed since it was checked: " + *refused};
+  if (auto failure = verified->file.replace_existing())
+    return Error{"the update could not be installed: " + *failure};
   std::lock_guard lock(mutex_);
   offer_.reset();
   return Json(nullptr);

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/result.h"
 #include "json/json.h"
@@ -36,6 +37,13 @@ struct TimeLimits {
 };
 
 inline constexpr std::size_t kMaxManifestBytes = 1u << 20;
+
+// How a failed check's error begins, so the page can say which it was: no
+// answer from the update address, an answer with an error status, or an
+// answer that is no usable manifest.
+inline constexpr std::string_view kUnreachable = "unreachable: ";
+inline constexpr std::string_view kServerFailed = "server error: ";
+inline constexpr std::string_view kNotAManifest = "not a manifest: ";
 inline constexpr std::size_t kMaxUpdateBytes = 512u << 20;
 
 // What the page is told of a download, in order: one "Started", a
@@ -60,17 +68,24 @@ class Updater {
   Updater(UpdateSource source, std::string current_version, std::string target,
           std::function<std::optional<std::string>()> program_file, TimeLimits limits = {});
 
-  // The offer, or null when the manifest's version is not newer than this one.
+  // The offer, or null when the manifest's version is not newer than this
+  // one; a failure's text begins with one of the kinds above.
   Result<Json> check();
   // Downloads the last offer beside the program's file and verifies it
   // there; the verified file is kept for install.
   Result<Json> download(const EventSink& events);
-  // Replaces the program's file with the verified download.
+  // Replaces the program's file with the verified download, checked again
+  // through the file kept open and refused when it changed.
   Result<Json> install();
   Result<Json> download_and_install(const EventSink& events);
 
  private:
+  struct Verified {
+    platform::StagedFile file;
+    Offer offer;
+  };
   Result<platform::StagedFile> fetch_verified(const Offer& offer, const EventSink& events);
+  std::optional<std::string> verify_held(platform::StagedFile& staged, const Offer& offer);
 
   UpdateSource source_;
   std::string current_version_;
@@ -81,7 +96,7 @@ class Updater {
   std::atomic<bool> busy_{false};
   std::mutex mutex_;
   std::optional<Offer> offer_;
-  std::optional<platform::StagedFile> verified_;
+  std::optional<Verified> verified_;
 };
 
 }  // namespace tarnel::update

@@ -78,10 +78,15 @@ bool row_holds_key(std::string_view line, std::string_view key, std::optional<st
   if (key.empty()) return false;
   const std::string wanted = on_one_line(key);
   auto cells = csv_cells(line);
-  auto holds = [&](const std::string& cell) { return formula_text(cell) == wanted; };
-  if (column) return *column < cells.size() && holds(cells[*column]);
+  if (column) {
+    if (*column >= cells.size()) return false;
+    // A spreadsheet that saves the file again leaves the formula's value,
+    // quoted or plain.
+    const std::string& cell = cells[*column];
+    return formula_text(cell).value_or(cell) == wanted;
+  }
   for (const auto& cell : cells)
-    if (holds(cell)) return true;
+    if (formula_text(cell) == wanted) return true;
   return false;
 }
 

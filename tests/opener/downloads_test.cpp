@@ -77,6 +77,50 @@ TEST(SaveToDownloads, PicksTheFirstFreeName) {
   }
 }
 
+// What Windows refuses in a name is cleaned the same way on every system, so
+// a name saves here exactly when, and as, it saves there.
+TEST(SaveToDownloads, ANameWindowsRefusesIsCleanedTheSameEverywhere) {
+  const std::string e_acute = "\xC3\xA9";
+  std::string accents;
+  for (int i = 0; i < 148; ++i) accents += e_acute;
+  std::string accents_kept;
+  for (int i = 0; i < 125; ++i) accents_kept += e_acute;
+  struct Case {
+    const char* what;
+    std::string name;
+    std::optional<std::string> written;
+  };
+  const Case cases[] = {
+      {"a line break", "stock\nlist.csv", "stock_list.csv"},
+      {"a carriage return and a tab", "a\rb\tc.csv", "a_b_c.csv"},
+      {"every refused character", "a<b>c:d\"e|f?g*h.txt", "a_b_c_d_e_f_g_h.txt"},
+      {"a device name", "CON", "_CON"},
+      {"a device name with an extension", "con.txt", "_con.txt"},
+      {"a device name with two extensions", "Nul.tar.gz", "_Nul.tar.gz"},
+      {"a numbered port", "COM1.csv", "_COM1.csv"},
+      {"a numbered printer", "lpt9", "_lpt9"},
+      {"a device name with a blank before its dot", "aux .csv", "_aux .csv"},
+      {"a device name with a trailing dot", "PRN.", "_PRN"},
+      {"a port past nine", "COM10.txt", "COM10.txt"},
+      {"a longer name", "CONSOLE.txt", "CONSOLE.txt"},
+      {"a trailing dot", "report.csv.", "report.csv"},
+      {"trailing blanks", "report.csv  ", "report.csv"},
+      {"only dots and blanks", ". . .", std::nullopt},
+      {"300 bytes", std::string(296, 'a') + ".csv", std::string(251, 'a') + ".csv"},
+      {"300 bytes of two-byte letters", accents + ".csv", accents_kept + ".csv"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(download_file_name(c.name), c.written);
+    if (!c.written) continue;
+    TempHome home;
+    Json reply = save_to_downloads(c.name, "x");
+    auto path = home.downloads() / platform::path_from_utf8(*c.written);
+    EXPECT_EQ(reply, platform::utf8_from_path(path));
+    EXPECT_EQ(read_file(path), "x");
+  }
+}
+
 #ifndef _WIN32  // a symbolic link fixture
 TEST(SaveToDownloads, NeverWritesThroughALinkLeftAtTheName) {
   TempHome home;

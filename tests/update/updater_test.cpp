@@ -7,6 +7,8 @@
 #endif
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <vector>
@@ -197,6 +199,69 @@ TEST_F(UpdaterTest, TheDownloadIsKeptBesideTheProgramUntilInstalled) {
   EXPECT_EQ(std::distance(fs::directory_iterator(tree / "bin"), fs::directory_iterator()), 1);
 }
 
+// The file beside the program waits for the user's click: rewritten,
+// replaced by another file or made a link in that time, it is not installed.
+// Windows refuses the swaps themselves while the file is held.
+TEST_F(UpdaterTest, OnlyTheVerifiedFileIsInstalled) {
+  const fs::path elsewhere = tree / "elsewhere";
+  std::ofstream(elsewhere) << "not the update";
+  struct Case {
+    const char* what;
+    std::function<bool(const fs::path&)> swap;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"rewritten",
+       [](const fs::path& staged) {
+         std::ofstream out(staged, std::ios::binary | std::ios::trunc);
+         return bool(out << "rewritten bytes") && bool(out.flush());
+       },
+       "changed since it was checked"},
+      {"another file renamed over it",
+       [&](const fs::path& staged) {
+         fs::copy_file(elsewhere, tree / "bin/other");
+         std::error_code ec;
+         fs::rename(tree / "bin/other", staged, ec);
+         fs::remove(tree / "bin/other");
+         return !ec;
+       },
+       "another file took the new file's name"},
+      {"a link put in its place",
+       [&](const fs::path& staged) {
+         std::error_code ec;
+         return fs::remove(staged, ec) && (fs::create_symlink(elsewhere, staged, ec), !ec);
+       },
+       "something else than a file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    put_program();
+    publish("0.4.0");
+    auto u = updater();
+    ASSERT_TRUE(u->check());
+    ASSERT_TRUE(u->download(recorder()));
+    fs::path staged;
+    for (const auto& e : fs::directory_iterator(tree / "bin"))
+      if (e.path() != program) staged = e.path();
+    ASSERT_FALSE(staged.empty());
+#ifndef _WIN32
+    EXPECT_EQ(fs::symlink_status(staged).permissions(), fs::perms(0600)) << "the user's alone";
+    ASSERT_TRUE(c.swap(staged));
+    auto done = u->install();
+    ASSERT_FALSE(done);
+    EXPECT_NE(done.error().find(c.error), std::string::npos) << done.error();
+    EXPECT_TRUE(untouched());
+    EXPECT_FALSE(fs::is_symlink(program));
+#else
+    EXPECT_FALSE(c.swap(staged)) << "held without write or delete sharing";
+    auto done = u->install();
+    ASSERT_TRUE(done) << done.error();
+    EXPECT_EQ(read_file(program), update_bytes);
+#endif
+  }
+  EXPECT_EQ(read_file(elsewhere), "not the update");
+}
+
 // Folder modes as the refusal: Linux's own.
 #ifndef _WIN32
 TEST_F(UpdaterTest, AFolderThatCannotTakeTheDownloadFailsItAndLeavesTheProgram) {
@@ -307,6 +372,40 @@ TEST_F(UpdaterTest, AHangingServerIsCutOffByTheTimeLimit) {
   EXPECT_TRUE(untouched());
   server.serve("/latest.json", {200, "", Mode::hang});
   EXPECT_FALSE(updater(quick)->check());
+}
+
+// The page tells the user which of the three it was.
+TEST_F(UpdaterTest, AFailedCheckSaysWhatFailed) {
+  std::string closed;
+  {
+    LoopbackHttp gone;
+    closed = gone.url("/latest.json");
+  }
+  TimeLimits quick{std::chrono::seconds(1), std::chrono::seconds(1), std::chrono::seconds(1),
+                   std::chrono::seconds(1)};
+  struct Case {
+    const char* what;
+    LoopbackHttp::Route manifest;
+    bool address_closed;
+    std::string_view kind;
+  };
+  const Case cases[] = {
+      {"nothing listens at the address", {}, true, kUnreachable},
+      {"the server never answers", {200, "", Mode::hang}, false, kUnreachable},
+      {"a server error", {500, "oops"}, false, kServerFailed},
+      {"no such manifest", {404, "gone"}, false, kServerFailed},
+      {"an answer that is not JSON", {200, "<html>maintenance</html>"}, false, kNotAManifest},
+      {"JSON without a version", {200, "{}"}, false, kNotAManifest},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    server.serve("/latest.json", c.manifest);
+    Updater u({c.address_closed ? closed : server.url("/latest.json"), key.wrapped_public_key(), true}, "0.3.3",
+              platform::update_target(), [this] { return std::optional<std::string>(program.string()); }, quick);
+    auto answer = u.check();
+    ASSERT_FALSE(answer);
+    EXPECT_EQ(answer.error().rfind(c.kind, 0), 0u) << answer.error();
+  }
 }
 
 TEST_F(UpdaterTest, ABrokenManifestIsAFailedCheck) {

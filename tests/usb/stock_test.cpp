@@ -285,6 +285,12 @@ TEST(AddStockRow, OnlyTheSerialCellNamesTheDevice) {
       {"an IMEI cell of that text", "\"t0\",\"Phone\",=\"S0\",=\"Galaxy\",", false},
       {"a model number of that text", "\"t0\",\"Phone\",=\"S0\",,=\"Galaxy\"", false},
       {"a quoted serial cell", "\"t0\",\"Dell\",\"=\"\"Galaxy\"\"\",,", true},
+      // What a spreadsheet leaves of the formula when it saves the file again.
+      {"the serial's value quoted", "\"t0\",\"Dell\",\"Galaxy\",,", true},
+      {"the serial's value plain", "t0,Dell,Galaxy,,", true},
+      {"a plain model of that name", "t0,Galaxy,S0,,", false},
+      {"a quoted IMEI of that text", "t0,Phone,S0,\"Galaxy\",", false},
+      {"a longer serial", "t0,Dell,Galaxy2,,", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

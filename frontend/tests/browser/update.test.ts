@@ -43,13 +43,25 @@ describe('the update box', () => {
     expect(await page.locator('.topbar .btn.primary').count()).toBe(0);
   });
 
-  it('says a check that could not reach the update address failed, and checks again on "Try again"', async () => {
-    const page = await open({ sequences: { 'host.updater.check': [{ reject: 'the update address could not be reached' }, { reject: 'no route' }, null] } });
+  it('says what a failed check met, and checks again on "Try again"', async () => {
+    const page = await open({
+      sequences: {
+        // The first is the shell's own check at start.
+        'host.updater.check': [
+          { reject: 'unreachable: timed out' },
+          { reject: 'unreachable: the update manifest could not be read: Connection refused' },
+          { reject: 'server error: the update manifest could not be read: the server answered with status 500' },
+          null,
+        ],
+      },
+    });
     const box = await settings(page);
     await box.getByRole('button', { name: 'Check for updates' }).click();
     await box.getByRole('alert').filter({ hasText: "Couldn't check for updates: the update address couldn't be reached." }).waitFor();
     expect(await box.innerText()).not.toContain('You have the latest version');
     expect(await page.locator('.topbar .btn.primary').count()).toBe(0);
+    await box.getByRole('button', { name: 'Try again' }).click();
+    await box.getByRole('alert').filter({ hasText: "Couldn't check for updates: the update server answered with an error." }).waitFor();
     await box.getByRole('button', { name: 'Try again' }).click();
     await box.getByText('You have the latest version').waitFor();
     expect(await box.getByRole('alert').count()).toBe(0);

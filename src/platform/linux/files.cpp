@@ -113,14 +113,29 @@ std::optional<std::string> replace_existing_file(const fs::path& path, std::stri
   return write_and_rename(path, content, mode, true);
 }
 
+namespace {
+
+// Why the name `at` does not hold the very file open as `fd` (a regular
+// file of that one name), if it does not.
+std::optional<std::string> not_the_file_at(int fd, const fs::path& at) {
+  struct stat held {}, named {};
+  if (::fstat(fd, &held) != 0) return failed("reading the new file");
+  if (::lstat(at.c_str(), &named) != 0) return "the new file is no longer at its name";
+  if (!S_ISREG(named.st_mode)) return "the new file's name now holds something else than a file";
+  if (named.st_dev != held.st_dev || named.st_ino != held.st_ino) return "another file took the new file's name";
+  if (held.st_nlink != 1) return "the new file was given another name";
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> put_in_place(StagedFile& staged, std::optional<std::uint32_t> mode, bool mode_required) {
   const int fd = static_cast<int>(staged.handle_);
   std::optional<std::string> failure;
   if (mode && ::fchmod(fd, static_cast<mode_t>(*mode)) != 0 && mode_required)
     failure = failed("setting the new file's permissions");
   if (!failure && ::fsync(fd) != 0) failure = failed("flushing the new file");
-  staged.handle_ = -1;
-  if (::close(fd) != 0 && !failure) failure = failed("closing the new file");
+  if (!failure) failure = not_the_file_at(fd, staged.temp_);
   if (!failure && ::rename(staged.temp_.c_str(), staged.path_.c_str()) != 0)
     failure = failed("putting the new file in place");
   if (failure) {
@@ -128,18 +143,29 @@ std::optional<std::string> put_in_place(StagedFile& staged, std::optional<std::u
     return failure;
   }
   staged.temp_.clear();
+  // Past undoing, but never reported as done.
+  failure = not_the_file_at(fd, staged.path_);
+  staged.handle_ = -1;
+  if (::close(fd) != 0 && !failure) failure = failed("closing the new file");
   sync_folder(staged.path_.parent_path());
-  return std::nullopt;
+  return failure;
 }
 
 std::optional<StagedFile> StagedFile::create(const fs::path& path, std::string* why) {
   fs::path temp = staged_name(path);
-  int fd = open_retrying(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  int fd = open_retrying(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) {
     if (why) *why = failed("creating the new file");
     return std::nullopt;
   }
   return StagedFile(fd, std::move(temp), path);
+}
+
+std::optional<std::string> StagedFile::seal() {
+  if (handle_ < 0) return "the new file is not open";
+  if (::fsync(static_cast<int>(handle_)) != 0) return failed("flushing the new file");
+  sealed_ = true;
+  return not_the_file_at(static_cast<int>(handle_), temp_);
 }
 
 void StagedFile::discard() {

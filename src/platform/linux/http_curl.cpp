@@ -61,6 +61,12 @@ long seconds(std::chrono::seconds s) { return static_cast<long>(s.count()); }
 
 HttpResult failed(std::string why) { return {false, {}, std::move(why)}; }
 
+HttpResult answered_with(int status) {
+  HttpResult out = failed("the server answered with status " + std::to_string(status));
+  out.status = status;
+  return out;
+}
+
 }  // namespace
 
 HttpResult http_get(const HttpGet& request) {
@@ -99,10 +105,11 @@ HttpResult http_get(const HttpGet& request) {
   if (t.too_large || code == CURLE_FILESIZE_EXCEEDED)
     return failed("the answer is larger than " + std::to_string(request.max_bytes) + " bytes");
   if (t.not_taken) return failed("the answer could not be stored");
-  if (code != CURLE_OK) return failed(error[0] ? error : api->easy_strerror(code));
   long status = 0;
   api->easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
-  if (status != 200) return failed("the server answered with status " + std::to_string(status));
+  if (code == CURLE_HTTP_RETURNED_ERROR || (code == CURLE_OK && status != 200))
+    return answered_with(static_cast<int>(status));
+  if (code != CURLE_OK) return failed(error[0] ? error : api->easy_strerror(code));
   t.start();
   return {true, std::move(t.body), {}};
 }

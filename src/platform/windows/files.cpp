@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -17,12 +19,14 @@ using windows::Handle;
 namespace {
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+// A staged file while held: others may read or run it, never write, rename or delete it.
+constexpr DWORD kShareReadOnly = FILE_SHARE_READ;
 constexpr DWORD kMoveFlags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
 constexpr DWORD kChunk = 1u << 20;
 
 // FILE_FLAG_OPEN_REPARSE_POINT opens a link itself rather than what it names.
-Handle open_file(const fs::path& path, DWORD access, DWORD disposition, DWORD flags = 0) {
-  return Handle(::CreateFileW(path.c_str(), access, kShareAll, nullptr, disposition,
+Handle open_file(const fs::path& path, DWORD access, DWORD disposition, DWORD flags = 0, DWORD share = kShareAll) {
+  return Handle(::CreateFileW(path.c_str(), access, share, nullptr, disposition,
                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT | flags, nullptr));
 }
 
@@ -47,6 +51,26 @@ bool is_plain_file(HANDLE h) {
          ::GetFileType(h) == FILE_TYPE_DISK;
 }
 
+std::optional<std::pair<DWORD, std::uint64_t>> identity(HANDLE h) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(h, &info)) return std::nullopt;
+  return std::pair{info.dwVolumeSerialNumber, (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+}
+
+// Renames the file open as `h` (opened with DELETE access) to `to`: the very
+// file held, whatever its old name now holds.
+bool move_held(HANDLE h, const fs::path& to, bool replace) {
+  const std::wstring& name = to.native();
+  std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
+  auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+  info->ReplaceIfExists = replace ? TRUE : FALSE;
+  info->RootDirectory = nullptr;
+  info->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+  std::copy(name.begin(), name.end(), info->FileName);
+  info->FileName[name.size()] = L'\0';
+  return ::SetFileInformationByHandle(h, FileRenameInfo, info, static_cast<DWORD>(buffer.size())) != 0;
+}
+
 // Where a running program is set aside while its new file takes its name.
 fs::path set_aside_name(const fs::path& path) { return fs::path(path.native() + L".old"); }
 
@@ -66,13 +90,12 @@ std::optional<std::string> replaceable(const fs::path& path) {
 // set aside first, and removed at the next start (remove_stale_staged_files).
 // While one set aside earlier still runs, the file at the name is not
 // running and is replaced in place.
-bool move_over_program(const fs::path& temp, const fs::path& path) {
+bool move_over_program(HANDLE staged, const fs::path& path) {
   const fs::path aside = set_aside_name(path);
   ::DeleteFileW(aside.c_str());
-  if (::GetFileAttributesW(aside.c_str()) != INVALID_FILE_ATTRIBUTES)
-    return ::MoveFileExW(temp.c_str(), path.c_str(), kMoveFlags) != 0;
+  if (::GetFileAttributesW(aside.c_str()) != INVALID_FILE_ATTRIBUTES) return move_held(staged, path, true);
   if (!::MoveFileExW(path.c_str(), aside.c_str(), MOVEFILE_WRITE_THROUGH)) return false;
-  if (::MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH)) return true;
+  if (move_held(staged, path, false)) return true;
   DWORD code = ::GetLastError();
   ::MoveFileExW(aside.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH);
   ::SetLastError(code);
@@ -127,29 +150,52 @@ std::optional<std::string> replace_existing_file(const fs::path& path, std::stri
 std::optional<std::string> put_in_place(StagedFile& staged, std::optional<std::uint32_t>, bool program) {
   Handle h(reinterpret_cast<HANDLE>(std::exchange(staged.handle_, -1)));
   std::optional<std::string> failure;
-  if (!::FlushFileBuffers(h.get())) failure = failed("flushing the new file");
-  if (!h.reset() && !failure) failure = failed("closing the new file");
+  // A sealed file was flushed before its handle became a reading one.
+  if (!staged.sealed_ && !::FlushFileBuffers(h.get())) failure = failed("flushing the new file");
   if (!failure) {
-    bool moved = program ? move_over_program(staged.temp_, staged.path_)
-                         : ::MoveFileExW(staged.temp_.c_str(), staged.path_.c_str(), kMoveFlags) != 0;
+    bool moved = program ? move_over_program(h.get(), staged.path_) : move_held(h.get(), staged.path_, true);
     if (!moved) failure = failed("putting the new file in place");
   }
   if (failure) {
+    staged.handle_ = reinterpret_cast<std::intptr_t>(h.release());
     staged.discard();
     return failure;
   }
   staged.temp_.clear();
+  if (!h.reset()) return failed("closing the new file");
   return std::nullopt;
 }
 
 std::optional<StagedFile> StagedFile::create(const fs::path& path, std::string* why) {
   fs::path temp = staged_name(path);
-  Handle h = open_file(temp, GENERIC_READ | GENERIC_WRITE, CREATE_NEW);
+  Handle h = open_file(temp, GENERIC_READ | GENERIC_WRITE | DELETE, CREATE_NEW, 0, kShareReadOnly);
   if (!h) {
     if (why) *why = failed("creating the new file");
     return std::nullopt;
   }
   return StagedFile(reinterpret_cast<std::intptr_t>(h.release()), std::move(temp), path);
+}
+
+// The writing handle gives way to a reading one that still shares no
+// writing or deleting, so a program may be run from the file while it is
+// held. Between the two the file is open to others: one that kept it open
+// for writing makes the reopening fail, another file put at the name is
+// told by its identity, and a rewrite is what the caller's checks, made
+// through the new handle, find.
+std::optional<std::string> StagedFile::seal() {
+  if (handle_ == -1) return "the new file is not open";
+  if (sealed_) return std::nullopt;
+  Handle writer(reinterpret_cast<HANDLE>(std::exchange(handle_, -1)));
+  if (!::FlushFileBuffers(writer.get())) return failed("flushing the new file");
+  auto written = identity(writer.get());
+  if (!written) return failed("reading the new file");
+  writer.reset();
+  Handle reader = open_file(temp_, GENERIC_READ | DELETE | SYNCHRONIZE, OPEN_EXISTING, 0, kShareReadOnly);
+  if (!reader) return failed("holding the new file");
+  if (!is_plain_file(reader.get()) || identity(reader.get()) != written) return "another file took the new file's name";
+  handle_ = reinterpret_cast<std::intptr_t>(reader.release());
+  sealed_ = true;
+  return std::nullopt;
 }
 
 void StagedFile::discard() {

@@ -47,6 +47,12 @@ std::optional<Cracked> crack(const std::wstring& url) {
 
 HttpResult failed(std::string why) { return {false, {}, std::move(why)}; }
 
+HttpResult answered_with(DWORD status) {
+  HttpResult out = failed("the server answered with status " + std::to_string(status));
+  out.status = static_cast<int>(status);
+  return out;
+}
+
 std::string error_text(const char* step) {
   return std::string(step) + " failed (error " + std::to_string(::GetLastError()) + ")";
 }
@@ -133,7 +139,7 @@ HttpResult http_get(const HttpGet& request) {
       url = next;
       continue;
     }
-    if (answer.status != 200) return failed("the server answered with status " + std::to_string(answer.status));
+    if (answer.status != 200) return answered_with(answer.status);
     std::optional<std::uint64_t> announced;
     if (auto length = header(answer.request.get(), WINHTTP_QUERY_CONTENT_LENGTH)) {
       try {

@@ -93,6 +93,43 @@ TEST(Win32Files, StaleStagedFilesGoButThoseOfARunningProgramStay) {
   EXPECT_EQ(testing::read_file(program), "new");
 }
 
+// A sealed staged file can be read and run by others, never written,
+// renamed or deleted, until it is moved by its handle.
+TEST(Win32Files, ASealedStagedFileIsHeldButCanBeRun) {
+  TempTree t;
+  const fs::path program = t.root() / "app.exe";
+  std::ofstream(program) << "old";
+  auto staged = StagedFile::create(program);
+  ASSERT_TRUE(staged);
+  ASSERT_TRUE(staged->append(testing::read_file(testing::fake_program())));
+  ASSERT_EQ(staged->seal(), std::nullopt);
+  const fs::path held = staged->staged_path();
+  HANDLE writer = ::CreateFileW(held.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, 0, nullptr);
+  EXPECT_EQ(writer, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+  if (writer != INVALID_HANDLE_VALUE) ::CloseHandle(writer);
+  std::ofstream(t.root() / "other") << "other";
+  EXPECT_FALSE(::MoveFileExW((t.root() / "other").c_str(), held.c_str(), MOVEFILE_REPLACE_EXISTING));
+  EXPECT_FALSE(::MoveFileExW(held.c_str(), (t.root() / "moved").c_str(), 0));
+  EXPECT_FALSE(::DeleteFileW(held.c_str()));
+
+  std::wstring line = L"\"" + held.native() + L"\"";
+  STARTUPINFOW start{};
+  start.cb = sizeof start;
+  PROCESS_INFORMATION run{};
+  ASSERT_TRUE(::CreateProcessW(held.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                               nullptr, &start, &run))
+      << ::GetLastError();
+  EXPECT_EQ(::WaitForSingleObject(run.hProcess, 30000), WAIT_OBJECT_0);
+  ::CloseHandle(run.hThread);
+  ::CloseHandle(run.hProcess);
+
+  EXPECT_EQ(staged->replace_existing(), std::nullopt);
+  EXPECT_EQ(testing::read_file(program), testing::read_file(testing::fake_program()));
+  EXPECT_FALSE(fs::exists(held));
+}
+
 TEST(Win32Files, ALockExcludesAnotherHolderUntilItIsReleased) {
   TempTree t;
   const fs::path lock_file = t.root() / ".lock";

@@ -20,9 +20,24 @@ async function install(update: Update, progress: (pct: number) => void): Promise
   await restartApp();
 }
 
+/** What a failed check met: no answer from the update address, an error status, or no usable manifest. */
+export type CheckFailure = 'unreachable' | 'server' | 'manifest' | 'other';
+
+const FAILURE_KINDS: [string, CheckFailure][] = [
+  ['unreachable: ', 'unreachable'],
+  ['server error: ', 'server'],
+  ['not a manifest: ', 'manifest'],
+];
+
+/** The kind of a failed check, read from how the host's error text begins. */
+export function checkFailure(reason: unknown): CheckFailure {
+  const text = typeof reason === 'string' ? reason : reason instanceof Error ? reason.message : '';
+  return FAILURE_KINDS.find(([start]) => text.startsWith(start))?.[1] ?? 'other';
+}
+
 /**
  * The newer version the host offers, or null when there is none (always in a browser). A check that
- * failed (update address unreachable, manifest unreadable) rejects: it is no proof of being up to date.
+ * failed rejects (see checkFailure): it is no proof of being up to date.
  */
 export async function checkUpdate(): Promise<UpdateOffer | null> {
   if (!isNative) return null;

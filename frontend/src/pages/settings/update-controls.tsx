@@ -1,7 +1,14 @@
 import { translate } from '../../i18n/translate';
 import { ErrorLine } from '../../ui/display/error-line';
-import type { UpdateOffer } from './update-check';
+import type { CheckFailure, UpdateOffer } from './update-check';
 import type { Update } from './use-update';
+
+const FAILURE_TEXT: Record<CheckFailure, string> = {
+  unreachable: 'upd.checkFailed.unreachable',
+  server: 'upd.checkFailed.server',
+  manifest: 'upd.checkFailed.manifest',
+  other: 'upd.checkFailed.other',
+};
 
 function CheckButton({ state, check }: Pick<Update, 'state' | 'check'>) {
   const label = state === 'checking' ? 'upd.checking' : state === 'unchecked' ? 'upd.retry' : 'upd.check';
@@ -35,12 +42,12 @@ function Installing({ pct }: { pct: number }) {
 }
 
 /** What the update part of the settings shows in each state: the check, its outcome, the offer, the install. */
-export function UpdateControls({ state, offer, pct, check, install }: Update) {
+export function UpdateControls({ state, offer, failure, pct, check, install }: Update) {
   return (
     <>
       {state !== 'found' && state !== 'installing' && <CheckButton state={state} check={check} />}
       {state === 'none' && <p className="cap">{translate('upd.latest')}</p>}
-      {state === 'unchecked' && <ErrorLine>{translate('upd.checkFailed')}</ErrorLine>}
+      {state === 'unchecked' && <ErrorLine>{translate(FAILURE_TEXT[failure ?? 'other'])}</ErrorLine>}
       {state === 'error' && <ErrorLine>{translate('upd.error')}</ErrorLine>}
       {state === 'found' && offer && <OfferLine offer={offer} install={install} />}
       {state === 'installing' && <Installing pct={pct} />}

@@ -1,11 +1,13 @@
 import { useState } from 'react';
-import { checkUpdate, type UpdateOffer } from './update-check';
+import { checkFailure, checkUpdate, type CheckFailure, type UpdateOffer } from './update-check';
 
 export type UpdateState = 'idle' | 'checking' | 'none' | 'unchecked' | 'found' | 'installing' | 'error';
 
 export interface Update {
   state: UpdateState;
   offer: UpdateOffer | null;
+  /** What the last failed check met, while the state is 'unchecked'. */
+  failure: CheckFailure | null;
   /** How far the install has come, in whole percents. */
   pct: number;
   check: () => Promise<void>;
@@ -16,15 +18,18 @@ export interface Update {
 export function useUpdate(): Update {
   const [state, setState] = useState<UpdateState>('idle');
   const [offer, setOffer] = useState<UpdateOffer | null>(null);
+  const [failure, setFailure] = useState<CheckFailure | null>(null);
   const [pct, setPct] = useState(0);
   const check = async () => {
     setState('checking');
+    setFailure(null);
     try {
       const found = await checkUpdate();
       setOffer(found);
       setState(found ? 'found' : 'none');
-    } catch {
+    } catch (reason) {
       setOffer(null);
+      setFailure(checkFailure(reason));
       setState('unchecked');
     }
   };
@@ -37,5 +42,5 @@ export function useUpdate(): Update {
       setState('error');
     }
   };
-  return { state, offer, pct, check, install };
+  return { state, offer, failure, pct, check, install };
 }
