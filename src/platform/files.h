@@ -49,6 +49,12 @@ class StagedFile {
   // program may be started from `staged_path` while it is held) but never
   // write, rename or delete it. Nothing on success, else why not.
   std::optional<std::string> seal();
+  // Right before a move: from here the file is held as it will be moved (on
+  // Windows by a handle that can rename it, so only a program that shares
+  // deletion can still open it), so checks made after this call, through
+  // read_back, are of the very bytes put in place. Nothing on success, else
+  // why not.
+  std::optional<std::string> hold_for_move();
   // Hands what was written, from the start, to `piece` a block at a time;
   // false when it cannot be read back or `piece` says stop.
   bool read_back(const std::function<bool(std::string_view)>& piece);
@@ -70,8 +76,9 @@ class StagedFile {
   StagedFile(std::intptr_t handle, std::filesystem::path temp, std::filesystem::path path)
       : handle_(handle), temp_(std::move(temp)), path_(std::move(path)) {}
   void discard();
+  enum class Stage { writing, sealed, moving };
   std::intptr_t handle_ = -1;
-  bool sealed_ = false;
+  Stage stage_ = Stage::writing;
   std::filesystem::path temp_;
   std::filesystem::path path_;
 };

@@ -7,7 +7,7 @@ namespace tarnel::platform {
 
 StagedFile::StagedFile(StagedFile&& other) noexcept
     : handle_(std::exchange(other.handle_, -1)),
-      sealed_(other.sealed_),
+      stage_(other.stage_),
       temp_(std::move(other.temp_)),
       path_(std::move(other.path_)) {
   other.temp_.clear();
@@ -17,7 +17,7 @@ StagedFile& StagedFile::operator=(StagedFile&& other) noexcept {
   if (this != &other) {
     discard();
     handle_ = std::exchange(other.handle_, -1);
-    sealed_ = other.sealed_;
+    stage_ = other.stage_;
     temp_ = std::move(other.temp_);
     path_ = std::move(other.path_);
     other.temp_.clear();

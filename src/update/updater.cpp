@@ -182,6 +182,7 @@ Result<Json> Updater::install() {
   }
   if (!verified) return Error{"no verified update to install: download it first"};
   // The file may have been written to while it waited for the user.
+  if (auto unheld = verified->file.hold_for_move()) return Error{"the update could not be installed: " + *unheld};
   if (auto refused = verify_held(verified->file, verified->offer))
     return Error{"the downloaded update changed since it was checked: " + *refused};
   if (run_installer_) {

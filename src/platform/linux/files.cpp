@@ -164,8 +164,16 @@ std::optional<StagedFile> StagedFile::create(const fs::path& path, std::string* 
 std::optional<std::string> StagedFile::seal() {
   if (handle_ < 0) return "the new file is not open";
   if (::fsync(static_cast<int>(handle_)) != 0) return failed("flushing the new file");
-  sealed_ = true;
+  if (stage_ == Stage::writing) stage_ = Stage::sealed;
   return not_the_file_at(static_cast<int>(handle_), temp_);
+}
+
+// Linux has no holding of a file against others: its user alone may write
+// it, and put_in_place checks that the name still holds it.
+std::optional<std::string> StagedFile::hold_for_move() {
+  if (auto failure = seal()) return failure;
+  stage_ = Stage::moving;
+  return std::nullopt;
 }
 
 void StagedFile::discard() {

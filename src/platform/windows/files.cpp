@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/append_file.h"
@@ -148,15 +149,14 @@ std::optional<std::string> replace_existing_file(const fs::path& path, std::stri
 // Windows files take their folder's permissions: there is no mode to give.
 // `program` is set for the replacement of an existing program's file.
 std::optional<std::string> put_in_place(StagedFile& staged, std::optional<std::uint32_t>, bool program) {
-  Handle h(reinterpret_cast<HANDLE>(std::exchange(staged.handle_, -1)));
-  std::optional<std::string> failure;
-  // A sealed file was flushed before its handle became a reading one.
-  if (!staged.sealed_ && !::FlushFileBuffers(h.get())) failure = failed("flushing the new file");
-  if (!failure) {
-    bool moved = program ? move_over_program(h.get(), staged.path_) : move_held(h.get(), staged.path_, true);
-    if (!moved) failure = failed("putting the new file in place");
+  if (auto failure = staged.hold_for_move()) {
+    staged.discard();
+    return failure;
   }
-  if (failure) {
+  Handle h(reinterpret_cast<HANDLE>(std::exchange(staged.handle_, -1)));
+  bool moved = program ? move_over_program(h.get(), staged.path_) : move_held(h.get(), staged.path_, true);
+  if (!moved) {
+    auto failure = failed("putting the new file in place");
     staged.handle_ = reinterpret_cast<std::intptr_t>(h.release());
     staged.discard();
     return failure;
@@ -176,25 +176,52 @@ std::optional<StagedFile> StagedFile::create(const fs::path& path, std::string* 
   return StagedFile(reinterpret_cast<std::intptr_t>(h.release()), std::move(temp), path);
 }
 
-// The writing handle gives way to a reading one that still shares no
-// writing or deleting, so a program may be run from the file while it is
-// held. Between the two the file is open to others: one that kept it open
-// for writing makes the reopening fail, another file put at the name is
+namespace {
+
+// The file at `temp` opened anew with `access` in place of `held`, sharing
+// only reading. Between the two the file is open to others: one that opened
+// it for writing makes the reopening fail, another file put at the name is
 // told by its identity, and a rewrite is what the caller's checks, made
 // through the new handle, find.
+std::variant<Handle, std::string> reopen(Handle held, const fs::path& temp, DWORD access) {
+  auto was = identity(held.get());
+  if (!was) return failed("reading the new file");
+  held.reset();
+  Handle now = open_file(temp, access, OPEN_EXISTING, 0, kShareReadOnly);
+  if (!now) return failed("holding the new file");
+  if (!is_plain_file(now.get()) || identity(now.get()) != was) return std::string("another file took the new file's name");
+  return now;
+}
+
+}  // namespace
+
 std::optional<std::string> StagedFile::seal() {
   if (handle_ == -1) return "the new file is not open";
-  if (sealed_) return std::nullopt;
+  if (stage_ != Stage::writing) return std::nullopt;
   Handle writer(reinterpret_cast<HANDLE>(std::exchange(handle_, -1)));
   if (!::FlushFileBuffers(writer.get())) return failed("flushing the new file");
-  auto written = identity(writer.get());
-  if (!written) return failed("reading the new file");
-  writer.reset();
-  Handle reader = open_file(temp_, GENERIC_READ | DELETE | SYNCHRONIZE, OPEN_EXISTING, 0, kShareReadOnly);
-  if (!reader) return failed("holding the new file");
-  if (!is_plain_file(reader.get()) || identity(reader.get()) != written) return "another file took the new file's name";
-  handle_ = reinterpret_cast<std::intptr_t>(reader.release());
-  sealed_ = true;
+  // Reading alone: others may read and run it too, never write or delete it.
+  auto reader = reopen(std::move(writer), temp_, GENERIC_READ | SYNCHRONIZE);
+  if (auto* why = std::get_if<std::string>(&reader)) return *why;
+  handle_ = reinterpret_cast<std::intptr_t>(std::get<Handle>(reader).release());
+  stage_ = Stage::sealed;
+  return std::nullopt;
+}
+
+std::optional<std::string> StagedFile::hold_for_move() {
+  if (handle_ == -1) return "the new file is not open";
+  if (stage_ == Stage::moving) return std::nullopt;
+  // The writing handle can move the file itself, and no one could open it since.
+  if (stage_ == Stage::writing) {
+    if (!::FlushFileBuffers(reinterpret_cast<HANDLE>(handle_))) return failed("flushing the new file");
+    stage_ = Stage::moving;
+    return std::nullopt;
+  }
+  auto mover = reopen(Handle(reinterpret_cast<HANDLE>(std::exchange(handle_, -1))), temp_,
+                      GENERIC_READ | DELETE | SYNCHRONIZE);
+  if (auto* why = std::get_if<std::string>(&mover)) return *why;
+  handle_ = reinterpret_cast<std::intptr_t>(std::get<Handle>(mover).release());
+  stage_ = Stage::moving;
   return std::nullopt;
 }
 
