@@ -181,8 +181,10 @@ Result<Json> Updater::install() {
     verified_.reset();
   }
   if (!verified) return Error{"no verified update to install: download it first"};
-  // The file may have been written to while it waited for the user.
-  if (auto unheld = verified->file.hold_for_move()) return Error{"the update could not be installed: " + *unheld};
+  // The file may have been written to while it waited for the user. An
+  // installer stays held for reading alone, so that it can open itself.
+  if (!run_installer_)
+    if (auto unheld = verified->file.hold_for_move()) return Error{"the update could not be installed: " + *unheld};
   if (auto refused = verify_held(verified->file, verified->offer))
     return Error{"the downloaded update changed since it was checked: " + *refused};
   if (run_installer_) {

@@ -9,8 +9,9 @@
 
 namespace tarnel::platform {
 
-// Sealed, the file is held against writing, renaming and deletion while
-// Windows maps it to run it; once it runs, Windows holds its image too.
+// Sealed, the file is held for reading alone: the installer can open and run
+// it, no one can write, rename or delete it; once it runs, Windows holds its
+// image too.
 std::optional<std::string> StagedFile::start(const std::vector<std::string>& args) {
   if (auto unsealed = seal()) return unsealed;
   std::wstring application = temp_.native();
