@@ -3,7 +3,8 @@
 # silent (/S) and passive (/PASSIVE) installs put the program, its loader,
 # the Start-menu shortcut and the uninstall entry (with this build's version)
 # in place for the current user; the installed tarnel.exe runs (exit 101 and
-# its line without a WebView2 runtime); a passive install starts it again;
+# its line without a WebView2 runtime, its window with the stand-in loader);
+# a passive install starts it again;
 # the uninstaller leaves no program file, shortcut or entry, and keeps the
 # user's data. What Settings › Apps itself shows only a real Windows does.
 #   installer_test.sh RUNNER BUILD_DIR   (after package_test.sh made the installer)
@@ -66,6 +67,28 @@ code=$?
 [ "$code" -eq 0 ] || fail "the silent install ended with $code"
 installed "silent"
 "$here/no_runtime.sh" "$runner" "$folder/tarnel.exe" || fail "the installed tarnel.exe does not end as without a runtime"
+
+# The installed program opens its window (the tests' stand-in loader in place
+# of Microsoft's) and ends when it closes.
+standin=$build/standin/WebView2Loader.dll
+if [ -f "$standin" ]; then
+  work=$(mktemp -d)
+  cp "$folder/WebView2Loader.dll" "$work/loader"
+  cp "$standin" "$folder/WebView2Loader.dll"
+  printf 'close\n' > "$work/scenario.txt"
+  TARNEL_STANDIN_SCENARIO=$("$runner" winepath -w "$work/scenario.txt" 2>/dev/null) \
+    TARNEL_STANDIN_LOG=$("$runner" winepath -w "$work/standin.log" 2>/dev/null) \
+    timeout 90 "$runner" "$folder/tarnel.exe" </dev/null >/dev/null 2>&1
+  code=$?
+  [ "$code" -eq 0 ] || fail "the installed tarnel.exe ended its window with $code, not 0"
+  grep -qa "^window title=Tarnel" "$work/standin.log" || fail "the installed tarnel.exe opened no window"
+  grep -qa "^navigate https://app.tarnel.invalid/index.html" "$work/standin.log" ||
+    fail "the installed tarnel.exe did not load its page"
+  cp "$work/loader" "$folder/WebView2Loader.dll"
+  rm -rf "$work"
+else
+  fail "no stand-in loader at $standin"
+fi
 
 # Kept by the uninstaller unless the user asks.
 mkdir -p "$data/EBWebView"
