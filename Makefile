@@ -39,7 +39,9 @@ windows: build
 	@cmake --preset windows >/dev/null
 	@cmake --build --preset windows -j $(JOBS)
 
-# The zip a shop downloads: build/windows/tarnel-<version>-windows-x86_64.zip.
+# What a shop downloads: the installer build/windows/tarnel-<version>-setup.exe
+# and the zip for a USB stick, build/windows/tarnel-<version>-windows-x86_64.zip;
+# signed when TARNEL_SIGN_CERT and TARNEL_SIGN_PASSWORD_FILE name a certificate.
 .PHONY: windows-package
 windows-package: windows
 	@scripts/windows-package.sh build/windows

@@ -13,14 +13,24 @@ endif()
 
 if(WIN32)
   enable_language(RC)
-  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  # Who makes the program, as Explorer's Details tab and Settings › Apps show it.
+  set(tarnel_identity "${CMAKE_SOURCE_DIR}/packaging/windows/identity.json")
+  file(READ "${tarnel_identity}" tarnel_identity_json)
+  foreach(field publisher description copyright)
+    string(JSON value GET "${tarnel_identity_json}" ${field})
+    if(value MATCHES "[\"\\\\]")
+      message(FATAL_ERROR "${tarnel_identity}: the ${field} may not hold quotes or backslashes")
+    endif()
+    string(TOUPPER "${field}" name)
+    set(TARNEL_${name} "${value}")
+  endforeach()
   set(tarnel_icon_source "${CMAKE_SOURCE_DIR}/frontend/public/favicon.png")
-  set(TARNEL_ICON_FILE "${CMAKE_BINARY_DIR}/version_record/tarnel.ico")
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${tarnel_icon_source}"
-               "${CMAKE_SOURCE_DIR}/cmake/png_to_ico.py")
+  set(TARNEL_ICON_FILE "${CMAKE_BINARY_DIR}/version_record/tarnel.ico" CACHE INTERNAL "The program's icon")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${tarnel_icon_source}" "${tarnel_identity}"
+               "${CMAKE_SOURCE_DIR}/cmake/program_icon.sh")
   file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/version_record")
-  execute_process(COMMAND "${Python3_EXECUTABLE}" "${CMAKE_SOURCE_DIR}/cmake/png_to_ico.py" "${tarnel_icon_source}"
-                          "${TARNEL_ICON_FILE}" RESULT_VARIABLE made)
+  execute_process(COMMAND "${CMAKE_SOURCE_DIR}/cmake/program_icon.sh" "${tarnel_icon_source}" "${TARNEL_ICON_FILE}"
+                  RESULT_VARIABLE made)
   if(NOT made EQUAL 0)
     message(FATAL_ERROR "the program's icon could not be made from ${tarnel_icon_source}")
   endif()

@@ -1,6 +1,8 @@
 import { readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
 import { defineConfig } from 'vite';
 import react from '@vitejs/plugin-react';
+import { bundledLicenses } from './bundled-licenses.ts';
 
 // The maker's web service: config/service.json, unless TARNEL_SERVICE_BASE is set for this build.
 const service = JSON.parse(readFileSync(new URL('../config/service.json', import.meta.url), 'utf8')) as { base: string };
@@ -9,7 +11,8 @@ const serviceBase = process.env.TARNEL_SERVICE_BASE || service.base;
 // Absolute asset paths: the host serves dist from the root of its own scheme.
 export default defineConfig({
   base: '/',
-  plugins: [react()],
+  // The npm packages in the bundle, for the Windows package's notices (scripts/windows-package.sh).
+  plugins: [react(), bundledLicenses(fileURLToPath(new URL('../build/frontend/bundled-packages.json', import.meta.url)))],
   define: { 'import.meta.env.VITE_TARNEL_SERVICE_BASE': JSON.stringify(serviceBase) },
   server: { port: 1420, strictPort: true },
   build: { outDir: 'dist', emptyOutDir: true, target: 'es2022', chunkSizeWarningLimit: 1500 },

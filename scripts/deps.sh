@@ -13,6 +13,8 @@ packages=(
   # The Windows build and its tests under Wine; the libraries Debian has no Windows build of are
   # built from Debian's source packages (scripts/windows-libs.sh).
   g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev bzip2 xz-utils autoconf automake libtool autoconf-archive
+  # The Windows package: its multi-size icon, the installer, Authenticode signing.
+  imagemagick icoutils nsis osslsigncode openssl
   # Camera and microphone in the web view: capture sources (V4L2, PulseAudio, ALSA, PipeWire) and video output.
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-alsa gstreamer1.0-pipewire gstreamer1.0-gl
   # WebGL in the web view under Xvfb: Mesa's software driver through EGL and GLX.

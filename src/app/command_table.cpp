@@ -25,7 +25,6 @@
 #include "phones/android.h"
 #include "phones/cable.h"
 #include "phones/ios.h"
-#include "platform/update_target.h"
 #include "update/updater.h"
 #include "usb/speed.h"
 #include "usb/stock.h"
@@ -123,7 +122,7 @@ std::vector<core::CommandRow> host_commands(HostEnvironment& host) {
     return core::CommandRow{n, runs, std::nullopt, std::move(p), n};
   };
   // Shared with the tasks, which may still run when a test's table is gone.
-  auto updater = std::make_shared<update::Updater>(host.update_source(), host.version(), platform::update_target(),
+  auto updater = std::make_shared<update::Updater>(host.update_source(), host.version(), host.installation(),
                                                    [&host] { return host.program_file(); });
   auto to_page = [&host](const std::string& channel) -> update::EventSink {
     return [&host, channel](const Json& event) { host.send_event(channel, json::reply_text(event)); };

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/update_target.h"
 #include "update/updater.h"
 
 namespace tarnel::app {
@@ -31,6 +32,9 @@ class HostEnvironment {
   virtual update::UpdateSource update_source() const = 0;
   // The running program's file, which an installed update replaces.
   virtual std::optional<std::string> program_file() const = 0;
+  // How this copy is updated; by default its own file is replaced with this
+  // build's download.
+  virtual update::Installation installation() const { return {platform::update_target(), {}}; }
   // Hands one event (JSON text) to the page's listener named `channel` of a
   // call still in flight. Safe from any thread; never blocks on the page.
   virtual void send_event(const std::string& channel, std::string json_text) = 0;

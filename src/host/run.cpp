@@ -32,6 +32,13 @@ constexpr int kFatal = 101;
   _exit(code);
 }
 
+// The line on standard error and in the log, then what a person sees.
+[[noreturn]] void fail_to_start(const std::string& line, const LaunchOptions& options, std::string_view why = {}) {
+  core::log_line(line);
+  show_start_failure(why.empty() ? line : why, options);
+  end(kFatal);
+}
+
 // Where the log goes besides standard error, and which program it is from.
 void start_log(const AppContext& context) {
   if (auto folder = platform::log_folder(context.identifier)) core::log_to_file(*folder / "tarnel.log");
@@ -70,21 +77,12 @@ void run(int argc, char** argv) {
   // it is built on a thread with a known 8 MiB stack, not on whatever stack
   // the main thread was given.
   ContextOutcome outcome = build_on_context_thread(create_app_context);
-  if (!outcome.thread_error.empty()) {
-    core::log_line("unable to create thread with 8MiB stack: " + outcome.thread_error);
-    end(kFatal);
-  }
-  if (!outcome.context) {
-    core::log_line("the generated application context failed during its creation");
-    end(kFatal);
-  }
+  if (!outcome.thread_error.empty()) fail_to_start("unable to create thread with 8MiB stack: " + outcome.thread_error, options);
+  if (!outcome.context) fail_to_start("the generated application context failed during its creation", options);
   start_log(*outcome.context);
 
   auto code = run_application(argc, argv, scripts, *outcome.context, *live, options);
-  if (!code) {
-    core::log_line("error while running tarnel application: " + code.error());
-    end(kFatal);
-  }
+  if (!code) fail_to_start("error while running tarnel application: " + code.error(), options, code.error());
   end(*code);
 }
 

@@ -8,6 +8,7 @@
 #include <concepts>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/result.h"
@@ -24,6 +25,10 @@ struct LaunchOptions {
 // The event loop's exit code, or the reason the application could not run.
 Result<int> run_application(int& argc, char**& argv, const std::vector<std::string>& scripts,
                             const AppContext& context, inspect::LiveState& live, const LaunchOptions& options);
+
+// Tells a person why the program could not start, where a windowed
+// program's standard error reaches nobody; logged only under automation.
+void show_start_failure(std::string_view why, const LaunchOptions& options);
 
 // What the desktop and the start ask of the one window.
 template <class Window>

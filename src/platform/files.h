@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarnel::platform {
 
@@ -63,6 +64,11 @@ class StagedFile {
   // and renamed over it (see replace_existing_file). Nothing on success,
   // else why not; the staged file is gone either way.
   std::optional<std::string> replace_existing();
+  // Windows only: seals the file and starts it as a program with `args`
+  // from the name it is held at, so what runs is what was read back; the
+  // file stays (the program's next start removes it). Nothing on success,
+  // else why not.
+  std::optional<std::string> start(const std::vector<std::string>& args);
 
  private:
   friend std::optional<std::string> put_in_place(StagedFile& staged, std::optional<std::uint32_t> mode,

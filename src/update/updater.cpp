@@ -62,11 +62,12 @@ void to_json(Json& j, const Offer& offer) {
   j["pub_date"] = json::or_null(offer.manifest.pub_date);
 }
 
-Updater::Updater(UpdateSource source, std::string current_version, std::string target,
+Updater::Updater(UpdateSource source, std::string current_version, Installation installation,
                  std::function<std::optional<std::string>()> program_file, TimeLimits limits)
     : source_(std::move(source)),
       current_version_(std::move(current_version)),
-      target_(std::move(target)),
+      target_(std::move(installation.target)),
+      run_installer_(std::move(installation.run_installer)),
       program_file_(std::move(program_file)),
       limits_(limits) {}
 
@@ -180,12 +181,18 @@ Result<Json> Updater::install() {
     verified_.reset();
   }
   if (!verified) return Error{"no verified update to install: download it first"};
-  // The file may have been written to while it waited for the user.
-  if (auto unheld = verified->file.hold_for_move()) return Error{"the update could not be installed: " + *unheld};
+  // The file may have been written to while it waited for the user. An
+  // installer stays held for reading alone, so that it can open itself.
+  if (!run_installer_)
+    if (auto unheld = verified->file.hold_for_move()) return Error{"the update could not be installed: " + *unheld};
   if (auto refused = verify_held(verified->file, verified->offer))
     return Error{"the downloaded update changed since it was checked: " + *refused};
-  if (auto failure = verified->file.replace_existing())
+  if (run_installer_) {
+    if (auto failure = run_installer_(verified->file))
+      return Error{"the update's installer could not be started: " + *failure};
+  } else if (auto failure = verified->file.replace_existing()) {
     return Error{"the update could not be installed: " + *failure};
+  }
   std::lock_guard lock(mutex_);
   offer_.reset();
   return Json(nullptr);

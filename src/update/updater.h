@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/result.h"
 #include "json/json.h"
@@ -62,10 +63,26 @@ struct Offer {
 // version, current_version, notes, pub_date; where to download is the host's.
 void to_json(Json& j, const Offer& offer);
 
+// Starts the verified installer, which puts the new version in place once
+// this program has ended; nothing when started, else why not.
+using RunInstaller = std::function<std::optional<std::string>(platform::StagedFile& verified)>;
+
+// How this copy is updated: the manifest's name for its download and, for
+// a copy an installer put down, how that download is run; without one the
+// download replaces the program's own file.
+struct Installation {
+  // Without an installer: the download that replaces the program's own file.
+  Installation(std::string target, RunInstaller run_installer = {})
+      : target(std::move(target)), run_installer(std::move(run_installer)) {}
+  std::string target;
+  RunInstaller run_installer;
+};
+
 class Updater {
  public:
-  // `program_file` names the file an install replaces (the running program's).
-  Updater(UpdateSource source, std::string current_version, std::string target,
+  // `program_file` names the file an install replaces (the running program's),
+  // or beside which an installer is kept.
+  Updater(UpdateSource source, std::string current_version, Installation installation,
           std::function<std::optional<std::string>()> program_file, TimeLimits limits = {});
 
   // The offer, or null when the manifest's version is not newer than this
@@ -74,8 +91,9 @@ class Updater {
   // Downloads the last offer beside the program's file and verifies it
   // there; the verified file is kept for install.
   Result<Json> download(const EventSink& events);
-  // Replaces the program's file with the verified download, checked again
-  // through the file kept open and refused when it changed.
+  // Replaces the program's file with the verified download, or starts it
+  // when it is the installer; either after checking it again through the
+  // file kept open, refused when it changed.
   Result<Json> install();
   Result<Json> download_and_install(const EventSink& events);
 
@@ -90,6 +108,7 @@ class Updater {
   UpdateSource source_;
   std::string current_version_;
   std::string target_;
+  RunInstaller run_installer_;
   std::function<std::optional<std::string>()> program_file_;
   TimeLimits limits_;
   // One download or install at a time.

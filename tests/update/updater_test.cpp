@@ -65,9 +65,9 @@ class UpdaterTest : public ::testing::Test {
     server.serve("/tarnel-new", {200, update_bytes, mode});
   }
 
-  std::unique_ptr<Updater> updater(TimeLimits limits = {}) {
+  std::unique_ptr<Updater> updater(TimeLimits limits = {}, RunInstaller run_installer = {}) {
     return std::make_unique<Updater>(UpdateSource{server.url("/latest.json"), key.wrapped_public_key(), true},
-                                     "0.3.3", platform::update_target(),
+                                     "0.3.3", Installation{platform::update_target(), std::move(run_installer)},
                                      [this] { return std::optional<std::string>(program.string()); }, limits);
   }
 
@@ -181,6 +181,53 @@ TEST_F(UpdaterTest, AFaultyDownloadLeavesTheProgramUntouched) {
         << "nothing of the download is left beside the program";
   }
   EXPECT_TRUE(untouched());
+}
+
+// An installed copy runs its verified installer instead: the program's own
+// file is left to the installer; one that cannot start changes nothing.
+TEST_F(UpdaterTest, AnInstalledCopyRunsTheVerifiedInstaller) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> started;
+  };
+  for (const auto& c : {Case{"started", std::nullopt}, Case{"not started", "error 193"}}) {
+    SCOPED_TRACE(c.what);
+    publish("0.4.0");
+    std::string handed;
+    auto u = updater({}, [&](platform::StagedFile& verified) {
+      verified.read_back([&](std::string_view piece) {
+        handed += piece;
+        return true;
+      });
+      return c.started;
+    });
+    ASSERT_TRUE(u->check());
+    auto done = u->download_and_install(recorder());
+    EXPECT_EQ(handed, update_bytes) << "the installer run is the verified file";
+    EXPECT_TRUE(untouched());
+    if (!c.started) {
+      EXPECT_TRUE(done) << done.error();
+      continue;
+    }
+    ASSERT_FALSE(done);
+    EXPECT_EQ(done.error(), "the update's installer could not be started: error 193");
+  }
+}
+
+// The installer is refused as a program is: the version it carries decides.
+TEST_F(UpdaterTest, AnInstallerOfAnotherVersionIsNeverRun) {
+  update_bytes = build("0.1.0");
+  publish("0.4.0", Mode::with_length, key.sign(update_bytes));
+  bool ran = false;
+  auto u = updater({}, [&](platform::StagedFile&) {
+    ran = true;
+    return std::optional<std::string>();
+  });
+  ASSERT_TRUE(u->check());
+  auto done = u->download_and_install(recorder());
+  ASSERT_FALSE(done);
+  EXPECT_EQ(done.error(), "the downloaded update is version 0.1.0, not the offered 0.4.0");
+  EXPECT_FALSE(ran);
 }
 
 // Held in a file beside the program until installed, never in memory.
@@ -360,8 +407,8 @@ TEST_F(UpdaterTest, RefusesAddressesThatAreNotHttps) {
     EXPECT_NE(answer.error().find("address"), std::string::npos) << answer.error();
   }
   publish("0.4.0");
-  Updater strict({server.url("/latest.json"), key.wrapped_public_key(), false}, "0.3.3", platform::update_target(),
-                 [this] { return std::optional<std::string>(program.string()); });
+  Updater strict({server.url("/latest.json"), key.wrapped_public_key(), false}, "0.3.3",
+                 {platform::update_target(), {}}, [this] { return std::optional<std::string>(program.string()); });
   int asked = server.requests("/latest.json");
   auto answer = strict.check();
   ASSERT_FALSE(answer);

@@ -44,4 +44,8 @@ Result<int> run_application(int& argc, char**& argv, const std::vector<std::stri
   return window->run();
 }
 
+// The Linux build is for development and tests: its start failures go to
+// standard error and the log only.
+void show_start_failure(std::string_view, const LaunchOptions&) {}
+
 }  // namespace tarnel::host

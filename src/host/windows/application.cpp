@@ -7,6 +7,7 @@
 
 #include "app/command_table.h"
 #include "host/windows/desktop.h"
+#include "host/windows/dpi.h"
 #include "host/windows/web_window.h"
 #include "host/windows/webview2_loader.h"
 #include "platform/files.h"
@@ -18,7 +19,7 @@ namespace tarnel::host {
 Result<int> run_application(int&, char**&, const std::vector<std::string>& scripts, const AppContext& context,
                             inspect::LiveState& live, const LaunchOptions&) {
   if (context.windows.size() != 1) return Error{"the application context must describe exactly one window"};
-  SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+  windows::become_per_monitor_aware();
   HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   if (FAILED(com)) return Error{"COM could not be started (" + windows::hresult_text(com) + ")"};
   auto create = windows::load_webview2();

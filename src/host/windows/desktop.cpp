@@ -2,9 +2,11 @@
 
 #include <windows.h>
 
-
 #include "host/update_source.h"
+#include "host/windows/installed_copy.h"
 #include "host/windows/wide_text.h"
+#include "platform/files.h"
+#include "platform/update_target.h"
 
 namespace tarnel::host::windows {
 namespace {
@@ -30,7 +32,25 @@ std::optional<std::string> Desktop::program_file() const {
   return utf8(*program);
 }
 
+// An installed copy's download is the installer, run with only its progress
+// shown once this program has ended (it waits for that); then this program
+// ends. A copy on a stick takes the download named for it and replaces its file.
+update::Installation Desktop::installation() const {
+  auto program = own_program();
+  if (!program || !installed_copy(context_.identifier, *program))
+    return {platform::update_target() + "-portable", {}};
+  auto run = [this](platform::StagedFile& installer) -> std::optional<std::string> {
+    auto started = installer.start({"/PASSIVE", "/WAITPID=" + std::to_string(GetCurrentProcessId())});
+    if (started) return started;
+    installer_started_ = true;
+    window_.post([] { PostQuitMessage(0); });
+    return std::nullopt;
+  };
+  return {platform::update_target(), run};
+}
+
 std::optional<std::string> Desktop::restart() {
+  if (installer_started_) return std::nullopt;
   auto program = own_program();
   if (!program || GetFileAttributesW(program->c_str()) == INVALID_FILE_ATTRIBUTES)
     return "unable to restart: the program's file is not available";

@@ -1,6 +1,9 @@
 #pragma once
-// The host rows' effects on Windows: restarting the installed program and the
-// updater's settings, beside what every window answers (host/window_host.h).
+// The host rows' effects on Windows: restarting the installed program, the
+// updater's settings and how this copy is updated (through the installer when
+// installed, in place on a stick), beside what every window answers
+// (host/window_host.h).
+#include <atomic>
 #include <optional>
 #include <string>
 
@@ -16,6 +19,11 @@ class Desktop final : public WindowHost<WebViewWindow> {
   std::optional<std::string> restart() override;
   update::UpdateSource update_source() const override;
   std::optional<std::string> program_file() const override;
+  update::Installation installation() const override;
+
+ private:
+  // Once the installer runs, the program only ends: a restart would start the old version.
+  mutable std::atomic<bool> installer_started_{false};
 };
 
 }  // namespace tarnel::host::windows

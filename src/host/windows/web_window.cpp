@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/log.h"
+#include "host/windows/dpi.h"
 #include "host/windows/wide_text.h"
 #include "host_core/page_origin.h"
 #include "platform/desktop.h"
@@ -20,7 +21,7 @@ int scaled(int logical, UINT dpi) { return MulDiv(logical, int(dpi), USER_DEFAUL
 // The outer size that gives the inner size asked for, at `dpi`.
 SIZE outer_size(int width, int height, DWORD style, UINT dpi) {
   RECT r{0, 0, scaled(width, dpi), scaled(height, dpi)};
-  AdjustWindowRectExForDpi(&r, style, FALSE, 0, dpi);
+  adjust_window_rect(r, style, dpi);
   return {r.right - r.left, r.bottom - r.top};
 }
 
@@ -47,7 +48,7 @@ Result<HWND> WebViewWindow::open(CreateEnvironment create, Invoke invoke) {
                                              std::to_string(GetLastError()) + ")"};
   DWORD style = WS_OVERLAPPEDWINDOW;
   if (!config_.resizable) style &= ~DWORD(WS_THICKFRAME | WS_MAXIMIZEBOX);
-  SIZE size = outer_size(config_.width, config_.height, style, GetDpiForSystem());
+  SIZE size = outer_size(config_.width, config_.height, style, system_dpi());
   hwnd_ = CreateWindowExW(0, kWindowClass, wide(config_.title).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
                           size.cy, nullptr, nullptr, instance, this);
   if (!hwnd_) return Error{"the window could not be created (error " + std::to_string(GetLastError()) + ")"};
@@ -243,9 +244,8 @@ LRESULT WebViewWindow::handle(HWND hwnd, UINT message, WPARAM w, LPARAM l) {
       return 0;
     }
     case WM_GETMINMAXINFO: {
-      UINT dpi = GetDpiForWindow(hwnd_);
       SIZE least = outer_size(config_.min_width, config_.min_height, DWORD(GetWindowLongPtrW(hwnd_, GWL_STYLE)),
-                              dpi ? dpi : USER_DEFAULT_SCREEN_DPI);
+                              window_dpi(hwnd_));
       reinterpret_cast<MINMAXINFO*>(l)->ptMinTrackSize = {least.cx, least.cy};
       return 0;
     }

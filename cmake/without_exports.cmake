@@ -1,0 +1,26 @@
+# Static libraries built from sources whose headers mark every function for
+# export (as for a DLL) would make the program that links them export those
+# functions too; a program exports nothing. Each such library is linked as a
+# copy without its export directives (the .drectve sections).
+function(tarnel_without_exports target)
+  get_target_property(libraries ${target} INTERFACE_LINK_LIBRARIES)
+  set(folder "${CMAKE_BINARY_DIR}/without_exports")
+  file(MAKE_DIRECTORY "${folder}")
+  set(copies)
+  foreach(library ${libraries})
+    if(NOT library MATCHES "\\.a$" OR NOT EXISTS "${library}")
+      list(APPEND copies "${library}")
+      continue()
+    endif()
+    get_filename_component(name "${library}" NAME)
+    set(copy "${folder}/${name}")
+    if("${library}" IS_NEWER_THAN "${copy}")
+      execute_process(COMMAND "${CMAKE_OBJCOPY}" --remove-section=.drectve "${library}" "${copy}" RESULT_VARIABLE done)
+      if(NOT done EQUAL 0)
+        message(FATAL_ERROR "${library} could not be copied without its export directives")
+      endif()
+    endif()
+    list(APPEND copies "${copy}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES INTERFACE_LINK_LIBRARIES "${copies}")
+endfunction()
