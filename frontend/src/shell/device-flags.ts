@@ -4,6 +4,9 @@ const agent = (): string => (typeof navigator === 'undefined' ? '' : navigator.u
 
 export const isPhoneAgent = (ua: string = agent()): boolean => /Android|iPhone|iPad/.test(ua);
 
+/** The live figures and the cable are watched on a computer, never in a phone's browser. */
+export const watchesLive = (): boolean => !isPhoneAgent();
+
 export function isMac(device: DeviceInfo | null, ua: string = agent()): boolean {
   return device ? device.platform === 'macos' : ua.toLowerCase().includes('mac');
 }
