@@ -14,9 +14,8 @@
 // Memory: peak resident size (VmHWM) of the program's own process and of its whole
 // process tree (with WebKit's web and network processes), read one second after load.
 import { Tarnel, TARNEL_EXE } from '../tests/host/e2e/harness.mjs';
-import { readFileSync } from 'node:fs';
 import { bareWindow } from './bare.mjs';
-import { median, processTree, sleep, spread, statusField } from './proc.mjs';
+import { loadAverage, median, processTree, sleep, spread, statusField } from './proc.mjs';
 
 const runs = Number.parseInt(process.argv[2] ?? '7', 10);
 
@@ -104,7 +103,6 @@ function callTimes(runs) {
   }
 }
 
-const loadAverage = () => readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ');
 const loadBefore = loadAverage();
 const bare = bareWindow();
 const ours = [];
