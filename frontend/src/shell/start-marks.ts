@@ -1,9 +1,10 @@
 import { useLayoutEffect, useRef } from 'react';
 import type { RootKey, Unread } from '../pages/page-props';
 
-// User-timing marks of the start's root commands and its first live sample, read by bench/startup.mjs: when each is
-// asked, answered, committed to the page, and the first frame after that commit (the frame
-// that draws it). Only the first answer of each is marked, so a refresh adds nothing.
+// User-timing marks of the start's root commands and its first live sample, read by
+// bench/startup.mjs: when each is asked, answered, committed to the page, and the first frame
+// after that commit (the frame that draws it). Only the first of each is marked, so a refresh
+// adds nothing.
 
 type Step = 'call' | 'answer' | 'commit' | 'drawn' | 'render';
 
