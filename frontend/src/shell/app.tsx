@@ -5,7 +5,7 @@ import { saveReport } from '../report/report-store';
 import type { Report } from '../report/report';
 import { sidebarBadges } from './badges';
 import { CableNotice } from './cable-notice';
-import { isMac, isMobile, watchesLive } from './device-flags';
+import { isLinuxAgent, isMac, isMobile, watchesLive } from './device-flags';
 import { navGroups } from './nav-tree';
 import { PageArea } from './page-area';
 import { pagePlace } from './page-view';
@@ -23,8 +23,10 @@ import { useUpdateVersion } from './use-update-version';
 
 const watching = watchesLive();
 
+const linux = isLinuxAgent();
+
 const frameClass = (mac: boolean, mobile: boolean, menuOpen: boolean) =>
-  `app shell ${mac ? 'mac' : 'win'}${mobile ? ' mobile' : ''}${menuOpen ? ' menu-open' : ''}`;
+  `app shell ${mac ? 'mac' : 'win'}${linux ? ' linux' : ''}${mobile ? ' mobile' : ''}${menuOpen ? ' menu-open' : ''}`;
 
 export function App() {
   const { settings, change } = useSettings();
