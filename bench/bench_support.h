@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,14 +68,24 @@ inline void record(benchmark::State& state, Figures& into, double write_mbs, dou
   state.counters["read_MBps"] = read_mbs;
 }
 
-// Registers the rounds, runs them, then prints the side-by-side figures.
+// The machine's load averages over 1, 5 and 15 minutes, as /proc/loadavg gives them.
+inline std::string load_average() {
+  std::ifstream in("/proc/loadavg");
+  std::string one, five, fifteen;
+  in >> one >> five >> fifteen;
+  return one + " " + five + " " + fifteen;
+}
+
+// Registers the rounds, runs them, then prints the side-by-side figures and the load around them.
 inline int run_and_compare(int argc, char** argv, void (*register_rounds)(), void (*print_comparison)()) {
+  const std::string load_before = load_average();
   register_rounds();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   print_comparison();
+  std::printf("load average (1, 5, 15 min) before %s, after %s\n", load_before.c_str(), load_average().c_str());
   return 0;
 }
 

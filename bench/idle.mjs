@@ -32,7 +32,7 @@ import { spawn, spawnSync } from 'node:child_process';
 import { readdirSync } from 'node:fs';
 import { Tarnel, TARNEL_EXE } from '../tests/host/e2e/harness.mjs';
 import { bareDrawingEnv, bareWindow } from './bare.mjs';
-import { median, processTree, readProc, sleep, spread } from './proc.mjs';
+import { loadAverage, median, processTree, readProc, sleep, spread } from './proc.mjs';
 
 const flags = Object.fromEntries(process.argv.slice(2).filter((a) => a.startsWith('--')).map((a) => a.slice(2).split('=')));
 const [secondsArg, runsArg] = process.argv.slice(2).filter((a) => !a.startsWith('--'));
@@ -173,6 +173,7 @@ function report(mode, page, results, floor) {
   console.log(`  bare window's longest frame per update: ${longestFrames(floor)}; load ${floor.map((r) => fixed(r.load)).join(' ')}`);
 }
 
+const loadBefore = loadAverage();
 const bare = bareWindow();
 const endExtra = await extraProcesses(Number.parseInt(flags.processes ?? '2000', 10));
 console.log(`tarnel idle, ${runs} runs of ${seconds} s per case after ${SETTLE_MS / 1000} s to settle, ${TARNEL_EXE}; ` +
@@ -191,3 +192,4 @@ for (const [mode, env] of Object.entries(MODES)) {
   }
 }
 endExtra();
+console.log(`load average (1, 5, 15 min) before ${loadBefore}, after ${loadAverage()}`);

@@ -82,6 +82,7 @@ std::string spread(const std::vector<double>& v) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string load_before = tarnel::bench::load_average();
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
   const int samples = argc > 2 ? std::atoi(argv[2]) : 20;
   tarnel::inspect::LiveState live;
@@ -118,5 +119,7 @@ int main(int argc, char** argv) {
   using tarnel::bench::ratio_spread;
   std::printf("  /proc floor    %s us   ours / floor %s\n", spread(floor).c_str(), ratio_spread(ours, floor).c_str());
   std::printf("  ps (wall time) %s us   ours / ps    %s\n", spread(ps).c_str(), ratio_spread(ours, ps).c_str());
+  std::printf("  load average (1, 5, 15 min) before %s, after %s\n", load_before.c_str(),
+              tarnel::bench::load_average().c_str());
   return 0;
 }

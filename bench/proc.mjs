@@ -25,6 +25,9 @@ export function processTree(root) {
   return out;
 }
 
+/** The machine's load averages over 1, 5 and 15 minutes. */
+export const loadAverage = () => readProc('/proc/loadavg').split(' ').slice(0, 3).join(' ');
+
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 export const median = (xs) => { const s = [...xs].sort((a, b) => a - b); const m = s.length >> 1; return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2; };
 

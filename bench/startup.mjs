@@ -15,7 +15,7 @@
 // process tree (with WebKit's web and network processes), read one second after load.
 import { Tarnel, TARNEL_EXE } from '../tests/host/e2e/harness.mjs';
 import { bareWindow } from './bare.mjs';
-import { median, processTree, sleep, spread, statusField } from './proc.mjs';
+import { loadAverage, median, processTree, sleep, spread, statusField } from './proc.mjs';
 
 const runs = Number.parseInt(process.argv[2] ?? '7', 10);
 
@@ -41,6 +41,11 @@ const WATCH_CARDS = `
   look();
   return true;`;
 
+// The page's own marks of the start (frontend/src/shell/start-marks.ts), as times since the epoch.
+const START_MARKS = `
+  return Object.fromEntries(performance.getEntriesByType('mark').filter((m) => m.name.startsWith('tarnel:'))
+    .map((m) => [m.name.slice(7), performance.timeOrigin + m.startTime]));`;
+
 const CARDS_FILLED = `
   const done = arguments[arguments.length - 1];
   const wait = () => (window.__cards.at !== null ? done(window.__cards) : setTimeout(wait, 20));
@@ -55,17 +60,50 @@ async function once(exe, cards) {
     while (!t.load) { await sleep(50); t = await app.execute(PAGE_TIMES); }
     const filled = cards ? await app.executeAsync(CARDS_FILLED) : null;
     await sleep(1000);
+    const marks = cards ? await app.execute(START_MARKS) : {};
     const pids = processTree(app.pid);
     const hwm = pids.map((p) => statusField(p, 'VmHWM'));
     const exec = app.execAtMs;
-    return { navigation: t.origin - exec, script: t.origin + t.dcl - exec, load: t.origin + t.load - exec, part: t.dcl,
+    return { execMs: exec, navigation: t.origin - exec, script: t.origin + t.dcl - exec, load: t.origin + t.load - exec, part: t.dcl,
       cards: filled ? filled.at - exec : NaN, late: filled?.late ?? false,
-      own_kb: hwm[0], tree_kb: hwm.reduce((a, b) => a + b, 0), processes: pids.length };
+      marks, own_kb: hwm[0], tree_kb: hwm.reduce((a, b) => a + b, 0), processes: pids.length };
   } finally {
     await app.close();
   }
 }
 
+// The page's marks are named by root datum; the host's commands behind them.
+const COMMANDS = { device: 'device_info', checks: 'security_checks', deep: 'deep_info', details: 'hardware_details',
+  win: 'win_extra', crashes: 'system_crashes', apps: 'list_apps', startup: 'startup_items', live: 'live_stats' };
+const FRAME_MS = 1000 / 60;
+
+// Per first call, over the runs: exec -> the page's call, call -> answer, answer -> the first frame
+// after its commit (the frame that draws it), and how many runs drew it within one frame of the
+// later of its answer and the page's first frame (an answer in before the page has drawn at all
+// is drawn in the first frame).
+function callTimes(runs) {
+  const since = (r, a, b) => r.marks[b] - r.marks[a];
+  const late = (r, key) => r.marks[`drawn:${key}`] - Math.max(r.marks[`answer:${key}`], r.marks['drawn:page'] ?? 0);
+  console.log('  first calls (ms since exec unless named; min / median / max):');
+  for (const [key, name] of Object.entries(COMMANDS)) {
+    const seen = runs.filter((r) => r.marks[`answer:${key}`] !== undefined);
+    if (!seen.length) continue;
+    const list = (f) => spread(seen.map(f), 0);
+    const drawn = seen.filter((r) => r.marks[`drawn:${key}`] !== undefined);
+    const inFrame = drawn.filter((r) => late(r, key) <= FRAME_MS).length;
+    console.log(`    ${name.padEnd(17)} call ${list((r) => r.marks[`call:${key}`] - r.execMs)}, ` +
+      `call -> answer ${list((r) => since(r, `call:${key}`, `answer:${key}`))}` +
+      (drawn.length ? `, drawn ${spread(drawn.map((r) => r.marks[`drawn:${key}`] - r.execMs), 0)} ` +
+        `(answer -> drawn ${spread(drawn.map((r) => since(r, `answer:${key}`, `drawn:${key}`)), 0)}; ` +
+        `within a frame in ${inFrame} of ${drawn.length})` : ''));
+  }
+  for (const [mark, what] of [['render:app', 'first render asked'], ['drawn:page', "page's first frame"]]) {
+    const has = runs.filter((r) => r.marks[mark] !== undefined);
+    if (has.length) console.log(`    ${what.padEnd(19)} ${spread(has.map((r) => r.marks[mark] - r.execMs), 0)}`);
+  }
+}
+
+const loadBefore = loadAverage();
 const bare = bareWindow();
 const ours = [];
 const floor = [];
@@ -82,6 +120,9 @@ console.log(`  exec -> first script      ours ${ms(ours, 'script')} ms, bare ${m
 console.log(`  navigation -> first script ours ${ms(ours, 'part')} ms, bare ${ms(floor, 'part')} ms`);
 console.log(`  exec -> load              ours ${ms(ours, 'load')} ms, bare ${ms(floor, 'load')} ms, ratio ${ratio('load')}`);
 console.log(`  exec -> overview cards    ours ${ms(ours, 'cards')} ms (late in ${ours.filter((r) => r.late).length} runs)`);
+console.log(`  exec -> cards / bare window's exec -> first script: ${spread(ours.map((r, i) => r.cards / floor[i].script))}`);
+callTimes(ours);
+console.log(`  load average (1, 5, 15 min) before ${loadBefore}, after ${loadAverage()}`);
 console.log(`  peak memory (VmHWM)       median ${(m(ours, 'own_kb') / 1024).toFixed(1)} MiB program, ` +
   `${(m(ours, 'tree_kb') / 1024).toFixed(1)} MiB with its ${m(ours, 'processes') - 1} WebKit processes; ` +
   `bare ${(m(floor, 'own_kb') / 1024).toFixed(1)} / ${(m(floor, 'tree_kb') / 1024).toFixed(1)} MiB`);

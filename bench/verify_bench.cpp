@@ -1,7 +1,9 @@
 // The capacity verifier against f3write + f3read and against fio's direct
 // 1 MiB sequential write and read at queue depth 1, on the same folder and
-// the same amount of data, in alternating rounds. Also the pattern's own
-// speed, with no input or output. Prints medians and ratios.
+// the same amount of data, in alternating rounds. fio runs twice: with its
+// own buffers, and with the memory the verifier has (huge pages, iomem=shmhuge;
+// the bench reserves them and puts the system's count back). Also the
+// pattern's own speed, with no input or output. Prints medians and ratios.
 //
 //   verify_bench [--benchmark_...]   folder: TARNEL_BENCH_DIR (default .)
 //                                    size:   TARNEL_BENCH_GIB (default 2)
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "huge_pages.h"
 #include "platform/direct_io.h"
 #include "usb/pattern.h"
 #include "usb/verify_worker.h"
@@ -24,7 +27,7 @@ namespace fs = std::filesystem;
 using namespace tarnel::bench;
 namespace usb = tarnel::usb;
 
-Figures g_ours, g_f3, g_fio_direct, g_fio_dsync;
+Figures g_ours, g_f3, g_fio_direct, g_fio_dsync, g_fio_direct_huge, g_fio_dsync_huge;
 
 unsigned bench_gib() { return env_number("TARNEL_BENCH_GIB", 2); }
 
@@ -77,21 +80,32 @@ void BM_f3(benchmark::State& state) {
   }
 }
 
-std::vector<std::string> fio_job(const fs::path& file, const char* rw, bool dsync) {
+// One 1 MiB buffer at queue depth 1.
+HugePageReserve& huge_pages() {
+  static HugePageReserve reserve(2);
+  return reserve;
+}
+
+std::vector<std::string> fio_job(const fs::path& file, const char* rw, bool dsync, bool huge) {
   std::vector<std::string> args = {"--name=tarnel-verify", "--filename=" + file.string(), std::string("--rw=") + rw,
                                    "--bs=1M", "--size=" + std::to_string(bench_gib()) + "G", "--direct=1",
                                    "--ioengine=psync", "--iodepth=1", "--numjobs=1", "--output-format=json",
                                    "--fallocate=none"};
   if (std::string(rw) == "write") args.push_back("--end_fsync=1");
   if (dsync) args.push_back("--sync=dsync");
+  if (huge) with_huge_buffers(args);
   return args;
 }
 
-void run_fio(benchmark::State& state, Figures& into, bool dsync) {
+void run_fio(benchmark::State& state, Figures& into, bool dsync, bool huge) {
   const fs::path file = bench_folder() / "tarnel-bench-fio.tmp";
+  if (huge && !huge_pages().ready()) {
+    state.SkipWithError(huge_pages().why_not().c_str());
+    return;
+  }
   for (auto _ : state) {
-    auto write_mbs = fio_mbs(fio_job(file, "write", dsync), "write");
-    auto read_mbs = fio_mbs(fio_job(file, "read", dsync), "read");
+    auto write_mbs = fio_mbs(fio_job(file, "write", dsync, huge), "write");
+    auto read_mbs = fio_mbs(fio_job(file, "read", dsync, huge), "read");
     std::error_code ignored;
     fs::remove(file, ignored);
     if (!write_mbs || !read_mbs) {
@@ -102,9 +116,11 @@ void run_fio(benchmark::State& state, Figures& into, bool dsync) {
   }
 }
 
-void BM_fio_direct(benchmark::State& state) { run_fio(state, g_fio_direct, false); }
+void BM_fio_direct(benchmark::State& state) { run_fio(state, g_fio_direct, false, false); }
 // Our writes are written through (O_DSYNC) as well as direct.
-void BM_fio_direct_dsync(benchmark::State& state) { run_fio(state, g_fio_dsync, true); }
+void BM_fio_direct_dsync(benchmark::State& state) { run_fio(state, g_fio_dsync, true, false); }
+void BM_fio_direct_huge(benchmark::State& state) { run_fio(state, g_fio_direct_huge, false, true); }
+void BM_fio_direct_dsync_huge(benchmark::State& state) { run_fio(state, g_fio_dsync_huge, true, true); }
 
 // Blocks computed and compared, as the two phases do, with no transfer.
 void BM_pattern(benchmark::State& state) {
@@ -129,6 +145,8 @@ void register_all() {
     add("f3write_f3read", BM_f3);
     add("fio_direct_qd1", BM_fio_direct);
     add("fio_direct_dsync_qd1", BM_fio_direct_dsync);
+    add("fio_direct_qd1_hugepages", BM_fio_direct_huge);
+    add("fio_direct_dsync_qd1_hugepages", BM_fio_direct_dsync_huge);
   }
 }
 
@@ -165,11 +183,17 @@ void print_comparison() {
   row("f3write + f3read", g_f3);
   row("fio direct 1M qd1", g_fio_direct);
   row("fio direct+dsync 1M", g_fio_dsync);
-  std::printf("ours / fio direct 1M qd1 round by round, min / median / max: write %s, read %s\n",
-              ratio_spread(g_ours.write_mbs, g_fio_direct.write_mbs).c_str(),
-              ratio_spread(g_ours.read_mbs, g_fio_direct.read_mbs).c_str());
-  std::printf("ours / fio direct+dsync 1M qd1 round by round, min / median / max: write %s\n",
-              ratio_spread(g_ours.write_mbs, g_fio_dsync.write_mbs).c_str());
+  row("fio direct 1M, huge", g_fio_direct_huge);
+  row("fio dir+dsync 1M, huge", g_fio_dsync_huge);
+  auto spreads = [&](const char* name, const Figures& f) {
+    std::printf("ours / %s round by round, min / median / max: write %s, read %s\n", name,
+                ratio_spread(g_ours.write_mbs, f.write_mbs).c_str(), ratio_spread(g_ours.read_mbs, f.read_mbs).c_str());
+  };
+  spreads("fio direct 1M qd1", g_fio_direct);
+  spreads("fio direct+dsync 1M qd1", g_fio_dsync);
+  spreads("fio direct 1M qd1 with huge-page buffers (as ours)", g_fio_direct_huge);
+  spreads("fio direct+dsync 1M qd1 with huge-page buffers (as ours)", g_fio_dsync_huge);
+  if (!huge_pages().ready()) std::printf("fio with huge-page buffers skipped: %s\n", huge_pages().why_not().c_str());
   auto [fill, compare] = pattern_gbs();
   std::printf("pattern, one core, no I/O: computed %.2f GB/s, compared %.2f GB/s\n", fill, compare);
 }

@@ -5,12 +5,13 @@ import { saveReport } from '../report/report-store';
 import type { Report } from '../report/report';
 import { sidebarBadges } from './badges';
 import { CableNotice } from './cable-notice';
-import { isMac, isMobile, isPhoneAgent } from './device-flags';
+import { isLinuxAgent, isMac, isMobile, watchesLive } from './device-flags';
 import { navGroups } from './nav-tree';
 import { PageArea } from './page-area';
 import { pagePlace } from './page-view';
 import { useRootData } from './root-data';
 import { Sidebar } from './sidebar';
+import { useDrawnMarks } from './start-marks';
 import { TopBar } from './top-bar';
 import { useCable } from './use-cable';
 import { useLive } from './use-live';
@@ -20,10 +21,12 @@ import { usePreloadPages } from './use-preload-pages';
 import { useSettings } from './use-settings';
 import { useUpdateVersion } from './use-update-version';
 
-const watching = !isPhoneAgent();
+const watching = watchesLive();
+
+const linux = isLinuxAgent();
 
 const frameClass = (mac: boolean, mobile: boolean, menuOpen: boolean) =>
-  `app shell ${mac ? 'mac' : 'win'}${mobile ? ' mobile' : ''}${menuOpen ? ' menu-open' : ''}`;
+  `app shell ${mac ? 'mac' : 'win'}${linux ? ' linux' : ''}${mobile ? ' mobile' : ''}${menuOpen ? ' menu-open' : ''}`;
 
 export function App() {
   const { settings, change } = useSettings();
@@ -31,6 +34,7 @@ export function App() {
   const root = useRootData();
   const { refresh } = root;
   useEffect(() => refresh(), [refresh]);
+  useDrawnMarks(root.unread);
   usePreloadPages();
   const updateVersion = useUpdateVersion();
   const liveStore = useLive(watching);

@@ -5,6 +5,12 @@ const agent = (): string => (typeof navigator === 'undefined' ? '' : navigator.u
 
 export const isPhoneAgent = (ua: string = agent()): boolean => /Android|iPhone|iPad/.test(ua);
 
+/** A Linux desktop's web view (never an Android phone's browser). */
+export const isLinuxAgent = (ua: string = agent()): boolean => /Linux/.test(ua) && !isPhoneAgent(ua);
+
+/** The live figures and the cable are watched on a computer, never in a phone's browser. */
+export const watchesLive = (): boolean => !isPhoneAgent();
+
 export function isMac(device: DeviceInfo | null, ua: string = agent()): boolean {
   return device ? device.platform === 'macos' : ua.toLowerCase().includes('mac');
 }

@@ -1,4 +1,4 @@
-import type { CSSProperties } from 'react';
+import { memo, type CSSProperties } from 'react';
 import { iconPath, type IconName } from './icon-paths';
 
 export interface IconProps {
@@ -8,7 +8,8 @@ export interface IconProps {
   style?: CSSProperties;
 }
 
-export function Icon({ name, size = 20, className, style }: IconProps) {
+// Drawn again only when its props change: a live sample re-renders the cards around many icons.
+export const Icon = memo(function Icon({ name, size = 20, className, style }: IconProps) {
   return (
     <svg
       className={className ? `ic ${className}` : 'ic'}
@@ -27,4 +28,4 @@ export function Icon({ name, size = 20, className, style }: IconProps) {
       <path d={iconPath(name)} />
     </svg>
   );
-}
+});

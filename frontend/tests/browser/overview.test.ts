@@ -40,6 +40,40 @@ describe('overview page', () => {
     await page.context().close();
   });
 
+  it('draws its cards filled in the first frame when the answers are in before the first render', async () => {
+    const page = await harness.newPage({ locale: 'en-US' });
+    await mockBridge(page);
+    // Every change of the document from the start: the cards that ever showed a placeholder.
+    await page.addInitScript((loading: string) => {
+      const w = window as unknown as { __placeholders: string[] };
+      w.__placeholders = [];
+      new MutationObserver(() => {
+        for (const el of document.querySelectorAll('[data-card]')) {
+          const name = el.getAttribute('data-card')!;
+          const waiting = el.querySelector('.bignum')?.textContent === '…' || el.textContent!.includes(loading);
+          if (waiting && !w.__placeholders.includes(name)) w.__placeholders.push(name);
+        }
+      }).observe(document, { subtree: true, childList: true, characterData: true });
+    }, translate('app.loading'));
+    // The texts, and with them the first render, wait until every first call has answered.
+    await page.route(/\/assets\/en-texts-[^/]*\.js$/, async (route) => {
+      await page.waitForFunction(
+        (keys) => keys.every((k) => performance.getEntriesByName(`tarnel:answer:${k}`).length > 0),
+        ['device', 'checks', 'deep', 'details', 'win', 'crashes', 'apps', 'startup', 'live'],
+        { polling: 50 },
+      );
+      await route.continue();
+    });
+    await page.goto(harness.url);
+    await page.waitForFunction(() => performance.getEntriesByName('tarnel:drawn:page').length > 0);
+    // The fan card asks its own reading once it is shown, and Windows has none to show.
+    const placeholders = await page.evaluate(() => (window as unknown as { __placeholders: string[] }).__placeholders);
+    expect(placeholders.filter((name) => name !== 'fan')).toEqual([]);
+    expect(await big(page, 'cpu')).not.toBe('…');
+    expect(harness.faults(page)).toEqual([]);
+    await page.context().close();
+  });
+
   it('before any answer shows the loading headline, a disabled check button and "…" in every card', async () => {
     const page = await openOverview(true, 20_000);
     await switchLang('en');

@@ -1,3 +1,4 @@
+import { memo } from 'react';
 import { Icon } from '../icon';
 
 interface IconSquareProps {
@@ -8,8 +9,8 @@ interface IconSquareProps {
   radius?: number;
 }
 
-/** An icon on a small square, white on the colour when one is given. */
-export function IconSquare({ name, colour, size = 30, iconSize = 16, radius }: IconSquareProps) {
+/** An icon on a small square, white on the colour when one is given; drawn again only when its props change. */
+export const IconSquare = memo(function IconSquare({ name, colour, size = 30, iconSize = 16, radius }: IconSquareProps) {
   const style = colour
     ? { background: colour, color: '#fff' }
     : { background: 'var(--mist)', color: 'var(--ink-2)' };
@@ -21,4 +22,4 @@ export function IconSquare({ name, colour, size = 30, iconSize = 16, radius }: I
       <Icon name={name} size={iconSize} />
     </span>
   );
-}
+});

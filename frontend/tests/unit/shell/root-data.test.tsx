@@ -27,10 +27,17 @@ vi.mock('../../../src/bridge/commands', () => {
   return Object.fromEntries(Object.entries(COMMANDS).map(([name, key]) => [name, vi.fn(ask(key))]));
 });
 
-const { answeredWithoutData, useRootData } = await import('../../../src/shell/root-data');
+const { answeredWithoutData, startRootData, useRootData } = await import('../../../src/shell/root-data');
+const commands = await import('../../../src/bridge/commands');
 
 const root = englishRootPerTest();
-type Seen = { data: RootData; unread: Unread; refresh: () => void; setApps: (a: RootData['apps']) => void };
+type Seen = {
+  data: RootData;
+  unread: Unread;
+  refresh: () => void;
+  setApps: (a: RootData['apps']) => void;
+  progress: { done: number; total: number } | null;
+};
 const latest: { current: Seen | null } = { current: null };
 
 const seen = () => latest.current!;
@@ -109,5 +116,34 @@ describe('useRootData', () => {
     await answer('win', { value: { gpus: [] } });
     expect(seen().unread.win).toBe(false);
     expect(seen().data.win).toEqual({ gpus: [] });
+  });
+});
+
+describe('the start\'s early run', () => {
+  it('shows what answered before the first render in it, and the first refresh asks nothing again', async () => {
+    vi.mocked(commands.deviceInfo).mockClear();
+    startRootData();
+    expect(commands.deviceInfo).toHaveBeenCalledTimes(1);
+    waiting.get('device')!({ value: { model: 'PC' } });
+    waiting.get('win')!({ reject: 'failed' });
+    await Promise.resolve();
+    await Promise.resolve();
+
+    // The first render, before any refresh: the two answers are in it.
+    root.render(<Probe />);
+    expect(seen().data.device).toEqual({ model: 'PC' });
+    expect(seen().unread).toEqual({ device: false, win: true });
+
+    act(() => seen().refresh());
+    expect(commands.deviceInfo).toHaveBeenCalledTimes(1);
+    expect(seen().progress).toEqual({ done: 2, total: 8 });
+    // An answer of the early run after the refresh took it is stored as any other.
+    await answer('deep', { value: { model_name: 'X' } });
+    expect(seen().data.deep).toEqual({ model_name: 'X' });
+    expect(seen().progress).toEqual({ done: 3, total: 8 });
+
+    // A later refresh asks again.
+    act(() => seen().refresh());
+    expect(commands.deviceInfo).toHaveBeenCalledTimes(2);
   });
 });
