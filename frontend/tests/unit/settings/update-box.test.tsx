@@ -29,6 +29,8 @@ async function afterFailedCheck(error: string, lang: 'en' | 'vi'): Promise<strin
   const root = createRoot(host);
   await act(async () => root.render(<UpdateBox />));
   await act(async () => host.querySelector('button')!.click());
+  // The first check loads the updater's module, which a transform may still be busy with.
+  await vi.waitFor(() => expect(host.querySelector('[data-update]')?.getAttribute('data-update')).not.toBe('checking'));
   const text = host.textContent ?? '';
   act(() => root.unmount());
   host.remove();
