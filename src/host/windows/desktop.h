@@ -11,11 +11,16 @@ namespace tarnel::host::windows {
 
 class Desktop final : public WindowHost<WebViewWindow> {
  public:
-  Desktop(const AppContext& context, WebViewWindow& window) : WindowHost(context, window) {}
+  // Under `automation` a test may name its own update server and key.
+  Desktop(const AppContext& context, WebViewWindow& window, bool automation)
+      : WindowHost(context, window), automation_(automation) {}
 
   std::optional<std::string> restart() override;
   update::UpdateSource update_source() const override;
   std::optional<std::string> program_file() const override;
+
+ private:
+  bool automation_;
 };
 
 }  // namespace tarnel::host::windows
