@@ -69,13 +69,14 @@ export async function startDriver({ viewport = { width: 1366, height: 768 }, loc
   const scriptIds = new Map();
   const hostNavigations = new Set();
   let lastSource = '';
-  const sendSource = (document) => {
+  // The window reads the view's Source: it follows the top document, and goes ahead of any message from it.
+  const sendSource = () => {
     const uri = page.mainFrame().url();
-    if (uri === lastSource && !document) return;
+    if (uri === lastSource) return;
     lastSource = uri;
-    send({ t: 'source', uri, document });
+    send({ t: 'source', uri });
   };
-  page.on('framenavigated', (frame) => frame === page.mainFrame() && sendSource(false));
+  page.on('framenavigated', (frame) => frame === page.mainFrame() && sendSource());
 
   const fromWindow = {
     async script({ id, text }) {
@@ -180,7 +181,7 @@ export async function startDriver({ viewport = { width: 1366, height: 768 }, loc
   await page.exposeBinding('__tarnelRelayPost', (source, kind, text) => {
     // WebView2 raises WebMessageReceived for the top document; a frame's posts go to its own frame object.
     if (source.frame !== page.mainFrame()) return note({ kind: 'frame-post-dropped', uri: source.frame.url() });
-    sendSource(false);
+    sendSource();
     send({ t: 'message', source: source.frame.url(), [kind === 'string' ? 'string' : 'json']: String(text) });
   });
   const granted = new Set();

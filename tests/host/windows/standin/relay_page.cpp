@@ -72,7 +72,6 @@ void WebView::relayed(const Frame& frame) {
   std::string type = text_of(head, "t");
   if (type == "source") {
     source_ = text_of(head, "uri");
-    if (flag_of(head, "document")) log_line("document " + source_);
     return;
   }
   if (type == "message") {
