@@ -2,7 +2,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { startSpeedServer, type SpeedServer } from '../support/speed-server.mjs';
 import { startHarness, type Harness } from './harness';
-import { mockBridge } from './mock-bridge';
+import { mockBridge, windowsAnswers } from './mock-bridge';
 import { switchLang } from '../../src/i18n/switch-lang';
 import { setLang, translate } from '../../src/i18n/translate';
 
@@ -83,6 +83,27 @@ describe('overview page', () => {
     expect(await big(page, 'net')).toBe('—');
     expect(await card(page, 'apps').innerText()).toContain(translate('app.loading'));
     setLang('vi');
+    await page.context().close();
+  });
+});
+
+describe('storage cards', () => {
+  it.each([
+    { kind: 'ssd', overview: /^SSD \d/, chip: ['SSD'] },
+    { kind: 'unknown', overview: /^\d/, chip: [] },
+  ])('name a $kind drive\'s kind only when Windows told it', async ({ kind, overview, chip }) => {
+    const answers = windowsAnswers() as Record<string, unknown>;
+    const device = answers.device_info as { disks: { kind: string }[] };
+    const page = await harness.newPage({ locale: 'en-US' });
+    await mockBridge(page, { answers: { ...answers, device_info: { ...device, disks: device.disks.map((d) => ({ ...d, kind })) } } });
+    await page.goto(harness.url);
+    await card(page, 'disk').waitFor();
+    await page.waitForFunction(() => /SMART/.test(document.querySelector('[data-card="disk"]')?.textContent ?? ''));
+    expect(await card(page, 'disk').locator('.cap').innerText()).toMatch(overview);
+    await page.locator('[data-nav="storage"]').click();
+    await page.locator('[data-card="tools"]').waitFor();
+    expect((await page.locator('.chip').allInnerTexts()).filter((t) => /^(SSD|HDD|UNKNOWN)$/.test(t))).toEqual(chip);
+    expect(harness.faults(page)).toEqual([]);
     await page.context().close();
   });
 });

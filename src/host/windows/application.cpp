@@ -17,7 +17,7 @@ namespace tarnel::host {
 
 // argc and argv are not needed: the window restarts with the process's own command line.
 Result<int> run_application(int&, char**&, const std::vector<std::string>& scripts, const AppContext& context,
-                            inspect::LiveState& live, const LaunchOptions&) {
+                            inspect::LiveState& live, const LaunchOptions& options) {
   if (context.windows.size() != 1) return Error{"the application context must describe exactly one window"};
   windows::become_per_monitor_aware();
   HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
@@ -26,7 +26,7 @@ Result<int> run_application(int&, char**&, const std::vector<std::string>& scrip
   if (!create) return Error{create.error()};
   // Never freed: tasks may still answer through them while the process ends.
   auto* window = new windows::WebViewWindow(context, context.windows.front(), scripts);
-  auto* desktop = new windows::Desktop(context, *window);
+  auto* desktop = new windows::Desktop(context, *window, options.automation);
   // An install cut short left its download beside the program.
   if (auto program = desktop->program_file()) platform::remove_stale_staged_files(platform::path_from_utf8(*program));
   auto* table = new app::CommandTable(live, *desktop);

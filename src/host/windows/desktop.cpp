@@ -24,7 +24,7 @@ std::optional<std::wstring> own_program() {
 
 }  // namespace
 
-update::UpdateSource Desktop::update_source() const { return host::update_source(context_.updater, false); }
+update::UpdateSource Desktop::update_source() const { return host::update_source(context_.updater, automation_); }
 
 std::optional<std::string> Desktop::program_file() const {
   auto program = own_program();

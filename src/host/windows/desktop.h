@@ -14,7 +14,9 @@ namespace tarnel::host::windows {
 
 class Desktop final : public WindowHost<WebViewWindow> {
  public:
-  Desktop(const AppContext& context, WebViewWindow& window) : WindowHost(context, window) {}
+  // Under `automation` a test may name its own update server and key.
+  Desktop(const AppContext& context, WebViewWindow& window, bool automation)
+      : WindowHost(context, window), automation_(automation) {}
 
   std::optional<std::string> restart() override;
   update::UpdateSource update_source() const override;
@@ -22,6 +24,7 @@ class Desktop final : public WindowHost<WebViewWindow> {
   update::Installation installation() const override;
 
  private:
+  bool automation_;
   // Once the installer runs, the program only ends: a restart would start the old version.
   mutable std::atomic<bool> installer_started_{false};
 };

@@ -43,7 +43,9 @@ long find_line(const std::vector<std::string>& log, const std::string& head, std
 // prefix. Wine starts its desktop's process for the first window of a
 // session, as a child of that program: made here by a window of this test's
 // own, so that it is no child of the program under test.
-StandInWindow::StandInWindow() {
+StandInWindow::StandInWindow(std::filesystem::path program)
+    : program_(program.empty() ? std::filesystem::path(platform::windows::wide(TARNEL_STANDIN_DIR "\\tarnel.exe"))
+                               : std::move(program)) {
   static const bool desktop_ready = [] {
     const wchar_t null_driver[] = L"null";
     RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Wine\\Drivers", L"Graphics", REG_SZ, null_driver,
@@ -65,9 +67,12 @@ WindowRun StandInWindow::run(const std::string& scenario, std::chrono::seconds l
   std::filesystem::remove(log_file);
   SetEnvironmentVariableW(L"TARNEL_STANDIN_SCENARIO", scenario_file.c_str());
   SetEnvironmentVariableW(L"TARNEL_STANDIN_LOG", log_file.c_str());
-  // The start-up update check reaches no server: an unreadable key ends it first.
-  SetEnvironmentVariableW(L"TARNEL_TEST_UPDATE_ENDPOINT", L"http://127.0.0.1:9/latest.json");
-  SetEnvironmentVariableW(L"TARNEL_TEST_UPDATE_PUBKEY", L"none");
+  // The start-up update check reaches no server, unless the caller set one:
+  // an unreadable key ends it first.
+  if (!GetEnvironmentVariableW(L"TARNEL_TEST_UPDATE_ENDPOINT", nullptr, 0)) {
+    SetEnvironmentVariableW(L"TARNEL_TEST_UPDATE_ENDPOINT", L"http://127.0.0.1:9/latest.json");
+    SetEnvironmentVariableW(L"TARNEL_TEST_UPDATE_PUBKEY", L"none");
+  }
   SetEnvironmentVariableW(L"LOCALAPPDATA", (folder_ / "appdata").c_str());
 
 
@@ -75,8 +80,9 @@ WindowRun StandInWindow::run(const std::string& scenario, std::chrono::seconds l
   Handle errors{CreateFileW(errors_file.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
                             CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)};
   Handle job{CreateJobObjectW(nullptr, nullptr)};
-  std::wstring exe = platform::windows::wide(TARNEL_STANDIN_DIR "\\tarnel.exe");
-  std::wstring command_line = L"\"" + exe + L"\"";
+  std::wstring exe = program_.wstring();
+  // Under automation, as the tests of the Linux window run it: the test's update server is used.
+  std::wstring command_line = L"\"" + exe + L"\" --automation";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;

@@ -23,12 +23,14 @@ struct WindowRun {
 
 class StandInWindow {
  public:
-  StandInWindow();
+  // `program`: tarnel.exe beside the stand-in, or the same reached by another path (a drive letter over its folder).
+  explicit StandInWindow(std::filesystem::path program = {});
   // Runs the scenario's lines; the limit only catches a hang.
   WindowRun run(const std::string& scenario, std::chrono::seconds limit = std::chrono::seconds(90));
 
  private:
   TempTree folder_;
+  std::filesystem::path program_;
 };
 
 // The first line that starts with `head`, and its place; -1 when none.

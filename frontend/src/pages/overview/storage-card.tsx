@@ -1,5 +1,5 @@
 import { memo } from 'react';
-import type { DeviceInfo, HardwareDetails } from '../../bridge/records';
+import type { DeviceDisk, DeviceInfo, HardwareDetails } from '../../bridge/records';
 import { translate } from '../../i18n/translate';
 import { BarMeter } from '../../ui/display/bar-meter';
 import { formatBytes } from '../../ui/display/format-bytes';
@@ -13,6 +13,9 @@ interface StorageCardProps {
   details: HardwareDetails | null;
   unread?: boolean;
 }
+
+// Windows cannot always tell a drive's kind (a virtual or RAID disk); then it goes unsaid.
+const kindText = (kind: DeviceDisk['kind']) => (kind === 'unknown' ? '' : `${kind.toUpperCase()} `);
 
 export const StorageCard = memo(function StorageCard({ device, details, unread }: StorageCardProps) {
   const disk = device?.disks[0];
@@ -32,7 +35,7 @@ export const StorageCard = memo(function StorageCard({ device, details, unread }
       big={hasFree ? translate('ov3.diskFree', { n: formatBytes(disk.avail_gb * 1e9) }) : pendingText(unread || device !== null)}
       tone={shown ? tone : null}
       status={shown ? translate(`ov3.disk.${tone}`) : null}
-      sub={disk ? `${disk.kind.toUpperCase()} ${formatBytes(disk.total_gb * 1e9)}${smart}` : null}
+      sub={disk ? `${kindText(disk.kind)}${formatBytes(disk.total_gb * 1e9)}${smart}` : null}
     >
       {hasFree && <BarMeter value={100 - freePct} colour={toneColour(tone)} />}
     </StatCard>

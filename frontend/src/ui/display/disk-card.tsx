@@ -22,7 +22,7 @@ export function DiskCard({ device, details }: { device: DeviceInfo | null; detai
     <InfoCard icon="disk" title={disk.name || translate('item.disk')} right={status}>
       <div className="row gap8">
         <b style={{ fontSize: 24 }}>{formatNumber(disk.total_gb)} GB</b>
-        <span className="chip">{disk.kind.toUpperCase()}</span>
+        {disk.kind !== 'unknown' && <span className="chip">{disk.kind.toUpperCase()}</span>}
       </div>
       {hasFree && (
         <>

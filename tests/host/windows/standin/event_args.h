@@ -3,6 +3,8 @@
 // window answered (a cancel, a response, a permission state).
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "com_object.h"
 #include "not_implemented.h"
 #include "page_log.h"
@@ -79,15 +81,23 @@ class ResourceArgs final : public ComObject<ICoreWebView2WebResourceRequestedEve
 class MessageArgs final
     : public ComObject<ICoreWebView2WebMessageReceivedEventArgs_NotImplemented, IID_ICoreWebView2WebMessageReceivedEventArgs> {
  public:
-  MessageArgs(std::wstring source, std::wstring text) : source_(std::move(source)), text_(std::move(text)) {}
+  // A posted string, or (`is_string` false) any other value as its JSON text.
+  MessageArgs(std::wstring source, std::wstring text, bool is_string = true)
+      : source_(std::move(source)), text_(std::move(text)), is_string_(is_string) {}
   HRESULT STDMETHODCALLTYPE get_Source(LPWSTR* source) override { return (*source = co_text(source_)) ? S_OK : E_OUTOFMEMORY; }
   HRESULT STDMETHODCALLTYPE TryGetWebMessageAsString(LPWSTR* text) override {
+    if (!is_string_) return *text = nullptr, E_INVALIDARG;
     return (*text = co_text(text_)) ? S_OK : E_OUTOFMEMORY;
+  }
+  HRESULT STDMETHODCALLTYPE get_WebMessageAsJson(LPWSTR* json) override {
+    std::wstring text = is_string_ ? wide(nlohmann::json(utf8(text_.c_str())).dump()) : text_;
+    return (*json = co_text(text)) ? S_OK : E_OUTOFMEMORY;
   }
 
  private:
   std::wstring source_;
   std::wstring text_;
+  bool is_string_;
 };
 
 class NewWindowArgs final

@@ -6,6 +6,7 @@
 
 #include "event_args.h"
 #include "page_log.h"
+#include "view_helpers.h"
 
 namespace standin {
 namespace {
@@ -59,55 +60,6 @@ std::string between(const std::string& text, const std::string& open, std::size_
   return end == std::string::npos ? std::string() : text.substr(start, end - start);
 }
 
-std::string lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return s;
-}
-
-std::string content_type(const std::wstring& headers) {
-  std::string text = utf8(headers.c_str());
-  auto at = lower(text).find("content-type:");
-  if (at == std::string::npos) return "none";
-  auto value = text.substr(at + 13);
-  value = value.substr(0, value.find_first_of("\r\n"));
-  return value.substr(value.find_first_not_of(' ') == std::string::npos ? 0 : value.find_first_not_of(' '));
-}
-
-std::string stream_bytes(IStream* stream) {
-  std::string bytes;
-  if (!stream) return bytes;
-  LARGE_INTEGER zero{};
-  stream->Seek(zero, STREAM_SEEK_SET, nullptr);
-  char chunk[65536];
-  ULONG got = 0;
-  while (SUCCEEDED(stream->Read(chunk, sizeof chunk, &got)) && got > 0) bytes.append(chunk, got);
-  return bytes;
-}
-
-const char* state_name(COREWEBVIEW2_PERMISSION_STATE state) {
-  switch (state) {
-    case COREWEBVIEW2_PERMISSION_STATE_ALLOW: return "allow";
-    case COREWEBVIEW2_PERMISSION_STATE_DENY: return "deny";
-    default: return "default";
-  }
-}
-
-COREWEBVIEW2_PERMISSION_KIND permission_kind(const std::string& name) {
-  if (name == "camera") return COREWEBVIEW2_PERMISSION_KIND_CAMERA;
-  if (name == "microphone") return COREWEBVIEW2_PERMISSION_KIND_MICROPHONE;
-  if (name == "clipboard-read") return COREWEBVIEW2_PERMISSION_KIND_CLIPBOARD_READ;
-  if (name == "geolocation") return COREWEBVIEW2_PERMISSION_KIND_GEOLOCATION;
-  if (name == "notifications") return COREWEBVIEW2_PERMISSION_KIND_NOTIFICATIONS;
-  return COREWEBVIEW2_PERMISSION_KIND_UNKNOWN_PERMISSION;
-}
-
-template <class Handler, class... Args>
-void raise(const Handlers<Handler>& handlers, Args... args) {
-  auto copy = handlers.all;
-  for (auto& [token, handler] : copy) handler->Invoke(args...);
-}
-
-std::string flag(bool on) { return on ? "1" : "0"; }
 
 }  // namespace
 
@@ -141,7 +93,9 @@ HRESULT Environment::CreateCoreWebView2Controller(HWND parent,
   GetClientRect(parent, &client);
   log_line("window title=" + utf8(title) + " client=" + std::to_string(client.right - client.left) + "x" +
            std::to_string(client.bottom - client.top));
-  auto controller = make<Controller>(make<WebView>(steps_));
+  auto view = make<WebView>(steps_, relay_);
+  if (relay_) view->start_relay();
+  auto controller = make<Controller>(view);
   ComPtr<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler> done = handler;
   post([controller, done] { done->Invoke(S_OK, controller.Get()); });
   return S_OK;
@@ -181,7 +135,7 @@ HRESULT WebView::get_Source(LPWSTR* uri) { return (*uri = co_text(wide(source_))
 HRESULT WebView::Navigate(LPCWSTR uri) {
   std::string address = utf8(uri);
   ComPtr<WebView> self = this;
-  post([self, address] { self->navigate(address, true); });
+  post([self, address] { self->relay_ ? self->relay_navigate(address) : self->navigate(address, true); });
   return S_OK;
 }
 
@@ -189,6 +143,7 @@ HRESULT WebView::AddScriptToExecuteOnDocumentCreated(
     LPCWSTR script, ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler* handler) {
   std::wstring id = L"script-" + std::to_wstring(++script_count_);
   scripts_.emplace_back(id, utf8(script));
+  if (relay_) relay_->send({{"t", "script"}, {"id", utf8(id.c_str())}, {"text", utf8(script)}});
   if (!handler) return S_OK;
   ComPtr<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler> done = handler;
   post([done, id] { done->Invoke(S_OK, id.c_str()); });
@@ -197,6 +152,7 @@ HRESULT WebView::AddScriptToExecuteOnDocumentCreated(
 
 HRESULT WebView::RemoveScriptToExecuteOnDocumentCreated(LPCWSTR id) {
   std::erase_if(scripts_, [&](const auto& s) { return s.first == id; });
+  if (relay_) relay_->send({{"t", "unscript"}, {"id", utf8(id)}});
   return S_OK;
 }
 
@@ -204,7 +160,20 @@ HRESULT WebView::PostWebMessageAsJson(LPCWSTR json) {
   std::string text = utf8(json);
   log_line("posted " + text);
   if (text.rfind("{\"id\":", 0) == 0) answered_.insert(std::strtoull(text.c_str() + 6, nullptr, 10));
+  if (relay_) relay_->send({{"t", "post"}, {"json", text}});
   return S_OK;
+}
+
+HRESULT WebView::PostWebMessageAsString(LPCWSTR text) {
+  std::string message = utf8(text);
+  log_line("posted string " + message);
+  if (relay_) relay_->send({{"t", "post"}, {"string", message}});
+  return S_OK;
+}
+
+void WebView::closed() {
+  closed_ = true;
+  if (relay_) relay_->send({{"t", "closed"}});
 }
 
 HRESULT WebView::AddWebResourceRequestedFilter(LPCWSTR uri, COREWEBVIEW2_WEB_RESOURCE_CONTEXT) {
@@ -246,24 +215,34 @@ std::string WebView::key_for(const std::string& uri) const {
   return {};
 }
 
-void WebView::request(const std::string& uri) {
+// The window's response to a request its filters take; null when none.
+ComPtr<ICoreWebView2WebResourceResponse> WebView::served(const std::string& uri) {
   bool filtered = std::any_of(filters_.begin(), filters_.end(), [&](const std::string& f) {
     std::string prefix = f.substr(0, f.find('*'));
     return uri.rfind(prefix, 0) == 0;
   });
-  if (!filtered) return log_line("response " + uri + " unfiltered");
+  if (!filtered) {
+    log_line("response " + uri + " unfiltered");
+    return nullptr;
+  }
   auto args = make<ResourceArgs>(wide(uri));
   raise(resource_, static_cast<ICoreWebView2*>(this), args.Get());
-  auto* response = static_cast<Response*>(args->response());
-  if (!response) return log_line("response " + uri + " none");
+  if (!args->response()) log_line("response " + uri + " none");
+  return args->response();
+}
+
+void WebView::request(const std::string& uri) {
+  auto answer = served(uri);
+  auto* response = static_cast<Response*>(answer.Get());
+  if (!response) return;
   std::string bytes = stream_bytes(response->content());
   log_line("response " + uri + " status=" + std::to_string(response->status()) +
            " type=" + content_type(response->headers()) + " bytes=" + std::to_string(bytes.size()) +
            " body=" + save_body(bytes));
 }
 
-void WebView::message(const std::string& source, const std::string& text) {
-  auto args = make<MessageArgs>(wide(source), wide(text));
+void WebView::message(const std::string& source, const std::string& text, bool is_string) {
+  auto args = make<MessageArgs>(wide(source), wide(text), is_string);
   raise(message_, static_cast<ICoreWebView2*>(this), args.Get());
   log_line("message from " + source + " bytes=" + std::to_string(text.size()));
 }

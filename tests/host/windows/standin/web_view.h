@@ -11,6 +11,7 @@
 
 #include "com_object.h"
 #include "not_implemented.h"
+#include "relay_wire.h"
 #include "scenario.h"
 
 namespace standin {
@@ -24,7 +25,8 @@ class WebView;
 
 class Environment final : public ComObject<ICoreWebView2Environment_NotImplemented, IID_ICoreWebView2Environment> {
  public:
-  explicit Environment(std::vector<Step> steps) : steps_(std::move(steps)) {}
+  Environment(std::vector<Step> steps, std::shared_ptr<RelayWire> relay)
+      : steps_(std::move(steps)), relay_(std::move(relay)) {}
   HRESULT STDMETHODCALLTYPE CreateCoreWebView2Controller(
       HWND parent, ICoreWebView2CreateCoreWebView2ControllerCompletedHandler* handler) override;
   HRESULT STDMETHODCALLTYPE CreateWebResourceResponse(IStream* content, int status, LPCWSTR reason, LPCWSTR headers,
@@ -33,6 +35,7 @@ class Environment final : public ComObject<ICoreWebView2Environment_NotImplement
 
  private:
   std::vector<Step> steps_;
+  std::shared_ptr<RelayWire> relay_;
 };
 
 class Controller final : public ComObject<ICoreWebView2Controller_NotImplemented, IID_ICoreWebView2Controller> {
@@ -56,7 +59,10 @@ struct Handlers {
 
 class WebView final : public ComObject<ICoreWebView2_NotImplemented, IID_ICoreWebView2> {
  public:
-  explicit WebView(std::vector<Step> steps) : steps_(std::move(steps)) {}
+  // With a relay the page is the driver's, in Chromium; else the scenario's.
+  WebView(std::vector<Step> steps, std::shared_ptr<RelayWire> relay)
+      : steps_(std::move(steps)), relay_(std::move(relay)) {}
+  void start_relay();
 
   HRESULT STDMETHODCALLTYPE get_Source(LPWSTR* uri) override;
   HRESULT STDMETHODCALLTYPE Navigate(LPCWSTR uri) override;
@@ -64,6 +70,7 @@ class WebView final : public ComObject<ICoreWebView2_NotImplemented, IID_ICoreWe
       LPCWSTR script, ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler* handler) override;
   HRESULT STDMETHODCALLTYPE RemoveScriptToExecuteOnDocumentCreated(LPCWSTR id) override;
   HRESULT STDMETHODCALLTYPE PostWebMessageAsJson(LPCWSTR json) override;
+  HRESULT STDMETHODCALLTYPE PostWebMessageAsString(LPCWSTR text) override;
   HRESULT STDMETHODCALLTYPE AddWebResourceRequestedFilter(LPCWSTR uri,
                                                           COREWEBVIEW2_WEB_RESOURCE_CONTEXT context) override;
   HRESULT STDMETHODCALLTYPE add_WebResourceRequested(ICoreWebView2WebResourceRequestedEventHandler* h,
@@ -81,19 +88,27 @@ class WebView final : public ComObject<ICoreWebView2_NotImplemented, IID_ICoreWe
   HRESULT STDMETHODCALLTYPE add_WindowCloseRequested(ICoreWebView2WindowCloseRequestedEventHandler* h,
                                                      EventRegistrationToken* t) override { return close_.add(h, t); }
 
-  void closed() { closed_ = true; }
+  void closed();
 
  private:
   void navigate(const std::string& uri, bool user);
   void commit(const std::string& uri);
   void request(const std::string& uri);
-  void message(const std::string& source, const std::string& text);
+  void message(const std::string& source, const std::string& text, bool is_string = true);
   void run_next();
   bool run(const Step& step);
   std::string with_keys(std::string text) const;
   std::string key_for(const std::string& uri) const;
+  ComPtr<ICoreWebView2WebResourceResponse> served(const std::string& uri);
+  // The relay's side (relay_page.cpp): what the driver says and asks.
+  void relay_navigate(const std::string& uri);
+  void relayed(const Frame& frame);
+  nlohmann::json relay_answer(const nlohmann::json& ask, std::string& bytes);
+  nlohmann::json relay_resource(const std::string& uri, std::string& bytes);
+  bool relay_navigation(const std::string& uri, bool top, bool user);
 
   std::vector<Step> steps_;
+  std::shared_ptr<RelayWire> relay_;
   std::size_t next_ = 0;
   bool started_ = false;
   bool closed_ = false;
