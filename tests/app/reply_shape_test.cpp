@@ -112,7 +112,6 @@ const std::map<std::string, RecordedRun> kRuns = {
     {"startup_items", {"{}", {{"powershell", "Win32_StartupCommand", R"([{"Name":"Zoom","Location":"Startup"}])"}}}},
     {"system_crashes",
      {"{}", {from_file("powershell", "Get-WinEvent", "inspect/fixtures/crashes/three_crashes.json")}}},
-    {"gpu_sample", {"{}", {{"nvidia-smi", "--format", "NVIDIA T600 Laptop GPU, 52, 1395, 17\n"}}}},
     {"fan_speeds", {}},
     {"live_stats", {}},
     {"open_system", {R"({"target":"storage"})"}},
@@ -163,6 +162,8 @@ const std::map<std::string, std::function<Json()>> kRecords = {
      [] { return Json(inspect::BenchmarkResult{2140.0, 3310.0, 1820u, 14350u, 16, 91u}); }},
     {"stress_cpu", [] { return Json(inspect::run_stress(5, 1, std::chrono::milliseconds(10)).value()); }},
     {"battery_sample", [] { return Json(inspect::battery_sample_from(laptop_battery())); }},
+    // Windows runs the tool from its own folder only, where no fake can stand in.
+    {"gpu_sample", [] { return Json(inspect::parse_gpu_sample("NVIDIA T600 Laptop GPU, 52, 1395, 17\n")); }},
     {"usb_list",
      [] {
        return Json(std::vector<usb::UsbVolume>{
