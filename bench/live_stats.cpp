@@ -109,8 +109,8 @@ int main(int argc, char** argv) {
     ours.push_back(a / samples);
     floor.push_back(b / samples);
     ps.push_back(micros_of([] {
-      auto out = tarnel::core::run_capture("ps", {"-e", "-o", "pid,comm,pcpu,rss"});
-      if (out.empty()) std::abort();
+      auto out = tarnel::core::run_hidden("ps", {"-e", "-o", "pid,comm,pcpu,rss"});
+      if (!out || out->empty()) std::abort();
     }, wall_micros));
   }
   std::printf("live_stats sample at %zu processes, %d rounds of %d samples; min / median / max\n",

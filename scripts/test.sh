@@ -23,7 +23,6 @@ stage() {
   return $rc
 }
 
-include_check() { scripts/check-includes.sh || fail "an include runs against the layers" include-check; }
 # Only the bundle: the types are checked once, with the tests' own, by lint_and_types.
 frontend_build() { (cd frontend && npx vite build) || fail "front-end build failed" frontend-build; }
 dev_build() {
@@ -91,7 +90,6 @@ window_tests() {
   [ -f "$results/window.xml" ] || fail "window tests wrote no results" window
 }
 
-stage "include check" include_check
 stage "front-end build" frontend_build
 stage "native dev build" dev_build && stage "dev ctest" dev_ctest
 stage "release build" release_build

@@ -92,7 +92,12 @@ autotools_library() {
      make -C include install)
 }
 
-build_libsodium() { autotools_build "$1" --disable-pie; }
+# Only what the program calls (Ed25519, BLAKE2b, SHA-256, the codecs and
+# random bytes): the minimal library, without its tests.
+build_libsodium() {
+  autotools_configure "$1" --disable-pie --enable-minimal
+  (cd "$1" && nice make -j"$jobs" -C src && make -C src install && make install-pkgconfigDATA)
+}
 
 # brotli installs shared and "-static" archives side by side; keep the static
 # ones under the names its .pc files link.
@@ -107,7 +112,8 @@ build_brotli() {
 
 build_libplist() { autotools_build "$1" --without-cython; }
 
-build_googletest() { cmake_build "$1" -DBUILD_SHARED_LIBS=OFF -Dgtest_disable_pthreads=OFF; }
+# GoogleTest alone: no test uses GoogleMock.
+build_googletest() { cmake_build "$1" -DBUILD_SHARED_LIBS=OFF -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=OFF; }
 
 # Only the libraries, and only what a TLS client of the Apple devices uses:
 # what is left out is code the exe would otherwise carry. No configuration

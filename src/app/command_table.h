@@ -1,5 +1,5 @@
 #pragma once
-// Every name the page can call: the front end's 35 commands and the host's
+// Every name the page can call: the front end's commands and the host's
 // own, each with where it runs, its fallback, its argument reading and, for
 // host rows, the permission it needs.
 #include <span>

@@ -78,11 +78,6 @@ std::optional<std::string> run_hidden(const std::string& program, const std::vec
   return text::valid_utf8(out->out);
 }
 
-std::string run_capture(const std::string& program, const std::vector<std::string>& args) {
-  auto out = run(program, args, kSafetyLimit);
-  return out ? text::valid_utf8(out->out) : std::string();
-}
-
 std::optional<std::string> run_with_timeout(const std::string& program, const std::vector<std::string>& args,
                                             std::uint64_t limit_secs) {
   auto out = run(program, args, whole_seconds(limit_secs));

@@ -18,9 +18,6 @@ namespace tarnel::core {
 // without printing anything.
 std::optional<std::string> run_hidden(const std::string& program, const std::vector<std::string>& args);
 
-// Standard output whatever the exit code; the empty text when it cannot start.
-std::string run_capture(const std::string& program, const std::vector<std::string>& args);
-
 // Standard output whatever the exit code; nothing when it cannot start or
 // is still running at the deadline (it is then killed with its children).
 std::optional<std::string> run_with_timeout(const std::string& program,

@@ -12,7 +12,7 @@
 #include "inspect/storage.h"
 #include "inspect/updates.h"
 #include "inspect/winextra.h"
-#include "platform/windows/volume_text.h"
+#include "platform/windows_rules/volume_text.h"
 
 namespace tarnel::inspect {
 

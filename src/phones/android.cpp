@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/log.h"
 #include "core/mask_serial.h"
 #include "json/numbers.h"
 #include "json/reply_text.h"
@@ -222,6 +223,7 @@ namespace {
 std::chrono::seconds capped_secs(std::uint64_t secs) { return std::chrono::seconds(std::min<std::uint64_t>(secs, 86400)); }
 
 AndroidDevice not_read(const std::string& serial, const char* detail) {
+  core::log_failure("android_devices", detail);
   AndroidDevice d = serial_only(serial, "error");
   d.detail = detail;
   return d;

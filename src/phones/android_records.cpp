@@ -46,7 +46,6 @@ void to_json(SortedJson& j, const AndroidDevice& d) {
   j = SortedJson::object();
   j["android"] = d.android;
   j["battery"] = json::or_null<SortedJson>(d.battery);
-  j["detail"] = d.detail;
   j["google_accounts"] = d.google_accounts;
   j["ids"] = ids_object(d.ids);
   j["model_code"] = d.model_code;
@@ -116,7 +115,6 @@ AndroidDevice android_device_from(const Json& j) {
   d.samsung_accounts = member_u32(j, "samsung_accounts").value_or(0);
   d.ids = ids_from(j);
   d.vr = headset_from(json::member(j, "vr"));
-  d.detail = text_of(j, "detail");
   return d;
 }
 

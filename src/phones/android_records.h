@@ -52,7 +52,9 @@ struct AndroidDevice {
   std::uint32_t samsung_accounts = 0;
   core::MachineIds ids;
   std::optional<HeadsetInfo> vr;
-  std::string detail;  // why a phone could not be read, in an "error" record
+  // Why a phone could not be read, in an "error" record: logged, not written,
+  // as the page shows its own text for a phone it could not read.
+  std::string detail;
 };
 
 // A record with the serial and status alone (unauthorized, offline, no_adb).

@@ -158,9 +158,6 @@ std::optional<VolumeSize> volume_size(const std::string& mount);
 // disks), one per device, in mount order.
 std::vector<Disk> read_disks(const SysRoots& roots = {}, const VolumeSizer& sizer = volume_size);
 
-// The disk of the system drive, when there is one.
-std::optional<Disk> system_disk(const SysRoots& roots = {}, const VolumeSizer& sizer = volume_size);
-
 // The operating system's long name (e.g. "Debian GNU/Linux 12 (bookworm)");
 // never empty.
 std::string os_long_name(const SysRoots& roots = {});

@@ -12,7 +12,4 @@ std::string system_error_text(int code);
 // failed thread start throws) read as such, not as the system's.
 std::string error_code_text(const std::error_code& code);
 
-// The code of the last failed system call on this thread.
-int last_system_error();
-
 }  // namespace tarnel::platform

@@ -9,14 +9,6 @@
 
 namespace tarnel::update {
 
-ReadAt read_from(std::string_view bytes) {
-  return [bytes](std::uint64_t offset, std::size_t length) -> std::optional<std::string> {
-    if (length == 0) return std::string();
-    if (offset > bytes.size() || length > bytes.size() - offset) return std::nullopt;
-    return std::string(bytes.substr(static_cast<std::size_t>(offset), length));
-  };
-}
-
 ReadAt read_through(ReadBack read_back) {
   return [read_back = std::move(read_back)](std::uint64_t offset, std::size_t length) -> std::optional<std::string> {
     if (offset > UINT64_MAX - length) return std::nullopt;

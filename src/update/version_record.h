@@ -14,9 +14,6 @@ namespace tarnel::update {
 // there); nothing past its end or when it cannot be read.
 using ReadAt = std::function<std::optional<std::string>(std::uint64_t offset, std::size_t length)>;
 
-// ReadAt over bytes in memory, which must outlive it.
-ReadAt read_from(std::string_view bytes);
-
 // Hands a file from its start to `piece` a block at a time, until `piece`
 // says stop (as platform::StagedFile::read_back does).
 using ReadBack = std::function<bool(const std::function<bool(std::string_view)>& piece)>;

@@ -21,8 +21,6 @@ Verifier& verifier() {
 
 void cancel_verify() { cancel_flag.store(true); }
 
-bool verify_cancel_pending() { return cancel_flag.load(); }
-
 bool start_verify(const std::string& mount, std::uint64_t max_gb) { return verifier().start(mount, max_gb); }
 
 VerifyStatus verify_status() { return verifier().status(); }

@@ -25,8 +25,6 @@ struct VerifyStatus {
 // Asks the running worker to stop before its next block, without the status
 // lock; a request with no run active is cleared by the next start.
 void cancel_verify();
-// Whether a cancel was asked for since the last start.
-bool verify_cancel_pending();
 
 // True when the worker was started for a listed USB volume; false when the
 // mount is not one or a run is in progress.

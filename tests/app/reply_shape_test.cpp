@@ -4,17 +4,21 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/command_table.h"
+#include "app/key_shape.h"
 #include "inspect/battery_grade.h"
 #include "inspect/bench.h"
 #include "inspect/samples.h"
 #include "inspect/storage.h"
 #include "inspect/stress.h"
 #include "inspect/device_info.h"
+#include "phones/fake_adb.h"
+#include "phones/fake_usbmuxd.h"
 #include "support/fake_programs.h"
 #include "support/scoped_env.h"
 #include "support/temp_tree.h"
@@ -35,37 +39,6 @@ Json fixture(const std::string& command) {
   return Json::parse(tarnel::testing::read_file(kFixtures / (command + ".json")));
 }
 
-// Objects have the same keys, nested ones too, and two lists compare by their
-// first items. Null is an absent record and matches any shape. With `whole`
-// the reply must also show every object and list item the fixture shows, so
-// that no part of the fixture goes unchecked.
-void expect_same_keys(const Json& want, const Json& got, bool whole, const std::string& at) {
-  if (want.is_null()) return;
-  bool has_parts = want.is_object() || (want.is_array() && !want.empty());
-  if (got.is_null()) {
-    if (whole && has_parts) ADD_FAILURE() << at << " is null in the reply, so its keys are not checked";
-    return;
-  }
-  if (std::string(got.type_name()) != want.type_name()) {
-    ADD_FAILURE() << at << " is " << got.type_name() << " in the reply, " << want.type_name() << " in the fixture";
-    return;
-  }
-  if (want.is_object()) {
-    std::set<std::string> want_keys, got_keys;
-    for (const auto& [key, value] : want.items()) want_keys.insert(key);
-    for (const auto& [key, value] : got.items()) got_keys.insert(key);
-    EXPECT_EQ(got_keys, want_keys) << at;
-    for (const auto& [key, value] : want.items())
-      if (got.contains(key)) expect_same_keys(value, got[key], whole, at + "." + key);
-  } else if (want.is_array() && !want.empty()) {
-    if (got.empty()) {
-      if (whole) ADD_FAILURE() << at << " is empty in the reply, so its items are not checked";
-      return;
-    }
-    expect_same_keys(want.front(), got.front(), whole, at + "[0]");
-  }
-}
-
 // What a fake program prints when its last argument holds `word`: a text,
 // or the fixture file under tests/ that `file` names.
 struct Output {
@@ -77,12 +50,37 @@ struct Output {
 
 Output from_file(const char* program, const char* word, const char* file) { return {program, word, "", file}; }
 
+// What stands in for the phones: a fake daemon or a fake adb, for as long
+// as the run holds it.
+using Scene = std::function<std::shared_ptr<void>()>;
+
 // A command whose body is run here, with its payload and the outputs of the
 // programs it starts (no real program runs).
 struct RecordedRun {
   const char* payload = "{}";
   std::vector<Output> outputs;
+  Scene scene = nullptr;
 };
+
+using Config = nlohmann::json;
+
+// A trusted iPhone with its battery and identifiers.
+Config trusted_iphone() {
+  return {{"udid", "00008110-000A1B2C3D4E5F60"},
+          {"id", 1},
+          {"values",
+           {{"DeviceName", "Lan's iPhone"}, {"ProductType", "iPhone15,2"}, {"ProductVersion", "17.5.1"},
+            {"SerialNumber", "F2LXK0ABCD12"}, {"InternationalMobileEquipmentIdentity", "356938035643809"}}},
+          {"battery", {{"CurrentCapacity", 81}, {"CycleCount", 412}, {"DesignCapacity", 3200}}}};
+}
+
+struct PhonesAttached {
+  tarnel::testing::FakeUsbmuxd mux{Config{{"devices", {trusted_iphone()}}}};
+  tarnel::testing::FakeAdb adb;  // a Galaxy phone and a Quest headset with its controllers
+  tarnel::testing::ScopedEnv home{"ANDROID_HOME", adb.android_home().c_str()};
+};
+
+std::shared_ptr<void> phones_attached() { return std::make_shared<PhonesAttached>(); }
 
 const char* const kWingetTable =
     "Name            Id             Version  Available Source\n"
@@ -114,7 +112,6 @@ const std::map<std::string, RecordedRun> kRuns = {
     {"startup_items", {"{}", {{"powershell", "Win32_StartupCommand", R"([{"Name":"Zoom","Location":"Startup"}])"}}}},
     {"system_crashes",
      {"{}", {from_file("powershell", "Get-WinEvent", "inspect/fixtures/crashes/three_crashes.json")}}},
-    {"gpu_sample", {"{}", {{"nvidia-smi", "--format", "NVIDIA T600 Laptop GPU, 52, 1395, 17\n"}}}},
     {"fan_speeds", {}},
     {"live_stats", {}},
     {"open_system", {R"({"target":"storage"})"}},
@@ -125,9 +122,9 @@ const std::map<std::string, RecordedRun> kRuns = {
     {"usb_verify_start", {R"({"mount":"/media/stick","maxGb":0})"}},
     {"usb_verify_status", {}},
     {"usb_verify_cancel", {}},
-    {"ios_devices", {}},
-    {"android_devices", {}},
-    {"cable_peek", {}},
+    {"ios_devices", {"{}", {}, phones_attached}},
+    {"android_devices", {"{}", {}, phones_attached}},
+    {"cable_peek", {"{}", {}, phones_attached}},
     {"phone_keys", {R"({"action":"home"})"}},
     {"phone_vibrate", {}},
 };
@@ -165,6 +162,8 @@ const std::map<std::string, std::function<Json()>> kRecords = {
      [] { return Json(inspect::BenchmarkResult{2140.0, 3310.0, 1820u, 14350u, 16, 91u}); }},
     {"stress_cpu", [] { return Json(inspect::run_stress(5, 1, std::chrono::milliseconds(10)).value()); }},
     {"battery_sample", [] { return Json(inspect::battery_sample_from(laptop_battery())); }},
+    // Windows runs the tool from its own folder only, where no fake can stand in.
+    {"gpu_sample", [] { return Json(inspect::parse_gpu_sample("NVIDIA T600 Laptop GPU, 52, 1395, 17\n")); }},
     {"usb_list",
      [] {
        return Json(std::vector<usb::UsbVolume>{
@@ -178,6 +177,7 @@ const std::map<std::string, std::function<Json()>> kRecords = {
 class ReplyShapeTest : public ::testing::Test {
  protected:
   Json answer(const core::CommandRow& row, const RecordedRun& how) {
+    std::shared_ptr<void> phones = how.scene ? how.scene() : nullptr;
     FakePrograms fakes;
     for (const auto& o : how.outputs)
       o.file ? fakes.respond_file(o.program, o.word, o.file) : fakes.respond(o.program, o.word, o.text);
@@ -202,6 +202,16 @@ class ReplyShapeTest : public ::testing::Test {
   std::vector<core::CommandRow> rows = front_end_commands(live);
 };
 
+void expect_shape(const Json& want, const Json& got, bool whole, const char* what) {
+  for (const auto& d : tarnel::testing::shape_differences(tarnel::testing::key_shape(want),
+                                                          tarnel::testing::key_shape(got), whole))
+    ADD_FAILURE() << what << ": " << d;
+}
+
+// This platform reads no fans: the reply is always null, and the fixture
+// shows the record the page takes where there is a reading.
+const std::set<std::string> kNullHere = {"fan_speeds"};
+
 TEST_F(ReplyShapeTest, EveryFixtureNamesACommand) {
   std::set<std::string> names;
   for (const auto& r : rows) names.insert(std::string(r.name));
@@ -212,21 +222,31 @@ TEST_F(ReplyShapeTest, EveryFixtureNamesACommand) {
   }
 }
 
-TEST_F(ReplyShapeTest, NativeRepliesAndFallbacksHaveTheFixturesKeys) {
+// The fixtures are the page's view of each answer (the front end's tests hold
+// them to its record types); here the native writers are held to them.
+TEST_F(ReplyShapeTest, EveryCommandAnswersWithItsFixturesKeys) {
   ASSERT_TRUE(fs::is_directory(kFixtures)) << kFixtures;
   for (const auto& row : rows) {
     std::string name(row.name);
-    if (!fs::exists(kFixtures / (name + ".json"))) continue;
     SCOPED_TRACE(name);
+    ASSERT_TRUE(fs::exists(kFixtures / (name + ".json"))) << "every command needs a fixture";
     Json want = fixture(name);
     ASSERT_TRUE(row.fallback);
-    expect_same_keys(want, *row.fallback, false, "fallback");
+    expect_shape(want, *row.fallback, false, "fallback");
 
     auto record = kRecords.find(name);
     auto how = kRuns.find(name);
     ASSERT_NE(record != kRecords.end(), how != kRuns.end()) << "give the command a recorded run or a record";
     Json reply = record != kRecords.end() ? record->second() : answer(row, how->second);
-    expect_same_keys(want, reply, true, "reply");
+    // Null or empty only where that is the whole answer (usb_verify_cancel's null).
+    if (want.is_null() || (want.is_array() && want.empty())) {
+      EXPECT_EQ(reply, want) << "a fixture shows a real answer";
+    }
+    if (kNullHere.count(name)) {
+      EXPECT_TRUE(reply.is_null()) << reply.dump();
+      continue;
+    }
+    expect_shape(want, reply, true, "reply");
   }
 }
 

@@ -27,26 +27,24 @@ struct ExitCase {
   const char* name;
   const char* body;
   std::optional<std::string> hidden;
-  std::string capture;
   std::optional<std::string> timed;
 };
 
 TEST(Runners, ExitCodeMatrix) {
   const ExitCase cases[] = {
-      {"ok-silent", "exit 0", "", "", ""},
-      {"fail-silent", "exit 1", std::nullopt, "", ""},
-      {"fail-printing", "printf out; exit 3", "out", "out", "out"},
-      {"ok-printing", "printf 'a b\\n'", "a b\n", "a b\n", "a b\n"},
-      {"stderr-only", "printf err >&2; exit 2", std::nullopt, "", ""},
-      {"invalid-utf8", "printf 'a\\377b'", "a\xEF\xBF\xBD" "b", "a\xEF\xBF\xBD" "b", "a\xEF\xBF\xBD" "b"},
-      {"byte-order-mark", "printf '\\357\\273\\277[\\357\\273\\277]'", "[\xEF\xBB\xBF]", "[\xEF\xBB\xBF]", "[\xEF\xBB\xBF]"},
+      {"ok-silent", "exit 0", "", ""},
+      {"fail-silent", "exit 1", std::nullopt, ""},
+      {"fail-printing", "printf out; exit 3", "out", "out"},
+      {"ok-printing", "printf 'a b\\n'", "a b\n", "a b\n"},
+      {"stderr-only", "printf err >&2; exit 2", std::nullopt, ""},
+      {"invalid-utf8", "printf 'a\\377b'", "a\xEF\xBF\xBD" "b", "a\xEF\xBF\xBD" "b"},
+      {"byte-order-mark", "printf '\\357\\273\\277[\\357\\273\\277]'", "[\xEF\xBB\xBF]", "[\xEF\xBB\xBF]"},
   };
   FakePrograms fakes;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     fakes.script(c.name, std::string("#!/bin/sh\n") + c.body + "\n");
     EXPECT_EQ(run_hidden(c.name, {"x"}), c.hidden);
-    EXPECT_EQ(run_capture(c.name, {"x"}), c.capture);
     EXPECT_EQ(run_with_timeout(c.name, {"x"}, 20), c.timed);
   }
 }
@@ -63,7 +61,6 @@ TEST(Runners, ExitCodeAlone) {
 TEST(Runners, MissingProgramGivesNothing) {
   FakePrograms fakes;
   EXPECT_EQ(run_hidden("tarnel-no-such-program", {"x"}), std::nullopt);
-  EXPECT_EQ(run_capture("tarnel-no-such-program", {"x"}), "");
   EXPECT_EQ(run_with_timeout("tarnel-no-such-program", {"x"}, 5), std::nullopt);
 }
 
@@ -100,7 +97,6 @@ TEST(Runners, LargeOutputOnBothStreamsDoesNotDeadlock) {
   auto hidden = run_hidden("chatty", {"x"});
   ASSERT_TRUE(hidden);
   EXPECT_EQ(hidden->size(), 4u * 1048576u);
-  EXPECT_EQ(run_capture("chatty", {"x"}).size(), 4u * 1048576u);
   auto timed = run_with_timeout("chatty", {"x"}, 30);
   ASSERT_TRUE(timed);
   EXPECT_EQ(timed->size(), 4u * 1048576u);
@@ -181,7 +177,7 @@ TEST(Runners, ACommandsTimeLimitCoversEveryRunInIt) {
   {
     CommandTimeLimit outer(std::chrono::seconds(60));
     CommandTimeLimit inner(std::chrono::seconds(120));
-    EXPECT_EQ(run_capture("quick", {"x"}), "ok");
+    EXPECT_EQ(run_hidden("quick", {"x"}), "ok");
   }
 }
 
@@ -209,7 +205,7 @@ TEST(Runners, ProgramsOnlyWindowsHasAreNotTriedOnLinux) {
   EXPECT_EQ(run_hidden(kPowershell, powershell_short("Get-CimInstance Win32_BIOS")), std::nullopt);
   EXPECT_EQ(run_hidden("dsregcmd", {"/status"}), std::nullopt);
   EXPECT_EQ(run_hidden("manage-bde", {"-status", "C:"}), std::nullopt);
-  EXPECT_EQ(run_capture("netsh", {"wlan", "show", "interfaces"}), "");
+  EXPECT_EQ(run_exit_code("netsh", {"wlan", "show", "interfaces"}, 5), std::nullopt);
   EXPECT_EQ(run_with_timeout("winget", {"upgrade"}, 5), std::nullopt);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   for (const char* name : {"powershell", "dsregcmd", "manage-bde", "netsh", "winget"})

@@ -117,7 +117,7 @@ TEST(AndroidListing, StatesAndSkippedLines) {
 
 TEST(AndroidDevices, SerialOnlyAndNoAdbRecordsAsText) {
   EXPECT_EQ(text_of(serial_only("ZY22ABCDEF", "unauthorized")),
-            R"j({"android":"","battery":null,"detail":"","google_accounts":0,"ids":{"bt_mac":"","imei":[],"model_number":"",)j"
+            R"j({"android":"","battery":null,"google_accounts":0,"ids":{"bt_mac":"","imei":[],"model_number":"",)j"
             R"j("serial":"","wifi_mac":""},"model_code":"","model_name":"","ram_gb":null,"samsung_accounts":0,)j"
             R"j("security_patch":"","serial":"ZY22ABCDEF","serial_masked":null,"status":"unauthorized",)j"
             R"j("storage_free_gb":null,"storage_gb":null,"vr":null})j");
@@ -139,7 +139,7 @@ TEST(AndroidDevices, ReadsEveryReadyDeviceThroughAdb) {
 
   EXPECT_EQ(text_of(list[0]),
             R"j({"android":"Android 14 (API 34)","battery":{"charging":true,"cycles":250,"design_mah":5000,)j"
-            R"j("health_est":false,"health_pct":92.0,"level_pct":80.0,"status":"good","temp_c":28.5},"detail":"",)j"
+            R"j("health_est":false,"health_pct":92.0,"level_pct":80.0,"status":"good","temp_c":28.5},)j"
             R"j("google_accounts":2,"ids":{"bt_mac":"5C:CB:99:0A:1B:2C","imei":["353456789012348",)j"
             R"j("353456789012355"],"model_number":"SM-S921B","serial":"R58W12ABCDE","wifi_mac":"A4:CF:99:12:3B:7E"},)j"
             R"j("model_code":"SM-S921B","model_name":"Galaxy S24 (SM-S921B)","ram_gb":8.0,"samsung_accounts":1,)j"
@@ -231,7 +231,7 @@ TEST(AndroidDevices, PhonesNotReadWithinTheListingsTimeAreErrors) {
   EXPECT_EQ(list[2].serial, "R5CX1234ABC");
   EXPECT_EQ(list[2].detail, kReadingTimedOut);
   EXPECT_EQ(text_of(list[0]),
-            R"j({"android":"","battery":null,"detail":"Reading timed out","google_accounts":0,"ids":{"bt_mac":"",)j"
+            R"j({"android":"","battery":null,"google_accounts":0,"ids":{"bt_mac":"",)j"
             R"j("imei":[],"model_number":"","serial":"","wifi_mac":""},"model_code":"","model_name":"","ram_gb":null,)j"
             R"j("samsung_accounts":0,"security_patch":"","serial":"HUNG","serial_masked":null,)j"
             R"j("status":"error","storage_free_gb":null,"storage_gb":null,"vr":null})j");

@@ -6,7 +6,7 @@
 #ifdef _WIN32
 #include <windows.h>
 
-#include "platform/windows/command_line.h"
+#include "platform/windows_rules/command_line.h"
 #else
 #include <signal.h>
 #include <spawn.h>

@@ -310,10 +310,6 @@ TEST(ReadDisks, KeepsBlockDevicesWithTheirFacts) {
   EXPECT_EQ(disks[2].name, "Data Disk");
   EXPECT_EQ(disks[2].kind, DiskKind::ssd);
   EXPECT_FALSE(disks[2].removable);
-
-  auto sys = system_disk(roots_in(t), sizer);
-  ASSERT_TRUE(sys);
-  EXPECT_EQ(sys->device, "/dev/sda2");
 }
 
 TEST(OsNames, LongPrefersPrettyNameThenKernel_ShortTheNameField) {

@@ -17,7 +17,7 @@
 #include "inspect/live_state.h"
 #include "inspect/security.h"
 #include "inspect/storage.h"
-#include "platform/windows/volume_text.h"
+#include "platform/windows_rules/volume_text.h"
 #include "support/recording_reply.h"
 #include "windows_powershell.h"
 

@@ -26,6 +26,15 @@ std::string utf16(std::string_view ascii) {
   return out;
 }
 
+// ReadAt over bytes in memory, which must outlive it: what a file reader gives.
+ReadAt read_from(std::string_view bytes) {
+  return [bytes](std::uint64_t offset, std::size_t length) -> std::optional<std::string> {
+    if (length == 0) return std::string();
+    if (offset > bytes.size() || length > bytes.size() - offset) return std::nullopt;
+    return std::string(bytes.substr(static_cast<std::size_t>(offset), length));
+  };
+}
+
 std::optional<std::string> elf(const std::string& bytes) { return elf_version_note(read_from(bytes)); }
 std::optional<std::string> pe(const std::string& bytes) { return pe_file_version(read_from(bytes)); }
 

@@ -1,4 +1,4 @@
-/** The native commands, as the host's command table names them. */
+/** The native commands: the host's command table (src/app/command_table.cpp) is the list, and tests/unit/bridge/command-names.test.ts holds this one to it. */
 export const COMMAND_NAMES = [
   'device_info',
   'security_checks',

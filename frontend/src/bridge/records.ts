@@ -440,7 +440,8 @@ export interface AndroidDevice {
   security_patch: string;
   serial: string;
   serial_masked: string | null;
-  status: 'ok' | 'unauthorized' | 'offline' | 'no_adb';
+  /** 'error': the reading ran out of time or its reader failed; the card says the phone could not be read. */
+  status: 'ok' | 'unauthorized' | 'offline' | 'no_adb' | 'error';
   storage_free_gb: number | null;
   storage_gb: number | null;
   vr: HeadsetInfo | null;

@@ -56,11 +56,6 @@ export function storedReports(): readonly Report[] {
   return cached.list;
 }
 
-/** The first stored report, the same object until the store changes. */
-export function newestReport(): Report | null {
-  return storedReports()[0] ?? null;
-}
-
 /** The newest report of this computer, the same object until the store changes; phone reports are not its. */
 export function newestComputerReport(): Report | null {
   return storedReports().find((report) => !isPhoneDevice(report.device)) ?? null;

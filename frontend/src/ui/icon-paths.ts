@@ -53,8 +53,6 @@ export const iconPaths = {
 
 export type IconName = keyof typeof iconPaths;
 
-export const iconNames = Object.keys(iconPaths) as IconName[];
-
 export function iconPath(name: string): string {
   return Object.hasOwn(iconPaths, name) ? iconPaths[name as IconName] : '';
 }

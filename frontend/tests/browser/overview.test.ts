@@ -19,7 +19,8 @@ const big = (page: Page, name: string) => card(page, name).locator('.bignum').in
 
 async function openOverview(bridge: boolean, delayMs = 0): Promise<Page> {
   const page = await harness.newPage({ locale: 'en-US' });
-  if (bridge) await mockBridge(page, { delayMs });
+  // Windows reads no fans: fan_speeds answers null there.
+  if (bridge) await mockBridge(page, { delayMs, answers: { fan_speeds: null } });
   await page.goto(harness.url);
   await card(page, 'verdict').waitFor();
   return page;

@@ -109,7 +109,7 @@ describe('the result page', () => {
       'windows', 'perf', 'conn', 'insights', 'software',
     ]);
     expect(await texts(page, '[data-panel="windows"] [data-row] > :last-child')).toEqual([
-      'No dedicated GPU', '60 Hz · 1920 × 1200', '8 GB Samsung 4800 + 8 GB Samsung 4800', expect.stringMatching(/2024/), 'N3MET18W (1.17 ) · 2024-05-06', 'Running Windows 11',
+      'NVIDIA GeForce MX550 · 2 GB', '60 Hz · 1920 × 1200', '8 GB Samsung 4800 + 8 GB Samsung 4800', expect.stringMatching(/2024/), 'N3MET18W (1.17 ) · 2024-05-06', 'Running Windows 11',
     ]);
     expect(await page.locator('[data-panel="conn"] [data-row="Wi-Fi"] > :last-child').textContent()).toBe(
       'Wi-Fi 6 · Good signal · -58 dBm · link 866 Mbps · 5 GHz',

@@ -12,6 +12,9 @@ const RUN_MS = 45_000;
 const TICK_MS = 2_000;
 const run45 = (end: number) => Array.from({ length: 45 }, (_, i) => (i < 40 ? 1000 : end));
 const gpu = (temp_c: number, clock_mhz: number) => ({ name: 'NVIDIA GeForce RTX 3060', temp_c, clock_mhz, util_pct: 97 });
+/** The Windows fixture's laptop without its NVIDIA card. */
+const INTEL_WIN = { ...(windowsAnswers().win_extra as object), nvidia: null };
+
 const NVIDIA_WIN = {
   ...(windowsAnswers().win_extra as object),
   nvidia: { name: 'NVIDIA GeForce RTX 3060', temp_c: 45, vram_mb: 6144, clock_mhz: 1800, util_pct: 3, driver: '552.22' },
@@ -71,7 +74,11 @@ describe('thermal test', () => {
   });
 
   it('a failed load on a computer without NVIDIA or fans: nothing measured, no fan card, no chart', async () => {
-    const page = await openThermal({ reject: { stress_cpu: 'stress failed' }, delays: { stress_cpu: 5_000 } });
+    const page = await openThermal({
+      answers: { win_extra: INTEL_WIN, gpu_sample: null, fan_speeds: null },
+      reject: { stress_cpu: 'stress failed' },
+      delays: { stress_cpu: 5_000 },
+    });
     expect(await text(page, '[data-thermal] .card.soft')).toBe('Loads CPU + graphics. No NVIDIA card: measured by performance.');
     await start(page).click();
     await finish(page);

@@ -44,10 +44,4 @@ std::vector<Disk> read_disks(const SysRoots& roots, const VolumeSizer& sizer) {
   return out;
 }
 
-std::optional<Disk> system_disk(const SysRoots& roots, const VolumeSizer& sizer) {
-  for (auto& d : read_disks(roots, sizer))
-    if (d.mount == "/") return d;
-  return std::nullopt;
-}
-
 }  // namespace tarnel::platform

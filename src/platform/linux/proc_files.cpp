@@ -32,10 +32,6 @@ static bool read_fd(int fd, std::string& out, bool short_ends) {
 
 bool read_into(const char* path, std::string& out) { return read_fd(::open(path, O_RDONLY | O_CLOEXEC), out, false); }
 
-bool read_into_at(int dir_fd, const char* relative, std::string& out) {
-  return read_fd(::openat(dir_fd, relative, O_RDONLY | O_CLOEXEC), out, false);
-}
-
 bool read_record_into(const char* path, std::string& out) {
   return read_fd(::open(path, O_RDONLY | O_CLOEXEC), out, true);
 }

@@ -11,10 +11,9 @@ namespace tarnel::platform::linux_files {
 
 // Reads a whole file into `out` (reusing its storage); false when unreadable.
 bool read_into(const char* path, std::string& out);
-// The same for a path relative to an open folder.
-bool read_into_at(int dir_fd, const char* relative, std::string& out);
 // The same for a file the kernel writes as one record (/proc/stat,
-// /proc/<pid>/stat, statm, cmdline): a read short of what was asked ends it.
+// /proc/<pid>/stat, statm, cmdline): a read short of what was asked ends it;
+// `_at` takes a path relative to an open folder.
 bool read_record_into(const char* path, std::string& out);
 bool read_record_into_at(int dir_fd, const char* relative, std::string& out);
 std::optional<std::string> read_text(const std::filesystem::path& path);

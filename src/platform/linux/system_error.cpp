@@ -1,6 +1,5 @@
 #include "platform/system_error.h"
 
-#include <cerrno>
 #include <system_error>
 
 namespace tarnel::platform {
@@ -8,7 +7,5 @@ namespace tarnel::platform {
 std::string system_error_text(int code) {
   return std::generic_category().message(code) + " (os error " + std::to_string(code) + ")";
 }
-
-int last_system_error() { return errno; }
 
 }  // namespace tarnel::platform

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "platform/windows/battery_record.h"
+#include "platform/windows_rules/battery_record.h"
 #include "platform/windows/handle.h"
 #include "platform/windows/wide.h"
 

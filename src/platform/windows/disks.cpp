@@ -5,7 +5,6 @@
 #include <set>
 
 #include "platform/sysinfo.h"
-#include "platform/volumes.h"
 #include "platform/windows/drives.h"
 #include "platform/windows/handle.h"
 #include "platform/windows/wide.h"
@@ -83,12 +82,6 @@ std::vector<Disk> read_disks(const SysRoots&, const VolumeSizer& sizer) {
     out.push_back(std::move(d));
   }
   return out;
-}
-
-std::optional<Disk> system_disk(const SysRoots& roots, const VolumeSizer& sizer) {
-  for (auto& d : read_disks(roots, sizer))
-    if (same_mount(d.mount, kSystemMount)) return d;
-  return std::nullopt;
 }
 
 }  // namespace tarnel::platform

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/windows/nvidia_smi_path.h"
+#include "platform/windows_rules/nvidia_smi_path.h"
 
 namespace tarnel::platform {
 

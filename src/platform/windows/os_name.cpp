@@ -2,7 +2,7 @@
 
 #include "platform/sysinfo.h"
 #include "platform/windows/registry.h"
-#include "platform/windows/windows_version.h"
+#include "platform/windows_rules/windows_version.h"
 
 namespace tarnel::platform {
 

@@ -9,7 +9,7 @@
 
 #include "platform/child_registry.h"
 #include "platform/output_cap.h"
-#include "platform/windows/command_line.h"
+#include "platform/windows_rules/command_line.h"
 #include "platform/windows/environment.h"
 #include "platform/windows/handle.h"
 #include "platform/windows/wide.h"

@@ -19,6 +19,4 @@ std::string system_error_text(int code) {
   return windows::narrow(message) + " (os error " + std::to_string(code) + ")";
 }
 
-int last_system_error() { return static_cast<int>(::GetLastError()); }
-
 }  // namespace tarnel::platform

@@ -7,7 +7,7 @@
 #include "platform/powershell_call.h"
 #include "platform/process.h"
 #include "platform/windows/drives.h"
-#include "platform/windows/volume_text.h"
+#include "platform/windows_rules/volume_text.h"
 #include "platform/windows/wide.h"
 
 namespace tarnel::platform {

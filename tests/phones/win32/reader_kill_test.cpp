@@ -10,7 +10,7 @@
 
 #include "phones/android.h"
 #include "phones/fake_adb.h"
-#include "platform/windows/command_line.h"
+#include "platform/windows_rules/command_line.h"
 #include "platform/windows/handle.h"
 #include "platform/windows/wide.h"
 #include "support/scoped_env.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/sysinfo.h"
 #include "platform/volumes.h"
 
@@ -46,8 +48,9 @@ TEST(Win32Sysinfo, TheProcessTableHoldsThisProgramByItsWholeName) {
 }
 
 TEST(Win32Sysinfo, TheSystemDriveIsAFixedDisk) {
-  auto disk = system_disk();
-  ASSERT_TRUE(disk);
+  auto disks = read_disks();
+  auto disk = std::find_if(disks.begin(), disks.end(), [](const Disk& d) { return d.mount == kSystemMount; });
+  ASSERT_NE(disk, disks.end());
   EXPECT_EQ(disk->mount, "C:\\");
   EXPECT_GT(disk->total_bytes, 0u);
   EXPECT_LE(disk->available_bytes, disk->total_bytes);

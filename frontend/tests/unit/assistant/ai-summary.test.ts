@@ -31,7 +31,7 @@ describe('aiSummary', () => {
       bugcheck_codes: ['0x0000009f'], log_since: '2025-09-18',
     });
     expect(s.connectivity).toMatchObject({ wifi: { standard: '802.11ax', generation: 6, signal_dbm: -58 }, battery_mah: null, ram_soldered: false });
-    expect(s.windows).toMatchObject({ nvidia_temp_c: null, battery_report_mwh: '45360/52500', ram_slots: 2 });
+    expect(s.windows).toMatchObject({ nvidia_temp_c: 45, battery_report_mwh: '45360/52500', ram_slots: 2 });
     expect(s.network).toEqual({ down_mbps: 94.2, ping_ms: 18 });
   });
 

@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { newReportId, reportIdAt } from '../../../src/report/report-id';
 import {
-  clearReports, deleteReport, loadReports, newestComputerReport, newestReport, REPORTS_KEY, saveReport, watchReports,
+  clearReports, deleteReport, loadReports, newestComputerReport, REPORTS_KEY, saveReport, storedReports, watchReports,
 } from '../../../src/report/report-store';
 import type { Report } from '../../../src/report/report';
 
@@ -76,6 +76,9 @@ describe('report store', () => {
     expect(localStorage.getItem(REPORTS_KEY)).toBeNull();
   });
 });
+
+/** The first stored report: the stored list is newest first. */
+const newestReport = () => storedReports()[0] ?? null;
 
 describe('the newest report', () => {
   beforeEach(() => localStorage.clear());

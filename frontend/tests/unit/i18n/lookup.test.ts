@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { fillPlaceholders, lookupText, type TextTables } from './lookup';
+import { fillPlaceholders, lookupText, type TextTables } from '../../../src/i18n/lookup';
 
 const tables: TextTables = {
   en: { 'a.both': 'English', 'a.empty': '' },

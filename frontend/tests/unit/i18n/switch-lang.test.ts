@@ -1,12 +1,12 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 
-type Modules = typeof import('./dictionary') & typeof import('./lang') & typeof import('./switch-lang') & typeof import('./translate');
+type Modules = typeof import('../../../src/i18n/dictionary') & typeof import('../../../src/i18n/lang') & typeof import('../../../src/i18n/switch-lang') & typeof import('../../../src/i18n/translate');
 let m: Modules;
 
 // Fresh modules: no language's texts are loaded yet, as at the start of the window.
 beforeEach(async () => {
   vi.resetModules();
-  m = { ...(await import('./dictionary')), ...(await import('./lang')), ...(await import('./switch-lang')), ...(await import('./translate')) };
+  m = { ...(await import('../../../src/i18n/dictionary')), ...(await import('../../../src/i18n/lang')), ...(await import('../../../src/i18n/switch-lang')), ...(await import('../../../src/i18n/translate')) };
 });
 
 describe('switchLang', () => {
@@ -20,12 +20,12 @@ describe('switchLang', () => {
   });
 
   it('tries a language whose texts failed to load again at the next switch', async () => {
-    vi.doMock('./en-texts', () => {
+    vi.doMock('../../../src/i18n/en-texts', () => {
       throw new Error('chunk missing');
     });
     await expect(m.switchLang('en')).rejects.toThrow();
     expect(m.currentLang()).toBe('vi');
-    vi.doUnmock('./en-texts');
+    vi.doUnmock('../../../src/i18n/en-texts');
     await m.switchLang('en');
     expect(m.translate('nav.reports')).toBe('Reports');
   });

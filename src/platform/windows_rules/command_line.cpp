@@ -1,4 +1,4 @@
-#include "platform/windows/command_line.h"
+#include "platform/windows_rules/command_line.h"
 
 namespace tarnel::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/windows/volume_text.h"
+#include "platform/windows_rules/volume_text.h"
 
 #include "json/text.h"
 

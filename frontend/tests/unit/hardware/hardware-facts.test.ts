@@ -1,12 +1,12 @@
 import { beforeEach, describe, expect, it } from 'vitest';
-import type { CpuzInfo, DeviceInfo, RamStick, Win11Readiness } from '../bridge/records';
-import { setLang } from '../i18n/translate';
-import { chipsetName } from './chipset-name';
-import { phoneSpecRows } from './phone-spec-rows';
-import { cpuBoardRows } from './cpu-board-rows';
-import { ramFacts } from './ram-facts';
-import { cacheText, clockText, vramText } from './spec-numbers';
-import { win11Ready } from './win11-ready';
+import type { CpuzInfo, DeviceInfo, RamStick, Win11Readiness } from '../../../src/bridge/records';
+import { setLang } from '../../../src/i18n/translate';
+import { chipsetName } from '../../../src/hardware/chipset-name';
+import { phoneSpecRows } from '../../../src/hardware/phone-spec-rows';
+import { cpuBoardRows } from '../../../src/hardware/cpu-board-rows';
+import { ramFacts } from '../../../src/hardware/ram-facts';
+import { cacheText, clockText, vramText } from '../../../src/hardware/spec-numbers';
+import { win11Ready } from '../../../src/hardware/win11-ready';
 
 beforeEach(() => setLang('en'));
 

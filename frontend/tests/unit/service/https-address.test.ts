@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { httpsAddress } from './https-address';
+import { httpsAddress } from '../../../src/service/https-address';
 
 describe('httpsAddress', () => {
   it.each([

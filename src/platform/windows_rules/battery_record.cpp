@@ -1,4 +1,4 @@
-#include "platform/windows/battery_record.h"
+#include "platform/windows_rules/battery_record.h"
 
 #include "json/text.h"
 

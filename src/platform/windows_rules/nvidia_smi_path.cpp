@@ -1,4 +1,4 @@
-#include "platform/windows/nvidia_smi_path.h"
+#include "platform/windows_rules/nvidia_smi_path.h"
 
 namespace tarnel::platform {
 

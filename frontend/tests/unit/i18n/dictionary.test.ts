@@ -1,7 +1,8 @@
 import { describe, expect, it } from 'vitest';
-import { viBase } from './dictionaries/vi-base';
-import { enAreas, enTexts } from './en-texts';
-import { viAreas, viTexts } from './vi-texts';
+import { viBase } from '../../../src/i18n/dictionaries/vi-base';
+import { enAreas, enTexts } from '../../../src/i18n/en-texts';
+import { viAreas, viTexts } from '../../../src/i18n/vi-texts';
+import { AUTO_ITEMS } from '../../../src/pages/check/flow-readings';
 
 const dictionary = { en: enTexts, vi: viTexts };
 
@@ -34,8 +35,8 @@ const builtNames: [string, string[]][] = [
   ['ov3.ram.', ['ok', 'warn', 'err']],
   ['ov3.disk.', ['ok', 'warn', 'err']],
   ['ov3.net.', ['ok', 'warn', 'err']],
-  ['flow.auto.', ['config', 'battery', 'disk', 'lock', 'driver', 'crash', 'conn', 'perf', 'net']],
-  ['flow.now.', ['config', 'battery', 'disk', 'lock', 'driver', 'crash', 'conn', 'perf', 'net']],
+  ['flow.auto.', [...AUTO_ITEMS]],
+  ['flow.now.', [...AUTO_ITEMS]],
   ['th.fan.', ['none', 'quiet', 'spun', 'stuck']],
   ['bt.mode.', ['light', 'heavy']],
   ['m.st.', ['good', 'overheat', 'dead', 'over_voltage', 'failure', 'cold', 'unknown']],

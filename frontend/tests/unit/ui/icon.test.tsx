@@ -1,8 +1,10 @@
 import { act, type ReactElement } from 'react';
 import { createRoot } from 'react-dom/client';
 import { describe, expect, it } from 'vitest';
-import { Icon } from './icon';
-import { iconNames } from './icon-paths';
+import { Icon } from '../../../src/ui/icon';
+import { iconPaths, type IconName } from '../../../src/ui/icon-paths';
+
+const iconNames = Object.keys(iconPaths) as IconName[];
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
 

@@ -1,4 +1,4 @@
-#include "platform/windows/windows_version.h"
+#include "platform/windows_rules/windows_version.h"
 
 #include <charconv>
 

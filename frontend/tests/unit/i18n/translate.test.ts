@@ -11,7 +11,7 @@ import {
   translateValue,
   type InventoryRowText,
   type Lang,
-} from './translate';
+} from '../../../src/i18n/translate';
 
 const spaced = (text: string) => text.replace(/\s/g, ' ');
 

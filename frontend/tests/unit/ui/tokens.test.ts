@@ -2,7 +2,7 @@ import { readFileSync } from 'node:fs';
 import { fileURLToPath, URL as FileUrl } from 'node:url';
 import { describe, expect, it } from 'vitest';
 
-const sheet = readFileSync(fileURLToPath(new FileUrl('./styles/tokens.css', import.meta.url)), 'utf8');
+const sheet = readFileSync(fileURLToPath(new FileUrl('../../../src/ui/styles/tokens.css', import.meta.url)), 'utf8');
 
 function tokensOf(selector: string): Set<string> {
   const start = sheet.indexOf(`${selector} {`);
