@@ -4,7 +4,7 @@
 #include "platform/files.h"
 #include "platform/path_text.h"
 #include "platform/system_error.h"
-#include "platform/windows/command_line.h"
+#include "platform/windows_rules/command_line.h"
 #include "platform/windows/wide.h"
 
 namespace tarnel::platform {
