@@ -14,16 +14,12 @@ import { TabStack } from './tab-stack';
 const GuidedCheck = lazyPart(() => import('../pages/check/guided-check').then((m) => m.GuidedCheck));
 const ResultPage = lazyPart(() => import('../pages/result/result-page').then((m) => m.ResultPage));
 
-const LATER_PARTS = [...LAZY_PAGES, GuidedCheck, ResultPage];
+/** The parts loaded after the first page, in the order the idle window loads them. */
+export const LATER_PARTS = [...LAZY_PAGES, GuidedCheck, ResultPage];
 
 /** Loads the code of every page but the first, one after another, when the window is idle. */
 export function preloadPages() {
   preloadWhenIdle(LATER_PARTS);
-}
-
-/** Loads the code of every page at once; each then renders without suspending. */
-export function loadAllPages(): Promise<unknown> {
-  return Promise.all(LATER_PARTS.map((part) => part.preload()));
 }
 
 export interface PagePlace {

@@ -5,13 +5,14 @@ import type { PageProps } from '../../../src/pages/page-props';
 import type { Report } from '../../../src/report/report';
 import { navGroups } from '../../../src/shell/nav-tree';
 import type { PageRecord } from '../../../src/shell/page-history';
-import { followsLive, loadAllPages, pageContent, pagePlace } from '../../../src/shell/page-view';
+import { followsLive, LATER_PARTS, pageContent, pagePlace } from '../../../src/shell/page-view';
 import { fixtureReport } from '../../support/fixture-report';
 import { englishRootPerTest } from '../support/english-root';
 
 const root = englishRootPerTest();
 // The pages' code is loaded apart from the shell's; rendered below as if already loaded.
-beforeAll(() => loadAllPages());
+// Every page's code loaded at once, so each renders without suspending.
+beforeAll(() => Promise.all(LATER_PARTS.map((part) => part.preload())));
 
 const props = (over: Partial<PageProps> = {}): PageProps =>
   ({ device: null, checks: null, deep: null, win: null, crashes: null, live: null, hist: [], last: null, mac: false, mobile: false, nav: vi.fn(), ...over }) as PageProps;
