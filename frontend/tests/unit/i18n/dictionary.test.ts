@@ -3,6 +3,7 @@ import { viBase } from '../../../src/i18n/dictionaries/vi-base';
 import { enAreas, enTexts } from '../../../src/i18n/en-texts';
 import { viAreas, viTexts } from '../../../src/i18n/vi-texts';
 import { AUTO_ITEMS } from '../../../src/pages/check/flow-readings';
+import { AUTO_CHECKS } from '../../../src/report/report';
 
 const dictionary = { en: enTexts, vi: viTexts };
 
@@ -37,6 +38,9 @@ const builtNames: [string, string[]][] = [
   ['ov3.net.', ['ok', 'warn', 'err']],
   ['flow.auto.', [...AUTO_ITEMS]],
   ['flow.now.', [...AUTO_ITEMS]],
+  ['cov.', [...AUTO_CHECKS]],
+  // The checks whose facts can be read in part.
+  ['cov.', ['crashes.part', 'win.part']],
   ['th.fan.', ['none', 'quiet', 'spun', 'stuck']],
   ['bt.mode.', ['light', 'heavy']],
   ['m.st.', ['good', 'overheat', 'dead', 'over_voltage', 'failure', 'cold', 'unknown']],
