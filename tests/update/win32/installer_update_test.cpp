@@ -88,7 +88,8 @@ class InstallerUpdate : public ::testing::Test {
 
   std::optional<std::string> installed_version() const {
     std::string bytes = read_file(folder / "tarnel.exe");
-    return read_version_record("windows-x86_64", read_from(bytes));
+    // The installed file read back as the updater reads a download.
+    return read_version_record("windows-x86_64", read_through([&bytes](const auto& piece) { return piece(bytes); }));
   }
 
   // Staged downloads in the install folder.
