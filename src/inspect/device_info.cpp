@@ -5,9 +5,9 @@
 
 #include "core/mask_serial.h"
 #include "inspect/ids.h"
+#include "inspect/inventory_readings.h"
 #include "json/reply_text.h"
 #include "json/text.h"
-#include "inspect/inventory_readings.h"
 
 namespace tarnel::inspect {
 
@@ -36,21 +36,20 @@ double ram_gb(std::uint64_t total_bytes) { return json::round_whole(static_cast<
 
 DeviceInfo collect_device_info(const DeviceInfoSources& src) {
   DeviceInfo info;
-  auto memory = platform::read_memory(src.roots);
-  auto brands = platform::processor_brands(src.roots);
-  info.disks = keep_fixed_disks(platform::read_disks(src.roots, src.sizer));
+  SystemReadings system = read_system(src);
+  info.disks = std::move(system.disks);
 
   auto serial = pc_serial();
   info.model = serial.model;
   // Where no query names the machine (Linux), its firmware may.
-  if (auto facts = platform::machine_facts(src.roots); facts && info.model == kNoModel)
-    if (auto model = machine_model(*facts); !model.empty()) info.model = model;
+  if (system.facts && info.model == kNoModel)
+    if (auto model = machine_model(*system.facts); !model.empty()) info.model = model;
   if (serial.serial) info.serial_masked = core::mask_serial(*serial.serial);
 
-  info.os_version = platform::os_long_name(src.roots);
-  info.cpu = brands.empty() ? "" : std::string(text::trim(brands.front()));
-  info.cores = brands.size();
-  info.ram_gb = memory ? ram_gb(memory->total_bytes) : 0;
+  info.os_version = std::move(system.os);
+  info.cpu = std::move(system.cpu);
+  info.cores = system.logical_processors;
+  info.ram_gb = system.ram_gb;
   if (auto b = platform::first_battery(src.power_supply)) info.battery = device_battery(*b);
   info.platform = "windows";
   info.os_name = platform::os_short_name(src.roots);

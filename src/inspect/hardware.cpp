@@ -208,8 +208,7 @@ HardwareDetails collect_hardware_details(const DeviceInfoSources& sources) {
   auto out = core::run_hidden(core::kPowershell, core::powershell_long(kInventoryScript));
   std::optional<Json> root = out ? json::parse_output(*out) : std::nullopt;
   HardwareDetails d = build_hardware_details(root.value_or(Json()));
-  if (!root)
-    if (auto readings = system_readings(sources)) d.sections = reading_sections(*readings);
+  if (!root) d.sections = reading_sections(read_system(sources));
   return d;
 }
 

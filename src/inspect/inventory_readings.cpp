@@ -14,10 +14,9 @@ using Rows = std::vector<std::optional<InventoryRow>>;
 
 constexpr const char* kDot = " \u00b7 ";
 
-std::optional<InventoryRow> cores_row(const SystemReadings& r) {
-  if (r.facts.physical_cores == 0 || r.logical_processors == 0) return std::nullopt;
-  return joined_row("d.cores", "fmt.coresThreads",
-                    {std::to_string(r.facts.physical_cores), std::to_string(r.logical_processors)});
+std::optional<InventoryRow> cores_row(unsigned physical_cores, std::uint64_t logical_processors) {
+  if (physical_cores == 0 || logical_processors == 0) return std::nullopt;
+  return joined_row("d.cores", "fmt.coresThreads", {std::to_string(physical_cores), std::to_string(logical_processors)});
 }
 
 std::optional<InventoryRow> ram_row(double gb) {
@@ -52,21 +51,20 @@ std::string machine_model(const platform::MachineFacts& facts) {
 }
 
 std::vector<InventorySection> reading_sections(const SystemReadings& r) {
+  if (!r.facts) return {};
   Rows storage;
   for (const auto& d : r.disks) storage.push_back(disk_row(d));
   std::vector<InventorySection> out;
-  for (auto s : {make_section("system", {text_row("d.model", machine_model(r.facts)), text_row("d.os", r.os)}),
-                 make_section("cpu", {text_row("d.chip", r.cpu), cores_row(r)}),
+  for (auto s : {make_section("system", {text_row("d.model", machine_model(*r.facts)), text_row("d.os", r.os)}),
+                 make_section("cpu", {text_row("d.chip", r.cpu), cores_row(r.facts->physical_cores, r.logical_processors)}),
                  make_section("memory", {ram_row(r.ram_gb)}), make_section("storage", std::move(storage))})
     if (s) out.push_back(std::move(*s));
   return out;
 }
 
-std::optional<SystemReadings> system_readings(const DeviceInfoSources& src) {
-  auto facts = platform::machine_facts(src.roots);
-  if (!facts) return std::nullopt;
+SystemReadings read_system(const DeviceInfoSources& src) {
   SystemReadings r;
-  r.facts = std::move(*facts);
+  r.facts = platform::machine_facts(src.roots);
   r.os = platform::os_long_name(src.roots);
   auto brands = platform::processor_brands(src.roots);
   r.cpu = brands.empty() ? "" : std::string(text::trim(brands.front()));

@@ -13,8 +13,10 @@
 
 namespace tarnel::inspect {
 
+// What device_info reads of the system, and the machine's own facts where
+// the system gives them (not on Windows).
 struct SystemReadings {
-  platform::MachineFacts facts;
+  std::optional<platform::MachineFacts> facts;
   std::string os;  // the long name
   std::string cpu;  // the first processor's brand
   std::uint64_t logical_processors = 0;
@@ -22,12 +24,12 @@ struct SystemReadings {
   std::vector<DeviceDisk> disks;  // the fixed disks
 };
 
+// Nothing without the machine's facts.
 std::vector<InventorySection> reading_sections(const SystemReadings& readings);
 
 // Maker and product, each left out when it is a firmware placeholder.
 std::string machine_model(const platform::MachineFacts& facts);
 
-// Nothing where the system has no facts of its own to give (Windows).
-std::optional<SystemReadings> system_readings(const DeviceInfoSources& sources);
+SystemReadings read_system(const DeviceInfoSources& sources);
 
 }  // namespace tarnel::inspect
