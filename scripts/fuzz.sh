@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of tests/fuzz (preset fuzz) and runs them.
-#   scripts/fuzz.sh [NAME...]        each for FUZZ_SECONDS (180); what they
-#                                    find new is kept in build/fuzz/corpus/NAME
+# Builds the libFuzzer targets of tests/fuzz and runs them.
+#   scripts/fuzz.sh [NAME...]        each for FUZZ_SECONDS (180), built
+#                                    optimised (preset fuzz); what they find
+#                                    new is kept in build/fuzz/corpus/NAME
 #   scripts/fuzz.sh --smoke [NAME...] each for FUZZ_SMOKE_SECONDS (5) on its
-#                                    seeds; a JUnit report in build/results/fuzz.xml
+#                                    seeds, from the sanitizer build the tests
+#                                    use (preset dev); a JUnit report in
+#                                    build/results/fuzz.xml
 # JOBS compilers, then JOBS targets, at once (the cores this process may use).
 # A crash is left in build/fuzz/artifacts/NAME/; reproduce it with
-# build/fuzz/fuzzers/NAME FILE.
+# build/fuzz/fuzzers/NAME FILE (build/dev/fuzzers/NAME after --smoke).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,7 +22,9 @@ seconds=${FUZZ_SECONDS:-180}
 ((smoke)) && seconds=${FUZZ_SMOKE_SECONDS:-5}
 parallel=${JOBS:-$(nproc)}
 results=${FUZZ_RESULTS:-build/results}
-bin=build/fuzz/fuzzers
+preset=fuzz
+((smoke)) && preset=dev
+bin=build/$preset/fuzzers
 seeds=tests/fuzz/corpus
 
 targets=("$@")
@@ -28,7 +33,7 @@ if ((${#targets[@]} == 0)); then
 fi
 
 built=1
-if ! { cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j "$parallel"; }; then
+if ! { cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset" -j "$parallel" --target tarnel_fuzzers; }; then
   echo "fuzz: the build failed" >&2
   built=0
 fi

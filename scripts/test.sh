@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Every suite: native (ctest on the sanitizer build), the Windows build's tests
-# under Wine, front-end logic, browser pages and the real window; ends with
-# each stage's wall time and one line adding them all up. JOBS (default: the
-# cores this process may use) compilers, tests or fuzz targets run at once.
+# Every suite: native (ctest and the fuzz targets, on the sanitizer build),
+# the Windows build's tests under Wine, front-end logic, browser pages and the
+# real window; ends with each stage's wall time and one line adding them all
+# up. JOBS (default: the cores this process may use) compilers, tests or fuzz
+# targets run at once.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 export JOBS=${JOBS:-$(nproc)}
@@ -68,7 +69,8 @@ windows_tests() {
   [ -f "$results/ctest-windows.xml" ] || fail "the Windows tests wrote no results" windows-tests
 }
 
-# A few seconds of each fuzz target on its seeds.
+# A few seconds of each fuzz target on its seeds; the targets were built with
+# the tests, in the dev tree.
 fuzz_smoke() {
   scripts/fuzz.sh --smoke || status=1
   [ -f "$results/fuzz.xml" ] || fail "the fuzz smoke run wrote no results" fuzz

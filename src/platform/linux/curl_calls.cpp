@@ -32,12 +32,12 @@ Loaded open_library() {
     return out;
   }
   auto& c = out.calls;
-  bool all = bind(library, "curl_global_init", c.global_init, out.failure) &
-             bind(library, "curl_easy_init", c.easy_init, out.failure) &
-             bind(library, "curl_easy_setopt", c.easy_setopt, out.failure) &
-             bind(library, "curl_easy_perform", c.easy_perform, out.failure) &
-             bind(library, "curl_easy_getinfo", c.easy_getinfo, out.failure) &
-             bind(library, "curl_easy_cleanup", c.easy_cleanup, out.failure) &
+  bool all = bind(library, "curl_global_init", c.global_init, out.failure) &&
+             bind(library, "curl_easy_init", c.easy_init, out.failure) &&
+             bind(library, "curl_easy_setopt", c.easy_setopt, out.failure) &&
+             bind(library, "curl_easy_perform", c.easy_perform, out.failure) &&
+             bind(library, "curl_easy_getinfo", c.easy_getinfo, out.failure) &&
+             bind(library, "curl_easy_cleanup", c.easy_cleanup, out.failure) &&
              bind(library, "curl_easy_strerror", c.easy_strerror, out.failure);
   if (all && c.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) out.failure = "libcurl could not set itself up";
   return out;

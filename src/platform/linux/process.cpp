@@ -23,6 +23,15 @@
 
 extern char** environ;
 
+// gcc marks a build with AddressSanitizer by a macro, clang by a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define TARNEL_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARNEL_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace tarnel::platform {
 namespace {
 
@@ -103,7 +112,7 @@ std::optional<pid_t> spawn(const std::string& path, const std::vector<std::strin
 std::vector<char*> child_environment(std::size_t max_memory, std::string& storage) {
   std::vector<char*> env;
   for (char** e = environ; *e; ++e) env.push_back(*e);
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TARNEL_ADDRESS_SANITIZER)
   if (max_memory) {
     std::string mb = std::to_string(max_memory >> 20);
     const char* old = std::getenv("ASAN_OPTIONS");
@@ -121,7 +130,7 @@ std::vector<char*> child_environment(std::size_t max_memory, std::string& storag
 }
 
 constexpr bool kAddressLimitWorks =
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TARNEL_ADDRESS_SANITIZER)
     false;
 #else
     true;
@@ -140,7 +149,7 @@ struct ChildSetup {
 
 // The child runs on a stack of its own in our memory, where the sanitizer's
 // bookkeeping of our stacks does not reach: it is left out of it.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TARNEL_ADDRESS_SANITIZER)
 #define TARNEL_CHILD_CODE __attribute__((no_sanitize_address))
 #else
 #define TARNEL_CHILD_CODE
