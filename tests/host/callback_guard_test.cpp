@@ -20,7 +20,7 @@ TEST(CallbackGuard, AThrowingBodyIsLoggedOnceAndRefused) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     int refused = 0;
-    testing::internal::CaptureStderr();
+    ::testing::internal::CaptureStderr();
     int answer = guarded(
         "navigation",
         [&] {
@@ -31,17 +31,17 @@ TEST(CallbackGuard, AThrowingBodyIsLoggedOnceAndRefused) {
           ++refused;
           return 2;
         });
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.logged);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.logged);
     EXPECT_EQ(answer, 2);
     EXPECT_EQ(refused, 1);
   }
 }
 
 TEST(CallbackGuard, ABodyThatReturnsIsNotRefused) {
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStderr();
   bool refused = false;
   EXPECT_EQ(guarded("create", [] { return 7; }, [&] { refused = true; return 0; }), 7);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_FALSE(refused);
 }
 

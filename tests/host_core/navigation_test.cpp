@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "host_core/app_address.h"
+#include "host_core/app_scopes.h"
 
 namespace tarnel::host {
 namespace {
 
-const std::vector<std::string> kScopes = {"mailto:*", "tel:*", "http://*", "https://*", "sms:*"};
 constexpr NavigationStart kClick{true, true};
 
 TEST(Navigation, TheOwnPageStaysAndOtherAddressesGoToTheOpenerWhenTheScopesAllow) {
@@ -44,7 +44,7 @@ TEST(Navigation, TheOwnPageStaysAndOtherAddressesGoToTheOpenerWhenTheScopesAllow
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.uri);
-    NavigationDecision d = decide_navigation(PageSource::embedded, c.uri, c.kind, kClick, kScopes);
+    NavigationDecision d = decide_navigation(PageSource::embedded, c.uri, c.kind, kClick, kAppScopes);
     EXPECT_EQ(d.stay, c.stay);
     EXPECT_EQ(d.open_outside, c.opened ? std::optional<std::string>(c.opened) : std::nullopt);
   }
@@ -79,7 +79,7 @@ TEST(Navigation, OnlyTheUsersOwnActionInTheTopFrameLeavesForTheOpener) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.uri + (c.start.top_frame ? " top" : " frame") + (c.start.user_gesture ? " gesture" : ""));
-    NavigationDecision d = decide_navigation(PageSource::embedded, c.uri, c.kind, c.start, kScopes);
+    NavigationDecision d = decide_navigation(PageSource::embedded, c.uri, c.kind, c.start, kAppScopes);
     EXPECT_EQ(d.stay, c.stay);
     EXPECT_EQ(d.open_outside, c.opened ? std::optional<std::string>(c.opened) : std::nullopt);
     EXPECT_EQ(d.refused_unasked, c.refused_unasked);
@@ -96,9 +96,9 @@ TEST(Navigation, ARefusalFloodLogsOneLine) {
 }
 
 TEST(Navigation, ADevelopmentBuildKeepsItsServersPageInTheWindow) {
-  auto d = decide_navigation(PageSource::dev_server, "http://localhost:1420/x", NavigationKind::in_view, kClick, kScopes);
+  auto d = decide_navigation(PageSource::dev_server, "http://localhost:1420/x", NavigationKind::in_view, kClick, kAppScopes);
   EXPECT_TRUE(d.stay);
-  d = decide_navigation(PageSource::dev_server, "http://localhost:1420/x", NavigationKind::new_window, kClick, kScopes);
+  d = decide_navigation(PageSource::dev_server, "http://localhost:1420/x", NavigationKind::new_window, kClick, kAppScopes);
   EXPECT_FALSE(d.stay);
   EXPECT_FALSE(d.open_outside.has_value());
 }

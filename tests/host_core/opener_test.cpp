@@ -14,7 +14,7 @@ namespace {
 using namespace std::chrono_literals;
 using Time = std::chrono::steady_clock::time_point;
 
-const std::vector<std::string> kScopes = {"mailto:*", "https://*"};
+const std::vector<std::string> kOpenerScopes = {"mailto:*", "https://*"};
 
 // What the page and the user do, in order.
 struct Step {
@@ -32,7 +32,7 @@ Run play(const std::vector<Step>& steps, bool opener_works = true) {
   Time now{};
   Run run;
   OutsideOpener opener(
-      kScopes, PageSource::embedded,
+      kOpenerScopes, PageSource::embedded,
       [&](const std::string& a) {
         run.opened.push_back(a);
         return opener_works;
@@ -102,7 +102,7 @@ TEST(OutsideOpener, OpensAtMostOneAddressForEachActionOfTheUsersOwn) {
 
 TEST(OutsideOpener, OpenUrlSaysWhyItOpenedNothing) {
   Time now{};
-  OutsideOpener opener(kScopes, PageSource::embedded, [](const std::string&) { return false; }, [&] { return now; });
+  OutsideOpener opener(kOpenerScopes, PageSource::embedded, [](const std::string&) { return false; }, [&] { return now; });
   EXPECT_EQ(opener.open_url("file:///etc/passwd").value_or(""), "url file:///etc/passwd is not allowed to be opened");
   EXPECT_EQ(opener.open_url("https://a.example/").value_or(""),
             "url https://a.example/ is opened only on the user's own click, once");
@@ -111,7 +111,7 @@ TEST(OutsideOpener, OpenUrlSaysWhyItOpenedNothing) {
 }
 
 TEST(OutsideOpener, TheAppsOwnPageStaysInTheViewWithoutAnAction) {
-  OutsideOpener opener(kScopes, PageSource::embedded, [](const std::string&) { return true; });
+  OutsideOpener opener(kOpenerScopes, PageSource::embedded, [](const std::string&) { return true; });
   EXPECT_TRUE(opener.navigate("about:blank", NavigationKind::in_view, {false, false}));
   EXPECT_FALSE(opener.navigate("https://example.com/", NavigationKind::in_view, {true, false}));
 }

@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "host_core/app_scopes.h"
+
 namespace tarnel::host {
 namespace {
-
-const std::vector<std::string> kScopes = {"mailto:*", "tel:*", "http://*", "https://*", "sms:*"};
 
 TEST(UrlScope, AllowsTheWindowsSchemes) {
   struct Case {
@@ -38,7 +38,7 @@ TEST(UrlScope, AllowsTheWindowsSchemes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.url);
-    auto opened = url_in_scopes(c.url, kScopes);
+    auto opened = url_in_scopes(c.url, kAppScopes);
     ASSERT_TRUE(opened.has_value());
     EXPECT_EQ(*opened, c.opened);
   }
@@ -63,7 +63,7 @@ TEST(UrlScope, RefusesEverythingElse) {
       "garbage",
       "",
   };
-  for (const char* url : refused) EXPECT_FALSE(url_in_scopes(url, kScopes).has_value()) << url;
+  for (const char* url : refused) EXPECT_FALSE(url_in_scopes(url, kAppScopes).has_value()) << url;
 }
 
 // A host that decodes to something a handler would read as more than a host.
@@ -76,7 +76,7 @@ TEST(UrlScope, RefusesHostsThatDecodeToMoreThanAHost) {
       "https://a%5Eb/",     "https://a%FFb/",     "https://%5B::1%5D/",  "https://[example.com]/",
       "https://[::1%25eth0]/", "https://evil.example\\@example.com/", "http://a\\b/",
   };
-  for (const char* url : refused) EXPECT_FALSE(url_in_scopes(url, kScopes).has_value()) << url;
+  for (const char* url : refused) EXPECT_FALSE(url_in_scopes(url, kAppScopes).has_value()) << url;
 }
 
 // Read back without a host, these have a path starting with "//" that the
@@ -86,7 +86,7 @@ TEST(UrlScope, RefusesAddressesAParserCannotPrintBack) {
                            "http:/+0as:/..//YY", "mailto:/%2e//x", "tel:/%2E%2e//x", "mailto:a/../..//x"};
   for (const char* url : refused) {
     SCOPED_TRACE(url);
-    EXPECT_FALSE(url_in_scopes(url, kScopes).has_value());
+    EXPECT_FALSE(url_in_scopes(url, kAppScopes).has_value());
     EXPECT_FALSE(url_in_scopes(url, std::vector<std::string>{"*"}).has_value());
   }
 }
@@ -110,7 +110,7 @@ TEST(UrlScope, TheWindowsOwnPageIsNeverOpenedOutside) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.url);
-    auto opened = openable_outside(c.url, kScopes, c.source);
+    auto opened = openable_outside(c.url, kAppScopes, c.source);
     if (!c.opened) {
       EXPECT_FALSE(opened.has_value());
       continue;

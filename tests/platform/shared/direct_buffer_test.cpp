@@ -21,7 +21,7 @@ TEST(DirectBuffer, LargeBuffersStartOnAContiguousBoundaryAndAllAreZeroed) {
       {3 * kContiguousBytes + 5, kContiguousBytes},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.size << " bytes");
+    SCOPED_TRACE(::testing::Message() << c.size << " bytes");
     DirectBuffer b = direct_buffer(c.size);
     ASSERT_NE(b.get(), nullptr);
     EXPECT_EQ(address(b) % c.alignment, 0u);

@@ -19,7 +19,7 @@ TEST(OutputCap, KeepsWhatFitsAndMarksTheRestDropped) {
       {0, 0, 0, 0, false},  {0, 1, 0, 0, true},    {12, 3, 10, 12, true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.held << " held, " << c.arriving << " arriving, cap " << c.cap);
+    SCOPED_TRACE(::testing::Message() << c.held << " held, " << c.arriving << " arriving, cap " << c.cap);
     ChildOutput out;
     out.out.assign(c.held, 'h');
     keep_output(out, std::string(c.arriving, 'a'), c.cap);
