@@ -1,11 +1,16 @@
 #include "platform/sysinfo.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <map>
 
+#include "platform/linux/held_stat_files.h"
 #include "platform/linux/io_calls.h"
 #include "support/temp_tree.h"
 
@@ -107,15 +112,22 @@ class CountedReads {
   CountedReads() : saved_(linux_io::io_calls()) {
     counts().clear();
     linux_io::io_calls().read = [](int fd, void* data, std::size_t size) -> ssize_t {
-      std::error_code ec;
-      ++counts()[std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ec)];
+      count(fd);
       return ::read(fd, data, size);
+    };
+    linux_io::io_calls().pread = [](int fd, void* data, std::size_t size, off_t at) -> ssize_t {
+      count(fd);
+      return ::pread(fd, data, size, at);
     };
   }
   ~CountedReads() { linux_io::io_calls() = saved_; }
   int of(const std::filesystem::path& file) const { return counts()[std::filesystem::canonical(file)]; }
 
  private:
+  static void count(int fd) {
+    std::error_code ec;
+    ++counts()[std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd), ec)];
+  }
   static std::map<std::filesystem::path, int>& counts() {
     static std::map<std::filesystem::path, int> c;
     return c;
@@ -225,6 +237,103 @@ TEST(ProcessTable, ANewProgramInTheSameProcessIsNamedAgain) {
   t.write("proc/9/cmdline", std::string("other-long-name-tool\0", 21));
   table.refresh();
   EXPECT_EQ(table.processes()[0].name, "other-long-name-tool");
+}
+
+std::size_t open_descriptors() {
+  std::size_t n = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+  return n - 1;  // the iterator's own
+}
+
+std::map<int, std::string> names_of(const ProcessTable& table) {
+  std::map<int, std::string> out;
+  for (const auto& p : table.processes()) out[p.pid] = p.name;
+  return out;
+}
+
+// Each listed process's stat file stays open for the next refresh; a process
+// that has gone closes its file, and so does the table.
+TEST(ProcessTable, HoldsTheFilesOfListedProcessesOnly) {
+  TempTree t;
+  t.write("proc/stat", "cpu 0 0 0 1000 0 0 0 0\ncpu0 0 0 0 1000 0 0 0 0\n");
+  t.write("proc/9/stat", stat_line(9, "kworker/0:1", 1, 1, 0, 0x00200000));
+  t.write("proc/42/stat", stat_line(42, "app", 1, 1, 1));
+  t.write("proc/43/stat", stat_line(43, "db", 1, 1, 1));
+  const std::size_t before = open_descriptors();
+  {
+    ProcessTable table(roots_in(t));
+    table.refresh();
+    EXPECT_EQ(open_descriptors(), before + 2) << "not the kernel thread's";
+    std::filesystem::remove_all(t / "proc/42");
+    table.refresh();
+    EXPECT_EQ(open_descriptors(), before + 1);
+    EXPECT_EQ(names_of(table), (std::map<int, std::string>{{43, "db"}}));
+  }
+  EXPECT_EQ(open_descriptors(), before);
+}
+
+// A held file is read again while its entry stays; a new entry under the same
+// id (a new process) is opened afresh, and the old file closed.
+TEST(ProcessTable, AProcessUnderAReusedIdIsReadFromItsOwnEntry) {
+  TempTree t;
+  t.write("proc/stat", "cpu 0 0 0 1000 0 0 0 0\ncpu0 0 0 0 1000 0 0 0 0\n");
+  t.write("proc/42/stat", stat_line(42, "app", 1, 1, 1));
+  ProcessTable table(roots_in(t));
+  table.refresh();
+  t.write("proc/42/stat", stat_line(42, "app", 2, 2, 7));
+  table.refresh();
+  ASSERT_EQ(table.processes().size(), 1u);
+  EXPECT_EQ(table.processes()[0].resident_bytes, 7 * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE)));
+  const std::size_t held = open_descriptors();
+  t.write("proc/42.new/stat", stat_line(42, "tool", 1, 1, 1));
+  std::filesystem::remove_all(t / "proc/42");
+  std::filesystem::rename(t / "proc/42.new", t / "proc/42");
+  table.refresh();
+  EXPECT_EQ(names_of(table), (std::map<int, std::string>{{42, "tool"}}));
+  EXPECT_EQ(open_descriptors(), held);
+}
+
+// More entries than the budget: every one is still read, each refresh afresh.
+TEST(HeldStatFiles, ReadsEveryEntryBeyondItsBudget) {
+  TempTree t;
+  for (int pid : {5, 6, 7}) t.write("proc/" + std::to_string(pid) + "/stat", "pid " + std::to_string(pid));
+  int proc = ::open((t / "proc").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(proc, 0);
+  const std::size_t before = open_descriptors();
+  {
+    linux_files::HeldStatFiles files(1);
+    std::string text;
+    for (int round = 0; round < 3; ++round) {
+      for (int pid : {5, 6, 7}) {
+        ASSERT_TRUE(files.read(proc, std::to_string(pid).c_str(), pid, 1, text));
+        EXPECT_EQ(text, "pid " + std::to_string(pid));
+      }
+      files.end_refresh();
+      EXPECT_EQ(open_descriptors(), before + 1);
+    }
+    EXPECT_FALSE(files.read(proc, "8", 8, 1, text)) << "no such entry";
+  }
+  EXPECT_EQ(open_descriptors(), before);
+  ::close(proc);
+}
+
+// On the real /proc a held file of a process that ended reads as an error.
+TEST(ProcessTable, FollowsARealProcessFromStartToEnd) {
+  ProcessTable table;
+  table.refresh();
+  pid_t child = 0;
+  char sleep_program[] = "/bin/sleep";
+  char seconds[] = "30";
+  char* argv[] = {sleep_program, seconds, nullptr};
+  ASSERT_EQ(::posix_spawn(&child, sleep_program, nullptr, nullptr, argv, environ), 0);
+  table.refresh();
+  table.refresh();
+  EXPECT_EQ(names_of(table)[child], "sleep");
+  EXPECT_EQ(names_of(table)[::getpid()].empty(), false);
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  table.refresh();
+  EXPECT_EQ(names_of(table).count(child), 0u);
 }
 
 TEST(Network, ReadsCountersAndKeepsPreviousOnes) {

@@ -14,7 +14,7 @@
 namespace tarnel::platform {
 
 linux_io::IoCalls& linux_io::io_calls() {
-  static IoCalls calls{::write, ::read};
+  static IoCalls calls{::write, ::read, ::pread};
   return calls;
 }
 

@@ -10,6 +10,7 @@ namespace tarnel::platform::linux_io {
 struct IoCalls {
   ssize_t (*write)(int fd, const void* data, std::size_t size);
   ssize_t (*read)(int fd, void* data, std::size_t size);
+  ssize_t (*pread)(int fd, void* data, std::size_t size, off_t offset);
 };
 
 // The real calls unless a test put others in.

@@ -40,6 +40,21 @@ bool read_record_into_at(int dir_fd, const char* relative, std::string& out) {
   return read_fd(::openat(dir_fd, relative, O_RDONLY | O_CLOEXEC), out, true);
 }
 
+bool read_record_again(int fd, std::string& out) {
+  out.clear();
+  char buf[4096];
+  for (off_t at = 0;;) {
+    ssize_t n = linux_io::io_calls().pread(fd, buf, sizeof buf, at);
+    if (n < 0) {
+      out.clear();
+      return false;
+    }
+    out.append(buf, static_cast<std::size_t>(n));
+    if (static_cast<std::size_t>(n) < sizeof buf) return true;
+    at += n;
+  }
+}
+
 std::optional<std::string> read_text(const std::filesystem::path& path) {
   std::string out;
   if (!read_into(path.c_str(), out)) return std::nullopt;

@@ -16,6 +16,8 @@ bool read_into(const char* path, std::string& out);
 // `_at` takes a path relative to an open folder.
 bool read_record_into(const char* path, std::string& out);
 bool read_record_into_at(int dir_fd, const char* relative, std::string& out);
+// The record of a file held open, read again from its start; the file stays open.
+bool read_record_again(int fd, std::string& out);
 std::optional<std::string> read_text(const std::filesystem::path& path);
 // The file's first line, trimmed of ASCII white space.
 std::optional<std::string> read_line(const std::filesystem::path& path);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/linux/held_stat_files.h"
 #include "platform/linux/proc_files.h"
 #include "platform/process_usage.h"
 #include "platform/sysinfo.h"
@@ -89,6 +90,8 @@ struct ProcessTable::Previous {
   };
   std::unordered_map<int, KnownName> names;
   std::string scratch;
+  std::string text;
+  HeldStatFiles stat_files;
   ProcessUsage usage;
   // The kernel's threads of the last refresh, by id and /proc entry, sorted by
   // id: their stat file is not read again while the entry is the same one. A
@@ -115,8 +118,7 @@ void ProcessTable::refresh_over(std::uint64_t total, unsigned processors) {
   DIR* dir = ::opendir(roots_.proc.c_str());
   if (!dir) return;
   const int dir_fd = ::dirfd(dir);
-  std::string path;
-  std::string text;
+  std::string& text = previous.text;
   previous.kernel_threads_now.clear();
   while (dirent* e = ::readdir(dir)) {
     auto pid = pid_of(e->d_name);
@@ -125,11 +127,11 @@ void ProcessTable::refresh_over(std::uint64_t total, unsigned processors) {
       previous.kernel_threads_now.emplace_back(*pid, e->d_ino);
       continue;
     }
-    path.assign(e->d_name).append("/stat");
-    if (!read_record_into_at(dir_fd, path.c_str(), text)) continue;
+    if (!previous.stat_files.read(dir_fd, e->d_name, *pid, e->d_ino, text)) continue;
     auto s = parse_stat(text);
     if (!s) continue;
     if (s->flags & kKernelThreadFlag) {
+      previous.stat_files.release_last();
       if (e->d_ino != 0) previous.kernel_threads_now.emplace_back(*pid, e->d_ino);
       continue;
     }
@@ -141,6 +143,7 @@ void ProcessTable::refresh_over(std::uint64_t total, unsigned processors) {
     processes_.push_back(std::move(p));
   }
   ::closedir(dir);
+  previous.stat_files.end_refresh();
   std::sort(previous.kernel_threads_now.begin(), previous.kernel_threads_now.end());
   previous.kernel_threads.swap(previous.kernel_threads_now);
   std::erase_if(previous.names, [&](const auto& entry) { return !previous.usage.seen(entry.first); });
