@@ -1,4 +1,5 @@
 import { Suspense } from 'react';
+import { LiveStoreContext } from '../live/live-context';
 import type { LiveStore } from '../live/live-store';
 import { LiveContent } from './live-content';
 import type { NavGroups } from './nav-tree';
@@ -14,15 +15,20 @@ interface PageAreaProps {
   ops: ContentOps;
 }
 
-/** The page a history record shows, with the live samples where it shows them; its code may still load. */
+/**
+ * The page a history record shows, with the live samples where it shows them; its code may still
+ * load. A page's parts may also follow the samples themselves, through the store's context.
+ */
 export function PageArea({ record, groups, store, props, ops }: PageAreaProps) {
   return (
-    <Suspense fallback={null}>
-      <LiveContent
-        store={store}
-        follow={followsLive(record, groups)}
-        show={(live) => pageContent(record, groups, { ...props, ...live }, ops)}
-      />
-    </Suspense>
+    <LiveStoreContext value={store}>
+      <Suspense fallback={null}>
+        <LiveContent
+          store={store}
+          follow={followsLive(record, groups)}
+          show={(live) => pageContent(record, groups, { ...props, ...live }, ops)}
+        />
+      </Suspense>
+    </LiveStoreContext>
   );
 }

@@ -76,8 +76,11 @@ const PAGES: Record<PageId, PageRender> = {
   settings: (_props, ops) => <lazy.SettingsPage.Part settings={ops.settings} change={ops.change} />,
 };
 
-/** The pages that show the live samples; the others are not drawn again for each sample. */
-export const LIVE_PAGES: ReadonlySet<PageId> = new Set<PageId>(['overview', 'monitor']);
+/**
+ * The pages drawn again for each live sample; the others are not. The overview's live cards
+ * follow the samples themselves, so the page around them is not drawn again.
+ */
+export const LIVE_PAGES: ReadonlySet<PageId> = new Set<PageId>(['monitor']);
 
 /** The pages whose code is loaded apart from the start's. */
 export const LAZY_PAGES: readonly LazyPart<never>[] = Object.values(lazy);

@@ -45,7 +45,8 @@ export interface ContentOps extends SettingsOps {
 export function followsLive(record: PageRecord, groups: NavGroups): boolean {
   if (record.page === 'test' || record.page === 'result') return false;
   const owner = tabOwner(record.page, groups);
-  const shown = owner && owner.tabs.length > 1 ? owner.tabs : [record.page];
+  // A stack of tabs shows them all; the overview's item shows one at a time.
+  const shown = owner && owner.tabs.length > 1 && owner.id !== 'overview' ? owner.tabs : [record.page];
   return shown.some((id) => LIVE_PAGES.has(id));
 }
 

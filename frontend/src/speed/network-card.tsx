@@ -1,9 +1,11 @@
-import { useState } from 'react';
-import type { DeepInfo, LiveStats } from '../bridge/records';
+import { memo, useState } from 'react';
+import type { DeepInfo } from '../bridge/records';
 import { formatNumber, translate } from '../i18n/translate';
 import type { LiveSample } from '../live/live-history';
+import { LiveLineChart } from '../ui/display/live-line-chart';
+import type { LiveState } from '../live/live-store';
+import { LiveText } from '../live/live-text';
 import { agoText, unixSeconds } from '../ui/display/ago-text';
-import { LineChart } from '../ui/display/line-chart';
 import { StatCard } from '../ui/display/stat-card';
 import { wifiText } from '../ui/display/wifi-text';
 import { latestNet, saveNet, type StoredNet } from './net-store';
@@ -11,8 +13,6 @@ import { speedTest } from './speed-test';
 import { ErrorLine } from '../ui/display/error-line';
 
 interface NetworkCardProps {
-  live: LiveStats | null;
-  hist: LiveSample[];
   deep: DeepInfo | null;
   fromReport: StoredNet | null;
 }
@@ -20,8 +20,14 @@ interface NetworkCardProps {
 export const netTone = (down: number) => (down >= 25 ? 'ok' : down >= 5 ? 'warn' : 'err');
 
 const rate = (v: number | undefined) => (v != null ? formatNumber(v, 1) : '–');
+const rates = ({ live }: LiveState) => `↓ ${rate(live?.net_down_mbps)} · ↑ ${rate(live?.net_up_mbps)} Mb/s`;
+const SERIES = [
+  { pick: (p: LiveSample) => p.down, colour: '#16a34a' },
+  { pick: (p: LiveSample) => p.up, colour: '#0ea5e9' },
+];
 
-export function NetworkCard({ live, hist, deep, fromReport }: NetworkCardProps) {
+// Drawn again only for its own state; the rates and the chart follow the live samples.
+export const NetworkCard = memo(function NetworkCard({ deep, fromReport }: NetworkCardProps) {
   const [shown, setShown] = useState<StoredNet | null>(() => latestNet(fromReport));
   const [running, setRunning] = useState(false);
   const [failed, setFailed] = useState(false);
@@ -51,19 +57,13 @@ export function NetworkCard({ live, hist, deep, fromReport }: NetworkCardProps) 
       icon="wifi"
       colour="#0891b2"
       label={translate('ov2.net')}
-      right={`↓ ${rate(live?.net_down_mbps)} · ↑ ${rate(live?.net_up_mbps)} Mb/s`}
+      right={<LiveText pick={rates} />}
       big={shown ? `${shown.net.down_mbps} Mbps` : '—'}
       tone={tone}
       status={tone && translate(`ov3.net.${tone}`)}
       sub={caption}
     >
-      <LineChart
-        series={[
-          { values: hist.map((p) => p.down), colour: '#16a34a' },
-          { values: hist.map((p) => p.up), colour: '#0ea5e9' },
-        ]}
-        height={40}
-      />
+      <LiveLineChart series={SERIES} height={40} />
       {failed && <ErrorLine>{translate('ov2.netErr')}</ErrorLine>}
       <button type="button" className="btn" style={{ minHeight: 32, marginTop: 8 }} disabled={running} onClick={run}>
         {running && <span className="scan-dot" />}
@@ -71,4 +71,4 @@ export function NetworkCard({ live, hist, deep, fromReport }: NetworkCardProps) 
       </button>
     </StatCard>
   );
-}
+});

@@ -1,20 +1,26 @@
-import type { DeviceInfo, LiveStats } from '../../bridge/records';
+import { memo } from 'react';
+import type { DeviceInfo } from '../../bridge/records';
 import { formatNumber, translate } from '../../i18n/translate';
+import { useLiveValue } from '../../live/live-context';
 import type { LiveSample } from '../../live/live-history';
-import { LineChart } from '../../ui/display/line-chart';
+import { LiveLineChart } from '../../ui/display/live-line-chart';
+import type { LiveState } from '../../live/live-store';
+import { LiveText } from '../../live/live-text';
 import { StatCard } from '../../ui/display/stat-card';
 import { cpuTone } from './card-tones';
 import { pendingText } from './pending-text';
 
 interface CpuCardProps {
   device: DeviceInfo | null;
-  live: LiveStats | null;
-  hist: LiveSample[];
   unread?: boolean;
 }
 
-export function CpuCard({ device, live, hist, unread }: CpuCardProps) {
-  const tone = cpuTone(live?.cpu_pct);
+const SERIES = [{ pick: (p: LiveSample) => p.cpu, colour: '#2563eb' }];
+const share = ({ live }: LiveState) => (live ? `${formatNumber(live.cpu_pct)}%` : null);
+
+// The card is drawn again only when its tone changes; the figure and the chart follow the samples.
+export const CpuCard = memo(function CpuCard({ device, unread }: CpuCardProps) {
+  const tone = useLiveValue((s) => cpuTone(s.live?.cpu_pct));
   return (
     <StatCard
       testId="cpu"
@@ -22,12 +28,12 @@ export function CpuCard({ device, live, hist, unread }: CpuCardProps) {
       colour="#2563eb"
       label={translate('ov3.cpu')}
       big={device ? device.cpu : pendingText(unread)}
-      right={live ? `${formatNumber(live.cpu_pct)}%` : null}
+      right={<LiveText pick={share} />}
       tone={tone}
       status={translate(`ov3.cpu.${tone}`)}
       sub={device ? translate('ov2.cores', { n: String(device.cores) }) : null}
     >
-      <LineChart series={[{ values: hist.map((p) => p.cpu), colour: '#2563eb' }]} max={100} height={48} />
+      <LiveLineChart series={SERIES} max={100} height={48} />
     </StatCard>
   );
-}
+});

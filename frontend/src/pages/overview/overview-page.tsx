@@ -16,13 +16,15 @@ import { VerdictCard } from './verdict-card';
 
 type OverviewProps = Pick<
   PageProps,
-  'device' | 'deep' | 'details' | 'checks' | 'win' | 'crashes' | 'live' | 'hist' | 'last' | 'mac' | 'nav' | 'open'
+  'device' | 'deep' | 'details' | 'checks' | 'win' | 'crashes' | 'last' | 'mac' | 'nav' | 'open'
 > & { unread?: Unread };
 
 const GRID = { display: 'grid', gridTemplateColumns: 'repeat(auto-fill, minmax(280px, 1fr))', gap: 14 } as const;
 
+// The live figures follow the samples card by card (LiveStoreContext); the page itself is drawn
+// again only when the shell's root data changes.
 export function OverviewPage(props: OverviewProps) {
-  const { device, deep, details, checks, win, crashes, live, hist, last, unread = {} } = props;
+  const { device, deep, details, checks, win, crashes, last, unread = {} } = props;
   const eyebrow = [deep?.model_name || device?.model, device?.os_version].filter(Boolean).join(' · ');
   // Scored once per arrival of its data, not on every live sample.
   // A phone's report is no check of this computer.
@@ -36,15 +38,15 @@ export function OverviewPage(props: OverviewProps) {
       <PageHeader eyebrow={eyebrow} title={translate('ov3.title')} />
       <VerdictCard verdict={verdict} device={device} last={last} nav={props.nav} open={props.open} unread={!!(unread.device || unread.details)} />
       <div style={GRID}>
-        <CpuCard device={device} live={live} hist={hist} unread={unread.device} />
-        <MemoryCard device={device} live={live} hist={hist} unread={unread.device} />
+        <CpuCard device={device} unread={unread.device} />
+        <MemoryCard device={device} unread={unread.device} />
         <BatteryStatCard device={device} deep={deep} unread={unread.device} />
         <StorageCard device={device} details={details} unread={unread.device} />
         <GraphicsCard win={win} details={details} mac={props.mac} unread={unread.details} />
-        <NetworkCard live={live} hist={hist} deep={deep} fromReport={fromReport} />
+        <NetworkCard deep={deep} fromReport={fromReport} />
         <FanCard />
       </div>
-      <TopAppsCard live={live} />
+      <TopAppsCard />
     </div>
   );
 }

@@ -1,6 +1,7 @@
 import { memo } from 'react';
-import type { LiveStats, TopProcess } from '../../bridge/records';
+import type { TopProcess } from '../../bridge/records';
 import { formatNumber, translate } from '../../i18n/translate';
+import { useLiveValue } from '../../live/live-context';
 import { Icon } from '../../ui/icon';
 import { StatusLine } from '../../ui/display/status-line';
 import { cpuScale, memoryText } from '../../ui/display/top-processes';
@@ -32,7 +33,8 @@ const AppRow = memo(function AppRow({ p, cpu, mem }: { p: TopProcess; cpu: numbe
   );
 });
 
-export function TopAppsCard({ live }: { live: LiveStats | null }) {
+export const TopAppsCard = memo(function TopAppsCard() {
+  const live = useLiveValue((s) => s.live);
   const top = live?.top ?? [];
   const busy = hog(live);
   const cpu = cpuScale(top);
@@ -66,4 +68,4 @@ export function TopAppsCard({ live }: { live: LiveStats | null }) {
       )}
     </section>
   );
-}
+});

@@ -9,7 +9,7 @@ const bigs = () => ['cpu', 'ram', 'battery', 'disk', 'gpu'].map((id) => q(`[data
 
 function show(unread: Unread) {
   root.render(
-    <OverviewPage device={null} deep={null} details={null} checks={[]} win={null} crashes={null} live={null} hist={[]} last={null} mac={false}
+    <OverviewPage device={null} deep={null} details={null} checks={[]} win={null} crashes={null} last={null} mac={false}
       nav={vi.fn()} open={vi.fn()} unread={unread} />,
   );
 }

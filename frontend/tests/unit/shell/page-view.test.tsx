@@ -118,11 +118,12 @@ describe('page view', () => {
 
 describe('pages that follow the live samples', () => {
   it.each<{ record: PageRecord; mobile?: boolean; follows: boolean }>([
-    { record: { page: 'overview' }, follows: true },
+    // The overview's live cards follow the samples themselves.
+    { record: { page: 'overview' }, follows: false },
     { record: { page: 'monitor' }, follows: true },
     { record: { page: 'monitor' }, mobile: true, follows: true },
-    // The tabs of one sidebar item count together.
-    { record: { page: 'battery' }, follows: true },
+    // The overview's item shows its tabs one at a time: the monitor beside it draws nothing here.
+    { record: { page: 'battery' }, follows: false },
     { record: { page: 'settings' }, follows: false },
     { record: { page: 'crashes' }, follows: false },
     { record: { page: 'result', report }, follows: false },
