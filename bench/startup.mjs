@@ -103,6 +103,21 @@ function callTimes(runs) {
   }
 }
 
+// Where the time to the cards goes, each step from the one before (medians, ms): the host's start to
+// the page's navigation, the page's files to its entry's first call, the texts (and the answers in by
+// then) to the first render, that render to the cards filled, and on to the frame that draws them.
+function stages(runs, floor) {
+  const at = (r, mark) => r.marks[mark] - r.execMs;
+  const steps = [['navigation', (r) => r.navigation], ['entry runs', (r) => at(r, 'call:device')],
+    ['first render asked', (r) => at(r, 'render:app')], ['cards filled', (r) => r.cards], ['first frame', (r) => at(r, 'drawn:page')]];
+  const parts = steps.map(([name, f], i) => {
+    const took = median(runs.map((r) => f(r) - (i ? steps[i - 1][1](r) : 0)));
+    return `${i ? '-> ' : 'exec -> '}${name} ${took.toFixed(0)}`;
+  });
+  console.log(`  stages (median ms, each from the one before): ${parts.join(', ')}; ` +
+    `bare: exec -> navigation ${median(floor.map((r) => r.navigation)).toFixed(0)}, -> first script ${median(floor.map((r) => r.script - r.navigation)).toFixed(0)}`);
+}
+
 const loadBefore = loadAverage();
 const bare = bareWindow();
 const ours = [];
@@ -122,6 +137,7 @@ console.log(`  exec -> load              ours ${ms(ours, 'load')} ms, bare ${ms(
 console.log(`  exec -> overview cards    ours ${ms(ours, 'cards')} ms (late in ${ours.filter((r) => r.late).length} runs)`);
 console.log(`  exec -> cards / bare window's exec -> first script: ${spread(ours.map((r, i) => r.cards / floor[i].script))}`);
 callTimes(ours);
+stages(ours, floor);
 console.log(`  load average (1, 5, 15 min) before ${loadBefore}, after ${loadAverage()}`);
 console.log(`  peak memory (VmHWM)       median ${(m(ours, 'own_kb') / 1024).toFixed(1)} MiB program, ` +
   `${(m(ours, 'tree_kb') / 1024).toFixed(1)} MiB with its ${m(ours, 'processes') - 1} WebKit processes; ` +
