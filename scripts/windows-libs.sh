@@ -115,16 +115,20 @@ build_libplist() { autotools_build "$1" --without-cython; }
 # GoogleTest alone: no test uses GoogleMock.
 build_googletest() { cmake_build "$1" -DBUILD_SHARED_LIBS=OFF -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=OFF; }
 
-# Only the libraries, and only what a TLS client of the Apple devices uses:
-# what is left out is code the exe would otherwise carry. No configuration
-# file is read at start, so nothing outside the exe changes its TLS.
+# Only the libraries, and only what a TLS client of the Apple devices uses
+# (RSA certificates, prime curves, AES and ChaCha20): what is left out is
+# code the exe would otherwise carry and the build would compile. No
+# configuration file is read at start, so nothing outside the exe changes its
+# TLS. The command-line tool's library is left out too.
 build_openssl() {
+  local libs="libcrypto.a libssl.a providers/libcommon.a providers/libdefault.a"
   (cd "$1" && CC=gcc-posix AR=ar RANLIB=ranlib ./Configure mingw64 --cross-compile-prefix=$host- \
-      --prefix="$prefix" --libdir=lib no-shared no-tests no-module no-legacy no-engine no-autoload-config \
-      no-comp no-dtls no-srp no-ssl3 no-ocsp no-cms no-ts no-ct no-cmp no-sm2 no-sm3 no-sm4 no-gost \
+      --prefix="$prefix" --libdir=lib no-shared no-tests no-module no-legacy no-engine no-dso no-autoload-config \
+      no-comp no-dtls no-dgram no-srp no-ssl3 no-ocsp no-cms no-ts no-ct no-cmp no-sm2 no-sm3 no-sm4 no-gost \
       no-idea no-mdc2 no-rc2 no-rc4 no-rc5 no-seed no-camellia no-aria no-whirlpool no-bf no-cast \
-      no-md4 no-rmd160 no-siv no-scrypt no-srtp no-sctp no-ui-console &&
-    nice make -j"$jobs" build_libs && make install_dev)
+      no-md4 no-rmd160 no-siv no-scrypt no-srtp no-sctp no-ui-console no-ec2m no-dsa no-des no-rfc3779 \
+      no-ssl-trace no-psk no-nextprotoneg no-ocb no-blake2 no-siphash no-cmac no-multiblock no-uplink &&
+    nice make -j"$jobs" build_libs LIBS="$libs" && make install_dev LIBS="$libs")
 }
 
 # Both Apple libraries' socket code asks getifaddrs, which Windows lacks, for
