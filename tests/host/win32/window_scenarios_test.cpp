@@ -223,9 +223,12 @@ TEST(WindowScenario, Navigation) {
     EXPECT_NE(refusal(run, id).find("is opened only on the user's own click, once"), std::string::npos) << id;
   for (const char* line : expected) EXPECT_GE(find_line(run.log, line), 0) << line << "\n" << dump(run);
   // One address for each press, and none without one, from a frame or from a script.
+  // A new window's open and a call's come by different paths and may land in either order.
   until([&] { return opener.opened().size() >= 3; }, std::chrono::seconds(30));
-  EXPECT_EQ(opener.opened(), (std::vector<std::string>{"https://example.com/clicked", "https://example.com/window",
-                                                       "https://example.com/call"}));
+  auto opened = opener.opened();
+  std::sort(opened.begin(), opened.end());
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/call", "https://example.com/clicked",
+                                              "https://example.com/window"}));
   // The page's flood is one line.
   std::size_t refused = 0;
   for (std::size_t at = run.errors.find("tarnel: navigation:"); at != std::string::npos;
