@@ -45,9 +45,13 @@ export interface ContentOps extends SettingsOps {
 export function followsLive(record: PageRecord, groups: NavGroups): boolean {
   if (record.page === 'test' || record.page === 'result') return false;
   const owner = tabOwner(record.page, groups);
-  // A stack of tabs shows them all; the overview's item shows one at a time.
-  const shown = owner && owner.tabs.length > 1 && owner.id !== 'overview' ? owner.tabs : [record.page];
+  const shown = stacksTabs(owner) ? owner.tabs : [record.page];
   return shown.some((id) => LIVE_PAGES.has(id));
+}
+
+/** An item whose tabs are drawn together, one below the other; the overview's item shows one at a time. */
+function stacksTabs(owner: NavItem | null): owner is NavItem {
+  return !!owner && owner.tabs.length > 1 && owner.id !== 'overview';
 }
 
 /** What the content area shows for one history record. */
@@ -80,7 +84,7 @@ export function pageContent(record: PageRecord, groups: NavGroups, props: PagePr
   const page = record.page;
   const owner = tabOwner(page, groups);
   if (!owner || owner.tabs.length < 2) return renderPage(page, props, ops);
-  if (owner.id === 'overview') return oneTabAtATime(owner, page, props, ops);
+  if (!stacksTabs(owner)) return oneTabAtATime(owner, page, props, ops);
   const parts = owner.tabs.map((tab, i) => ({
     id: tab,
     element: renderPage(tab, i === 0 && tab === 'security' ? { ...props, merged: true } : props, ops),

@@ -52,17 +52,18 @@ void HeldStatFiles::hold(int pid, ino_t inode, int fd) {
 bool HeldStatFiles::read(int proc_fd, const char* entry, int pid, ino_t inode, std::string& out) {
   last_held_ = false;
   int fd = take(pid, inode);
-  if (fd >= 0 && read_record_again(fd, out)) {
-    hold(pid, inode, fd);
-    return true;
-  }
-  if (fd >= 0) ::close(fd);
-  path_.assign(entry).append("/stat");
-  fd = ::openat(proc_fd, path_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  if (!read_record_again(fd, out)) {
+  if (fd >= 0 && !read_record_again(fd, out)) {
     ::close(fd);
-    return false;
+    fd = -1;
+  }
+  if (fd < 0) {
+    path_.assign(entry).append("/stat");
+    fd = ::openat(proc_fd, path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    if (!read_record_again(fd, out)) {
+      ::close(fd);
+      return false;
+    }
   }
   hold(pid, inode, fd);
   return true;

@@ -9,25 +9,33 @@
 
 namespace tarnel::platform::linux_files {
 
-// Ends at a read short of what was asked when `short_ends`: a file the kernel
+// Appends what `next(buffer, size, offset)` hands out until it ends, or, when
+// `short_ends`, until a read short of what was asked: a file the kernel
 // writes as one record answers whole in one read. Files of many records
 // (mountinfo, net/dev) hand out a page at a time and are read to the end.
-static bool read_fd(int fd, std::string& out, bool short_ends) {
-  if (fd < 0) return false;
+template <typename Next>
+static bool append_reads(std::string& out, bool short_ends, Next next) {
   out.clear();
   char buf[4096];
-  for (;;) {
-    ssize_t n = linux_io::io_calls().read(fd, buf, sizeof buf);
+  for (off_t at = 0;;) {
+    ssize_t n = next(buf, sizeof buf, at);
     if (n < 0) {
-      ::close(fd);
       out.clear();
       return false;
     }
     out.append(buf, static_cast<std::size_t>(n));
-    if (n == 0 || (short_ends && static_cast<std::size_t>(n) < sizeof buf)) break;
+    if (n == 0 || (short_ends && static_cast<std::size_t>(n) < sizeof buf)) return true;
+    at += n;
   }
+}
+
+static bool read_fd(int fd, std::string& out, bool short_ends) {
+  if (fd < 0) return false;
+  bool read = append_reads(out, short_ends, [fd](char* buf, std::size_t size, off_t) {
+    return linux_io::io_calls().read(fd, buf, size);
+  });
   ::close(fd);
-  return true;
+  return read;
 }
 
 bool read_into(const char* path, std::string& out) { return read_fd(::open(path, O_RDONLY | O_CLOEXEC), out, false); }
@@ -41,18 +49,9 @@ bool read_record_into_at(int dir_fd, const char* relative, std::string& out) {
 }
 
 bool read_record_again(int fd, std::string& out) {
-  out.clear();
-  char buf[4096];
-  for (off_t at = 0;;) {
-    ssize_t n = linux_io::io_calls().pread(fd, buf, sizeof buf, at);
-    if (n < 0) {
-      out.clear();
-      return false;
-    }
-    out.append(buf, static_cast<std::size_t>(n));
-    if (static_cast<std::size_t>(n) < sizeof buf) return true;
-    at += n;
-  }
+  return append_reads(out, true, [fd](char* buf, std::size_t size, off_t at) {
+    return linux_io::io_calls().pread(fd, buf, size, at);
+  });
 }
 
 std::optional<std::string> read_text(const std::filesystem::path& path) {
