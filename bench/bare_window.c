@@ -14,10 +14,19 @@ static const char kPage[] =
 
 static WebKitWebView *view;
 
+/* BARE_PAGE names a file served instead: bench/idle.mjs --copy has the program's own page drawn
+ * and changed here, without the program. */
 static void serve(WebKitURISchemeRequest *request, gpointer unused) {
   (void)unused;
-  GInputStream *stream = g_memory_input_stream_new_from_data(kPage, (gssize)strlen(kPage), NULL);
-  webkit_uri_scheme_request_finish(request, stream, (gint64)strlen(kPage), "text/html");
+  const char *file = g_getenv("BARE_PAGE");
+  gchar *page = NULL;
+  gsize length = 0;
+  if (!file || !g_file_get_contents(file, &page, &length, NULL)) {
+    page = g_strdup(kPage);
+    length = strlen(kPage);
+  }
+  GInputStream *stream = g_memory_input_stream_new_from_data(page, (gssize)length, g_free);
+  webkit_uri_scheme_request_finish(request, stream, (gint64)length, "text/html");
   g_object_unref(stream);
 }
 

@@ -1,16 +1,16 @@
 // Idle cost of the real window under Xvfb, driven by WebKitWebDriver.
 //   node bench/idle.mjs [seconds] [runs] [--mode=default|plain] [--page=overview|settings]
-//                       [--processes=N] [--undrawn]
+//                       [--processes=N] [--undrawn] [--copy] [--settle=S]
 //   (TARNEL_EXE picks the executable; default build/release/tarnel)
 // The machine runs about N processes meanwhile (default 2000; 0 leaves it as it is): the bench
 // starts idle ones to make up the count and ends them when it ends. The host's own share (the
 // program's process, which samples the process table every 2 s) is shown on its own.
 // Each run of the program is paired with a run of the bare window (bench/bare_window.c: a tiny
 // page redrawing one figure every 2 s), the floor; the ratio is the program's total over it.
-// For the overview and for a static page (settings), once the page has settled, drawn as the
-// window chooses ("default": composited where there is a GPU, plain without one; the bare window
-// follows the same rule) and never composited ("plain", as the end-to-end tests run it,
-// WEBKIT_DISABLE_COMPOSITING_MODE). Each run starts the program afresh; the figures are medians
+// For the overview and for a static page (settings), once the page has settled (--settle, 60 s),
+// drawn as the window chooses ("default": composited where there is a GPU, plain without one; the
+// bare window follows the same rule) and never composited ("plain", as the end-to-end tests run
+// it, WEBKIT_DISABLE_COMPOSITING_MODE). Each run starts the program afresh; the figures are medians
 // over the runs. With --undrawn the program's page is not displayed (its root display: none): its
 // renders still change the document, but nothing is laid out or painted, so what is left is the
 // scripts' and the polls' own cost (its frame figures then show nothing of the page).
@@ -28,10 +28,14 @@
 //        1.5 times the window's frame interval, the median gap over the watch), so that the
 //        update's work did not fit in the frame it fell in;
 //   load: the machine's one-minute load average (/proc/loadavg) while measuring.
+// With --copy each pair gets a third run: the bare window showing a copy of the program's page with
+// its live changes replayed (bench/page-copy.mjs), that is what drawing the page itself costs
+// WebKit, with none of the program's scripts, host or polls.
 import { spawn, spawnSync } from 'node:child_process';
 import { readdirSync } from 'node:fs';
 import { Tarnel, TARNEL_EXE } from '../tests/host/e2e/harness.mjs';
 import { bareDrawingEnv, bareWindow } from './bare.mjs';
+import { copyPage } from './page-copy.mjs';
 import { loadAverage, median, processTree, readProc, sleep, spread } from './proc.mjs';
 
 const flags = Object.fromEntries(process.argv.slice(2).filter((a) => a.startsWith('--')).map((a) => a.slice(2).split('=')));
@@ -39,7 +43,10 @@ const [secondsArg, runsArg] = process.argv.slice(2).filter((a) => !a.startsWith(
 const seconds = Number.parseInt(secondsArg ?? '60', 10);
 const runs = Number.parseInt(runsArg ?? '3', 10);
 const undrawn = 'undrawn' in flags;
-const SETTLE_MS = 15_000;
+const copied = 'copy' in flags;
+// The script engine's compilers are still at work for about the first 45 s after the page has
+// loaded; the idle cost is what follows.
+const SETTLE_MS = Number.parseInt(flags.settle ?? '60', 10) * 1000;
 const FRAME_WATCH_MS = 20_000;
 const TICK = Number(spawnSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }).stdout.trim()) || 100;
 
@@ -157,6 +164,28 @@ function longestFrames(results) {
     `frame interval ${fixed(median(results.map((r) => r.interval)), 1)} ms; a frame dropped after ${dropped} of ${updates} updates`;
 }
 
+// The copy of `page` as the program draws it in `env`, made once per case.
+async function pageCopy(page, env) {
+  const app = new Tarnel();
+  try {
+    await app.start({ exe: TARNEL_EXE, env: { WEBKIT_DISABLE_COMPOSITING_MODE: null, ...env } });
+    if (page === 'settings') await app.click('[data-nav="settings"]');
+    await sleep(SETTLE_MS);
+    return await copyPage(app);
+  } finally {
+    await app.close();
+  }
+}
+
+function reportCopy(results, floor, copy, copies) {
+  if (!copy) return console.log('  page alone: no live change was seen to copy');
+  const total = (list) => list.map((r) => r.pct.total);
+  console.log(`  page alone (its copy in the bare window, ${copy.changes} changes over ${copy.updates} updates replayed): ` +
+    `cpu ${fixed(median(total(copies)))} % (runs ${total(copies).map((x) => fixed(x)).join(' ')}); ` +
+    `page alone / bare window ${spread(copies.map((r, i) => r.pct.total / floor[i].pct.total), 2)}, ` +
+    `ours / page alone ${spread(results.map((r, i) => r.pct.total / copies[i].pct.total), 2)}`);
+}
+
 function report(mode, page, results, floor) {
   const names = [...new Set(results.flatMap((r) => Object.keys(r.pct)))].filter((n) => n !== 'total');
   const part = (n) => median(results.map((r) => r.pct[n] ?? 0));
@@ -184,11 +213,15 @@ for (const [mode, env] of Object.entries(MODES)) {
     if (flags.page && flags.page !== page) continue;
     const results = [];
     const floor = [];
+    const copies = [];
+    const copy = copied ? await pageCopy(page, env) : null;
     for (let i = 0; i < runs; i++) {
       results.push(await measure(page, env, TARNEL_EXE));
       floor.push(await measure('bare', { ...bareDrawingEnv(), ...env }, bare));
+      if (copy) copies.push(await measure('bare', { ...bareDrawingEnv(), ...env, BARE_PAGE: copy.file }, bare));
     }
     report(mode, page, results, floor);
+    if (copied) reportCopy(results, floor, copy, copies);
   }
 }
 endExtra();

@@ -1,6 +1,6 @@
 // Start-up of the real program against a bare GTK + WebKitGTK window serving a tiny page from a
 // custom scheme (bench/bare_window.c), under Xvfb, driven by WebKitWebDriver, in alternating runs.
-//   node bench/startup.mjs [runs]      (TARNEL_EXE picks the executable; default build/release/tarnel)
+//   node bench/startup.mjs [runs] [--copy]   (TARNEL_EXE picks the executable; default build/release/tarnel)
 // Per run, from the exec of the program (stamped by the wrapper the driver starts):
 //   navigation: the page's navigation starts (performance.timeOrigin);
 //   first script: DOMContentLoaded starts, by which the page's first (module) script has run;
@@ -9,15 +9,21 @@
 //   cards (the program only): the overview's cards are filled, no "Reading device info…" left;
 //        seen by an observer set up as soon as the window has the program's document, before
 //        its scripts have run (counted under "late" in a run where the cards were already filled
-//        when it was set up, the figure then an upper bound).
+//        when it was set up, the figure then an upper bound);
+//   first frame drawn (the program only): the page's own mark from a task posted by its first
+//        frame's callback, which runs once that frame's style, layout and paint are done.
+// With --copy each pair gets a third run: the bare window showing a still copy of the filled
+// overview (bench/page-copy.mjs), whose first frame drawn is what the page itself costs WebKit.
 // Ratios are the program's run over the bare window's run next to it: min / median / max.
 // Memory: peak resident size (VmHWM) of the program's own process and of its whole
 // process tree (with WebKit's web and network processes), read one second after load.
 import { Tarnel, TARNEL_EXE } from '../tests/host/e2e/harness.mjs';
 import { bareWindow } from './bare.mjs';
+import { copyStill } from './page-copy.mjs';
 import { loadAverage, median, processTree, sleep, spread, statusField } from './proc.mjs';
 
-const runs = Number.parseInt(process.argv[2] ?? '7', 10);
+const runs = Number.parseInt(process.argv.slice(2).find((a) => !a.startsWith('--')) ?? '7', 10);
+const copied = process.argv.includes('--copy');
 
 const PAGE_TIMES = `
   const nav = performance.getEntriesByType('navigation')[0];
@@ -51,16 +57,16 @@ const CARDS_FILLED = `
   const wait = () => (window.__cards.at !== null ? done(window.__cards) : setTimeout(wait, 20));
   wait();`;
 
-async function once(exe, cards) {
+async function once(exe, cards, env = {}) {
   const app = new Tarnel();
   try {
     // Both windows are watched the same way, so the driver's calls during the load cost both alike.
-    await app.start({ exe, beforeLoad: WATCH_CARDS });
+    await app.start({ exe, env, beforeLoad: WATCH_CARDS });
     let t = await app.execute(PAGE_TIMES);
     while (!t.load) { await sleep(50); t = await app.execute(PAGE_TIMES); }
     const filled = cards ? await app.executeAsync(CARDS_FILLED) : null;
     await sleep(1000);
-    const marks = cards ? await app.execute(START_MARKS) : {};
+    const marks = await app.execute(START_MARKS);
     const pids = processTree(app.pid);
     const hwm = pids.map((p) => statusField(p, 'VmHWM'));
     const exec = app.execAtMs;
@@ -97,7 +103,7 @@ function callTimes(runs) {
         `(answer -> drawn ${spread(drawn.map((r) => since(r, `answer:${key}`, `drawn:${key}`)), 0)}; ` +
         `within a frame in ${inFrame} of ${drawn.length})` : ''));
   }
-  for (const [mark, what] of [['render:app', 'first render asked'], ['drawn:page', "page's first frame"]]) {
+  for (const [mark, what] of [['render:app', 'first render asked'], ['drawn:page', "page's first frame"], ['shown:page', 'that frame drawn']]) {
     const has = runs.filter((r) => r.marks[mark] !== undefined);
     if (has.length) console.log(`    ${what.padEnd(19)} ${spread(has.map((r) => r.marks[mark] - r.execMs), 0)}`);
   }
@@ -109,7 +115,8 @@ function callTimes(runs) {
 function stages(runs, floor) {
   const at = (r, mark) => r.marks[mark] - r.execMs;
   const steps = [['navigation', (r) => r.navigation], ['entry runs', (r) => at(r, 'call:device')],
-    ['first render asked', (r) => at(r, 'render:app')], ['cards filled', (r) => r.cards], ['first frame', (r) => at(r, 'drawn:page')]];
+    ['first render asked', (r) => at(r, 'render:app')], ['cards filled', (r) => r.cards], ['first frame', (r) => at(r, 'drawn:page')],
+    ['that frame drawn', (r) => at(r, 'shown:page')]];
   const parts = steps.map(([name, f], i) => {
     const took = median(runs.map((r) => f(r) - (i ? steps[i - 1][1](r) : 0)));
     return `${i ? '-> ' : 'exec -> '}${name} ${took.toFixed(0)}`;
@@ -118,13 +125,28 @@ function stages(runs, floor) {
     `bare: exec -> navigation ${median(floor.map((r) => r.navigation)).toFixed(0)}, -> first script ${median(floor.map((r) => r.script - r.navigation)).toFixed(0)}`);
 }
 
+// The still copy of the program's overview, as it stands once filled (bench/page-copy.mjs).
+async function stillCopy() {
+  const app = new Tarnel();
+  try {
+    await app.start({ exe: TARNEL_EXE });
+    await sleep(5000);
+    return await copyStill(app);
+  } finally {
+    await app.close();
+  }
+}
+
 const loadBefore = loadAverage();
 const bare = bareWindow();
+const still = copied ? await stillCopy() : null;
 const ours = [];
 const floor = [];
+const copies = [];
 for (let i = 0; i < runs; i++) {
   ours.push(await once(TARNEL_EXE, true));
   floor.push(await once(bare, false));
+  if (still) copies.push(await once(bare, false, { BARE_PAGE: still }));
 }
 const m = (list, k) => median(list.map((r) => r[k]));
 const ratio = (k) => spread(ours.map((r, i) => r[k] / floor[i][k]));
@@ -136,6 +158,14 @@ console.log(`  navigation -> first script ours ${ms(ours, 'part')} ms, bare ${ms
 console.log(`  exec -> load              ours ${ms(ours, 'load')} ms, bare ${ms(floor, 'load')} ms, ratio ${ratio('load')}`);
 console.log(`  exec -> overview cards    ours ${ms(ours, 'cards')} ms (late in ${ours.filter((r) => r.late).length} runs)`);
 console.log(`  exec -> cards / bare window's exec -> first script: ${spread(ours.map((r, i) => r.cards / floor[i].script))}`);
+// The page's own mark once its first frame (which holds the cards when every answer came before it) is drawn.
+console.log(`  exec -> first frame drawn / bare window's exec -> first script: ` +
+  `${spread(ours.map((r, i) => (r.marks['shown:page'] - r.execMs) / floor[i].script))}`);
+if (still) {
+  const drawn = (r) => r.marks['shown:page'] - r.execMs;
+  console.log(`  the page alone (a still copy of the filled overview in the bare window): exec -> first frame drawn ` +
+    `${spread(copies.map(drawn), 0)} ms; / bare window's exec -> first script ${spread(copies.map((r, i) => drawn(r) / floor[i].script))}`);
+}
 callTimes(ours);
 stages(ours, floor);
 console.log(`  load average (1, 5, 15 min) before ${loadBefore}, after ${loadAverage()}`);

@@ -66,7 +66,10 @@ describe('overview page', () => {
       await route.continue();
     });
     await page.goto(harness.url);
-    await page.waitForFunction(() => performance.getEntriesByName('tarnel:drawn:page').length > 0);
+    await page.waitForFunction(() => performance.getEntriesByName('tarnel:shown:page').length > 0);
+    // The first frame is marked as it starts and again once drawn.
+    const [drawn, shown] = await page.evaluate(() => ['drawn', 'shown'].map((s) => performance.getEntriesByName(`tarnel:${s}:page`)[0].startTime));
+    expect(shown).toBeGreaterThanOrEqual(drawn);
     // The fan card asks its own reading once it is shown, and Windows has none to show.
     const placeholders = await page.evaluate(() => (window as unknown as { __placeholders: string[] }).__placeholders);
     expect(placeholders.filter((name) => name !== 'fan')).toEqual([]);

@@ -15,11 +15,19 @@
 namespace tarnel::host {
 namespace {
 
-// WebKit's memory pressure monitor wakes every few seconds for the whole run and reads
-// /proc/meminfo and the cgroup's files a byte at a time: a tenth of the idle window's own
-// processor time, for caches that this one page keeps small. Set before the web context
-// exists, and only when the environment does not say otherwise.
-void without_memory_pressure_polls() { g_setenv("WEBKIT_DISABLE_MEMORY_PRESSURE_MONITOR", "1", FALSE); }
+// Set before the web context exists, so its processes start with them, and only when the
+// environment does not say otherwise.
+// - WebKit's memory pressure monitor wakes every few seconds for the whole run and reads
+//   /proc/meminfo and the cgroup's files a byte at a time: a tenth of the idle window's own
+//   processor time, for caches that this one page keeps small.
+// - The script engine's garbage collector marks on a pool of helper threads, about one per core.
+//   Each keeps an allocation cache that WebKit's allocator scavenger walks on every wake, and the
+//   live samples keep it waking: on a page without live figures that walk was about a third of
+//   the program's idle processor time. This one page's heap is marked on one thread.
+void with_lean_engine_threads() {
+  g_setenv("WEBKIT_DISABLE_MEMORY_PRESSURE_MONITOR", "1", FALSE);
+  g_setenv("JSC_numberOfGCMarkers", "1", FALSE);
+}
 
 gboolean quit_on_signal(gpointer) {
   gtk_main_quit();
@@ -31,7 +39,7 @@ gboolean quit_on_signal(gpointer) {
 Result<int> run_application(int& argc, char**& argv, const std::vector<std::string>& scripts,
                             const AppContext& context, inspect::LiveState& live, const LaunchOptions& options) {
   if (context.windows.size() != 1) return Error{"the application context must describe exactly one window"};
-  without_memory_pressure_polls();
+  with_lean_engine_threads();
   g_set_prgname("tarnel");
   g_set_application_name(context.product_name.c_str());
   if (!gtk_init_check(&argc, &argv)) {
