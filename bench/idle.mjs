@@ -133,13 +133,18 @@ const UNDRAWN = `const style = document.createElement('style');
   style.textContent = '#root { display: none !important; }';
   document.head.append(style);`;
 
+// Starts `exe` afresh on `page` and waits for it to settle.
+async function settled(app, page, env, exe) {
+  await app.start({ exe, env: { WEBKIT_DISABLE_COMPOSITING_MODE: null, ...env } });
+  if (page === 'settings') await app.click('[data-nav="settings"]');
+  if (page !== 'bare' && undrawn) await app.execute(UNDRAWN);
+  await sleep(SETTLE_MS);
+}
+
 async function measure(page, env, exe) {
   const app = new Tarnel();
   try {
-    await app.start({ exe, env: { WEBKIT_DISABLE_COMPOSITING_MODE: null, ...env } });
-    if (page === 'settings') await app.click('[data-nav="settings"]');
-    if (page !== 'bare' && undrawn) await app.execute(UNDRAWN);
-    await sleep(SETTLE_MS);
+    await settled(app, page, env, exe);
     const processes = processCount();
     const cpu = await cpuOver(app, seconds * 1000);
     const { interval, gaps } = await frames(app);
@@ -168,9 +173,7 @@ function longestFrames(results) {
 async function pageCopy(page, env) {
   const app = new Tarnel();
   try {
-    await app.start({ exe: TARNEL_EXE, env: { WEBKIT_DISABLE_COMPOSITING_MODE: null, ...env } });
-    if (page === 'settings') await app.click('[data-nav="settings"]');
-    await sleep(SETTLE_MS);
+    await settled(app, page, env, TARNEL_EXE);
     return await copyPage(app);
   } finally {
     await app.close();

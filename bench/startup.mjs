@@ -159,12 +159,11 @@ console.log(`  exec -> load              ours ${ms(ours, 'load')} ms, bare ${ms(
 console.log(`  exec -> overview cards    ours ${ms(ours, 'cards')} ms (late in ${ours.filter((r) => r.late).length} runs)`);
 console.log(`  exec -> cards / bare window's exec -> first script: ${spread(ours.map((r, i) => r.cards / floor[i].script))}`);
 // The page's own mark once its first frame (which holds the cards when every answer came before it) is drawn.
-console.log(`  exec -> first frame drawn / bare window's exec -> first script: ` +
-  `${spread(ours.map((r, i) => (r.marks['shown:page'] - r.execMs) / floor[i].script))}`);
+const shown = (r) => r.marks['shown:page'] - r.execMs;
+console.log(`  exec -> first frame drawn / bare window's exec -> first script: ${spread(ours.map((r, i) => shown(r) / floor[i].script))}`);
 if (still) {
-  const drawn = (r) => r.marks['shown:page'] - r.execMs;
   console.log(`  the page alone (a still copy of the filled overview in the bare window): exec -> first frame drawn ` +
-    `${spread(copies.map(drawn), 0)} ms; / bare window's exec -> first script ${spread(copies.map((r, i) => drawn(r) / floor[i].script))}`);
+    `${spread(copies.map(shown), 0)} ms; / bare window's exec -> first script ${spread(copies.map((r, i) => shown(r) / floor[i].script))}`);
 }
 callTimes(ours);
 stages(ours, floor);
